@@ -1,0 +1,103 @@
+#include "FbAttachment.h"
+
+#include "FbStatus.h"
+#include "Win1252.h"
+
+#include <utility>
+
+namespace fb {
+namespace {
+
+// The parameter block owns nothing after its bytes are copied by the call that takes them.
+class Dpb
+{
+public:
+    Dpb(Client &client, const AttachSettings &settings, bool forCreate) : m_status(client)
+    {
+        m_builder = client.util()->getXpbBuilder(m_status.wrapper(), Firebird::IXpbBuilder::DPB, nullptr, 0);
+        m_status.check();
+        auto text = [&](unsigned char tag, const QString &value) {
+            if (value.isEmpty())
+                return;
+            m_builder->insertString(m_status.wrapper(), tag, encodeWin1252(value).constData());
+            m_status.check();
+        };
+        text(isc_dpb_user_name, settings.user);
+        text(isc_dpb_password, settings.password);
+        text(isc_dpb_lc_ctype, settings.charset);
+        text(isc_dpb_sql_role_name, settings.role);
+        m_builder->insertInt(m_status.wrapper(), isc_dpb_sql_dialect, settings.dialect);
+        m_status.check();
+        if (forCreate) {
+            m_builder->insertInt(m_status.wrapper(), isc_dpb_page_size, 8192);
+            text(isc_dpb_set_db_charset, settings.charset);
+        }
+    }
+    ~Dpb()
+    {
+        if (m_builder)
+            m_builder->dispose();
+    }
+    unsigned length() { return m_builder->getBufferLength(m_status.wrapper()); }
+    const unsigned char *bytes() { return m_builder->getBuffer(m_status.wrapper()); }
+
+private:
+    Status m_status;
+    Firebird::IXpbBuilder *m_builder = nullptr;
+};
+
+} // namespace
+
+Attachment::Attachment(Client &client, const AttachSettings &settings) : m_client(&client), m_dialect(settings.dialect)
+{
+    Dpb dpb(client, settings, false);
+    Status status(client);
+    const QByteArray path = settings.database.toLocal8Bit();
+    m_handle = client.provider()->attachDatabase(status.wrapper(), path.constData(), dpb.length(), dpb.bytes());
+    status.check();
+}
+
+Attachment Attachment::create(Client &client, const AttachSettings &settings)
+{
+    Dpb dpb(client, settings, true);
+    Status status(client);
+    const QByteArray path = settings.database.toLocal8Bit();
+    auto *handle = client.provider()->createDatabase(status.wrapper(), path.constData(), dpb.length(), dpb.bytes());
+    status.check();
+    return Attachment(client, handle, settings.dialect);
+}
+
+Attachment::Attachment(Attachment &&other) noexcept
+    : m_client(other.m_client), m_handle(std::exchange(other.m_handle, nullptr)), m_dialect(other.m_dialect)
+{
+}
+
+Attachment &Attachment::operator=(Attachment &&other) noexcept
+{
+    if (this != &other) {
+        detach();
+        m_client = other.m_client;
+        m_handle = std::exchange(other.m_handle, nullptr);
+        m_dialect = other.m_dialect;
+    }
+    return *this;
+}
+
+Attachment::~Attachment()
+{
+    detach();
+}
+
+void Attachment::detach()
+{
+    if (!m_handle)
+        return;
+    Status status(*m_client);
+    m_handle->detach(status.wrapper());
+    // A failed detach (server gone) still frees the handle; nothing useful to report from a destructor.
+    if (status.failed())
+        m_handle->release();
+    m_handle = nullptr;
+}
+
+} // namespace fb

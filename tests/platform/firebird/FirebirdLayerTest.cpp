@@ -1,0 +1,154 @@
+#include "FbClient.h"
+#include "FbError.h"
+#include "FbStatement.h"
+#include "TempDatabase.h"
+#include "Win1252.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FirebirdLayer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db.run(QStringLiteral(
+            "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60), SIGLA CHAR(3), "
+            "VALOR NUMERIC(14,2), PEQ SMALLINT, GRANDE BIGINT, REAL_ DOUBLE PRECISION, DIA DATE, "
+            "MOMENTO TIMESTAMP, TEXTO BLOB SUB_TYPE 1, BIN BLOB SUB_TYPE 0)"));
+    }
+
+    QVariant single(const QString &sql, const QVariantList &params = {})
+    {
+        fb::Transaction tr(db.attachment());
+        const fb::ResultSet rs = fb::query(tr, sql, params);
+        EXPECT_EQ(rs.rows.size(), 1u);
+        return rs.rows.empty() ? QVariant() : rs.rows.front().front();
+    }
+
+    TempDatabase db;
+};
+
+TEST_F(FirebirdLayer, ParametersRoundTripEveryKind)
+{
+    const QDateTime moment(QDate(2020, 3, 31), QTime(23, 59, 58, 123));
+    QByteArray binary("\x00\x01\xff\x80", 4);
+    {
+        fb::Transaction tr(db.attachment());
+        fb::execute(tr,
+                    "INSERT INTO T (ID, NOME, SIGLA, VALOR, PEQ, GRANDE, REAL_, DIA, MOMENTO, TEXTO, BIN) "
+                    "VALUES (?,?,?,?,?,?,?,?,?,?,?)",
+                    {1, QStringLiteral("Saúde – “Ação” €"), QStringLiteral("AB"), 1234.56, 7,
+                     Q_INT64_C(9000000000), 0.1, QDate(2020, 12, 31), moment,
+                     QStringLiteral("Prefeitura de São João d’Aliança"), binary});
+        tr.commit();
+    }
+    fb::Transaction tr(db.attachment());
+    const fb::ResultSet rs = fb::query(tr, "SELECT * FROM T");
+    ASSERT_EQ(rs.rows.size(), 1u);
+    const fb::Row &r = rs.rows.front();
+    auto col = [&](const char *name) { return r.at(size_t(rs.columnIndex(name))); };
+    EXPECT_EQ(col("NOME").toString(), QStringLiteral("Saúde – “Ação” €"));
+    EXPECT_EQ(col("SIGLA").toString(), QStringLiteral("AB ")); // CHAR keeps its blanks
+    EXPECT_EQ(col("VALOR").toDouble(), 1234.56);
+    EXPECT_EQ(col("PEQ").toLongLong(), 7);
+    EXPECT_EQ(col("GRANDE").toLongLong(), Q_INT64_C(9000000000));
+    EXPECT_EQ(col("REAL_").toDouble(), 0.1);
+    EXPECT_EQ(col("DIA").toDate(), QDate(2020, 12, 31));
+    EXPECT_EQ(col("MOMENTO").toDateTime(), moment);
+    EXPECT_EQ(col("TEXTO").toString(), QStringLiteral("Prefeitura de São João d’Aliança"));
+    EXPECT_EQ(col("BIN").toByteArray(), binary);
+}
+
+TEST_F(FirebirdLayer, NumericIsReadExactlyThenMadeDouble)
+{
+    const struct
+    {
+        const char *literal;
+        double expected;
+    } cases[] = {{"1234.56", 1234.56},          {"-0.01", -0.01},         {"1235.00", 1235.0},
+                 {"999999999999.99", 999999999999.99}, {"0.10", 0.1}, {"-150.00", -150.0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(single(QStringLiteral("SELECT CAST(%1 AS NUMERIC(14,2)) FROM RDB$DATABASE").arg(c.literal)).toDouble(),
+                  c.expected)
+            << c.literal;
+}
+
+TEST_F(FirebirdLayer, NullsComeBackAsNullVariants)
+{
+    db.run("INSERT INTO T (ID) VALUES (2)");
+    fb::Transaction tr(db.attachment());
+    const fb::ResultSet rs = fb::query(tr, "SELECT NOME, VALOR, DIA, TEXTO, SUM(VALOR) FROM T GROUP BY 1,2,3,4");
+    ASSERT_EQ(rs.rows.size(), 1u);
+    for (const QVariant &v : rs.rows.front())
+        EXPECT_TRUE(v.isNull());
+}
+
+TEST_F(FirebirdLayer, NullParameterKeepsDeclaredType)
+{
+    {
+        fb::Transaction tr(db.attachment());
+        fb::execute(tr, "INSERT INTO T (ID, NOME, VALOR) VALUES (?, ?, ?)", {3, QVariant(), QVariant()});
+        tr.commit();
+    }
+    EXPECT_TRUE(single("SELECT NOME FROM T WHERE ID = ?", {3}).isNull());
+}
+
+TEST_F(FirebirdLayer, UncommittedWorkIsRolledBackWhenTransactionDies)
+{
+    {
+        fb::Transaction tr(db.attachment());
+        fb::execute(tr, "INSERT INTO T (ID) VALUES (10)");
+    }
+    EXPECT_EQ(single("SELECT COUNT(*) FROM T").toLongLong(), 0);
+}
+
+TEST_F(FirebirdLayer, ColumnAliasesAreReported)
+{
+    fb::Transaction tr(db.attachment());
+    fb::Statement st(tr, "SELECT ID AS \"ATUALIZAD0\", NOME FROM T");
+    EXPECT_EQ(st.columns(), QStringList({"ATUALIZAD0", "NOME"}));
+    EXPECT_EQ(st.columnIndex("nome"), 1);
+    EXPECT_EQ(st.columnIndex("OUTRA"), -1);
+}
+
+TEST_F(FirebirdLayer, ErrorsCarryIscCodesAndServerText)
+{
+    fb::Transaction tr(db.attachment());
+    try {
+        fb::query(tr, "SELECT NADA FROM TABELA_INEXISTENTE");
+        FAIL() << "expected fb::Error";
+    } catch (const fb::Error &e) {
+        EXPECT_TRUE(e.hasCode(335544569)) << e.what(); // isc_dsql_error
+        EXPECT_TRUE(e.text().contains("TABELA_INEXISTENTE")) << e.what();
+    }
+    EXPECT_THROW(fb::execute(tr, "INSERT INTO T (ID) VALUES (?)", {}), fb::Error); // parameter count
+}
+
+TEST(FirebirdClient, MissingDatabaseAndLibraryRaiseErrors)
+{
+    fb::AttachSettings s;
+    s.database = QStringLiteral("/nonexistent/folder/TELV2020.FDB");
+    s.user = TempDatabase::kUser;
+    try {
+        fb::Attachment a(fb::Client::load(fb::Client::defaultLibraryName()), s);
+        FAIL() << "expected fb::Error";
+    } catch (const fb::Error &e) {
+        EXPECT_FALSE(e.codes().empty());
+    }
+    EXPECT_THROW(fb::Client::load(QStringLiteral("libnaoexiste.so.9")), fb::Error);
+    EXPECT_THROW(fb::Client::load(QStringLiteral("libz.so.1")), fb::Error); // loads, but is no Firebird client
+}
+
+TEST(Win1252, HighControlRangeDiffersFromLatin1)
+{
+    const QByteArray bytes("\x80\x93\x94\xe7\xe3\x81", 6);
+    const QString text = fb::decodeWin1252(bytes);
+    EXPECT_EQ(text, QString::fromUtf8("€“”çã\u0081"));
+    EXPECT_EQ(fb::encodeWin1252(text), bytes);
+    EXPECT_EQ(fb::encodeWin1252(QString::fromUtf8("日")), QByteArray("?"));
+}
+
+} // namespace
