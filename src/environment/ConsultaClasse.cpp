@@ -1,0 +1,19 @@
+#include "ConsultaClasse.h"
+
+#include "FbTransaction.h"
+
+const fb::ResultSet &ConsultaClasse::abre(const QString &sql)
+{
+    m_linhas = {};
+    fb::Transaction transacao(*m_conexao);
+    m_linhas = fb::query(transacao, sql);
+    transacao.commit();
+    return m_linhas;
+}
+
+void ConsultaClasse::executa(const QString &sql)
+{
+    fb::Transaction transacao(*m_conexao);
+    fb::execute(transacao, sql);
+    transacao.commit();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "FbAttachment.h"
+#include "FbStatement.h"
+
+#include <QString>
+
+// The shared statement runner of the main data module: runs one statement on the main connection
+// in its own read-committed transaction and keeps all of its rows until the next statement
+// replaces them. The generators walk those rows in the order returned.
+class ConsultaClasse
+{
+public:
+    explicit ConsultaClasse(fb::Attachment &conexao) : m_conexao(&conexao) {}
+
+    void setConexao(fb::Attachment &conexao) { m_conexao = &conexao; }
+    // Runs `sql` and loads every row; throws fb::Error on failure (the old rows are dropped).
+    const fb::ResultSet &abre(const QString &sql);
+    const fb::ResultSet &linhas() const { return m_linhas; }
+    // Runs a statement without result rows and commits it.
+    void executa(const QString &sql);
+
+private:
+    fb::Attachment *m_conexao;
+    fb::ResultSet m_linhas;
+};

@@ -1,0 +1,147 @@
+#include "IniFile.h"
+
+#include "ErroConfiguracao.h"
+#include "IniTextEdit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <new>
+#include <optional>
+
+// Narrow strings only: the bytes reach us untouched and we decode them ourselves.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+const char *const kWindows1252 = "windows-1252";
+
+// The suite writes Windows-1252; a UTF-8 signature marks a file some editor re-encoded.
+class FileEncoding
+{
+public:
+    explicit FileEncoding(const QByteArray &bytes) : m_utf8(bytes.startsWith(kUtf8Bom)) {}
+
+    QString decode(const char *text) const
+    {
+        if (m_utf8)
+            return QString::fromUtf8(text);
+        QStringDecoder decoder(kWindows1252);
+        ensureAvailable(decoder.isValid());
+        return decoder.decode(QByteArrayView(text));
+    }
+
+    // Nothing when a character has no code in the file's encoding.
+    std::optional<QByteArray> encode(const QString &text) const
+    {
+        QStringEncoder encoder = m_utf8 ? QStringEncoder(QStringEncoder::Utf8)
+                                        : QStringEncoder(kWindows1252);
+        ensureAvailable(encoder.isValid());
+        const QByteArray bytes = encoder.encode(text);
+        if (encoder.hasError())
+            return std::nullopt;
+        return bytes;
+    }
+
+private:
+    static void ensureAvailable(bool valid)
+    {
+        if (!valid)
+            throw ErroConfiguracao(
+                QStringLiteral("A conversão de texto Windows-1252 não está disponível."));
+    }
+
+    bool m_utf8;
+};
+
+QByteArray readBytes(const QString &path, bool *found)
+{
+    QFile file(path);
+    *found = file.open(QIODevice::ReadOnly);
+    return *found ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+IniFile::IniFile(const QString &folder, const QString &fileName)
+    : m_folder(folder), m_fileName(fileName)
+{
+}
+
+QString IniFile::filePath() const
+{
+    const QString exact = m_folder + m_fileName;
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QDir dir(m_folder.isEmpty() ? QStringLiteral(".") : m_folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names)
+        if (name.compare(m_fileName, Qt::CaseInsensitive) == 0)
+            return m_folder + name;
+    return exact;
+}
+
+bool IniFile::exists() const
+{
+    return QFileInfo(filePath()).isFile();
+}
+
+QString IniFile::readString(const QString &section, const QString &key,
+                            const QString &defaultValue) const
+{
+    bool found = false;
+    const QByteArray bytes = readBytes(filePath(), &found);
+    if (!found)
+        return defaultValue;
+
+    const FileEncoding encoding(bytes);
+    const auto sectionBytes = encoding.encode(section);
+    const auto keyBytes = encoding.encode(key);
+    if (!sectionBytes || !keyBytes)
+        return defaultValue;
+
+    CSimpleIniCaseA ini(false, /*multiKey, so the first of repeated keys wins*/ true);
+    if (ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0)
+        throw std::bad_alloc();
+    const char *value = ini.GetValue(sectionBytes->constData(), keyBytes->constData(), nullptr);
+    return value ? encoding.decode(value) : defaultValue;
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value) const
+{
+    const QString path = filePath();
+    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+        throw ErroConfiguracao(
+            QStringLiteral("O valor da chave %1 não pode conter quebra de linha.").arg(key));
+
+    bool found = false;
+    const QByteArray before = readBytes(path, &found);
+    if (!found && QFileInfo::exists(path))
+        throw ErroConfiguracao(
+            QStringLiteral("Não foi possível ler o arquivo de configuração %1.").arg(path));
+
+    const FileEncoding encoding(before);
+    const auto sectionBytes = encoding.encode(section);
+    const auto keyBytes = encoding.encode(key);
+    const auto valueBytes = encoding.encode(value);
+    if (!sectionBytes || !keyBytes || !valueBytes)
+        throw ErroConfiguracao(
+            QStringLiteral("O valor \"%1\" tem caracteres que o arquivo de configuração %2 não "
+                           "aceita.")
+                .arg(value, path));
+
+    QSaveFile file(path);
+    // A shared file on a network folder may refuse the rename of a temporary copy.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(setIniValue(before, *sectionBytes, *keyBytes, *valueBytes)) < 0
+        || !file.commit())
+        throw ErroConfiguracao(
+            QStringLiteral("Não foi possível gravar o arquivo de configuração %1: %2")
+                .arg(path, file.errorString()));
+}

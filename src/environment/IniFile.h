@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// One INI file of the suite, found in its folder without regard to the case of its name
+// (TELV.INI, telv.ini, Telv.Ini ...). Nothing is kept in memory: every read and every write
+// opens the file, does its work and closes it, so the next reader sees the change.
+//
+// Section and key names match without regard to case. The file's bytes are Windows-1252 text
+// (UTF-8 when the file starts with the UTF-8 signature) and are written back the same way.
+class IniFile
+{
+public:
+    // folder ends with a separator, or is empty for the current directory.
+    IniFile(const QString &folder, const QString &fileName);
+
+    // The existing file whose name matches (the exact spelling first), else folder + fileName.
+    QString filePath() const;
+    bool exists() const;
+
+    // The key's value with surrounding blanks removed; defaultValue when the file, the section or
+    // the key is missing. A key present with an empty value reads as empty. The first of
+    // repeated keys wins.
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue = QString()) const;
+
+    // Sets the key, creating the file, the section and the key when absent; every other byte of
+    // the file is kept. Throws ErroConfiguracao when the value holds a line break or a character
+    // the file's encoding lacks, or when the file cannot be written (the folder is not created).
+    void writeString(const QString &section, const QString &key, const QString &value) const;
+
+private:
+    QString m_folder;
+    QString m_fileName;
+};

@@ -1,0 +1,3 @@
+#include "ParametroQuadro2.h"
+
+QString ParametroQuadro2;
