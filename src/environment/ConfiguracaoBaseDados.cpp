@@ -4,7 +4,8 @@
 #include "CaminhoDados.h"
 #include "PastaConfiguracao.h"
 
-namespace {
+namespace
+{
 
 QString leChaveTelv(const QString &chave, const QString &padrao = QString())
 {
@@ -25,7 +26,8 @@ QString NomeArquivoBase()
 
 QString NomeArquivoBaseAnterior()
 {
-    return nomeArquivoDoAno(AnoAnterior(leChaveTelv(QStringLiteral("ano"), QStringLiteral("2009"))));
+    return nomeArquivoDoAno(
+        AnoAnterior(leChaveTelv(QStringLiteral("ano"), QStringLiteral("2009"))));
 }
 
 QString CaminhoArquivoBase(const QString &nomeArquivo, const QString &tipo)

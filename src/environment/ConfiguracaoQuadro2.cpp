@@ -2,7 +2,8 @@
 
 #include "PastaConfiguracao.h"
 
-namespace {
+namespace
+{
 
 const QString kSecao = QStringLiteral("MERIVON");
 const QString kChave = QStringLiteral("QUADRO2");

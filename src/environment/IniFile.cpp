@@ -12,11 +12,14 @@
 #include <new>
 #include <optional>
 
-// Narrow strings only: the bytes reach us untouched and we decode them ourselves.
+// Narrow strings only: the bytes reach us untouched and we decode them ourselves. This is the one
+// file that includes SimpleIni, so it also takes the implementation.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
-namespace {
+namespace
+{
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 const char *const kWindows1252 = "windows-1252";
@@ -39,8 +42,8 @@ public:
     // Nothing when a character has no code in the file's encoding.
     std::optional<QByteArray> encode(const QString &text) const
     {
-        QStringEncoder encoder = m_utf8 ? QStringEncoder(QStringEncoder::Utf8)
-                                        : QStringEncoder(kWindows1252);
+        QStringEncoder encoder =
+            m_utf8 ? QStringEncoder(QStringEncoder::Utf8) : QStringEncoder(kWindows1252);
         ensureAvailable(encoder.isValid());
         const QByteArray bytes = encoder.encode(text);
         if (encoder.hasError())
@@ -105,7 +108,7 @@ QString IniFile::readString(const QString &section, const QString &key,
     if (!sectionBytes || !keyBytes)
         return defaultValue;
 
-    CSimpleIniCaseA ini(false, /*multiKey, so the first of repeated keys wins*/ true);
+    CSimpleIniA ini(false, /*multiKey, so the first of repeated keys wins*/ true);
     if (ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0)
         throw std::bad_alloc();
     const char *value = ini.GetValue(sectionBytes->constData(), keyBytes->constData(), nullptr);
@@ -138,9 +141,9 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QSaveFile file(path);
     // A shared file on a network folder may refuse the rename of a temporary copy.
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(setIniValue(before, *sectionBytes, *keyBytes, *valueBytes)) < 0
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(setIniValue(before, *sectionBytes, *keyBytes, *valueBytes)) < 0 ||
+        !file.commit())
         throw ErroConfiguracao(
             QStringLiteral("Não foi possível gravar o arquivo de configuração %1: %2")
                 .arg(path, file.errorString()));

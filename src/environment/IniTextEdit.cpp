@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
-namespace {
+namespace
+{
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
-struct Line
-{
+struct Line {
     qsizetype begin;
     qsizetype contentEnd; // where the line ending starts
     qsizetype end;        // after the line ending
@@ -62,7 +62,8 @@ std::vector<Line> splitLines(const QByteArray &text, qsizetype from)
             ++stop;
         qsizetype next = stop;
         if (next < text.size())
-            next += (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
+            next +=
+                (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
         lines.push_back({pos, stop, next});
         pos = next;
     }
@@ -103,7 +104,8 @@ qsizetype keySeparator(QByteArrayView content)
 QByteArray setIniValue(const QByteArray &text, const QByteArray &section, const QByteArray &key,
                        const QByteArray &value)
 {
-    const std::vector<Line> lines = splitLines(text, text.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0);
+    const std::vector<Line> lines =
+        splitLines(text, text.startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0);
     const QByteArray eol = lineEndingOf(text);
 
     bool inSection = false;

@@ -7,7 +7,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 // With the program in D:\Clientes\Prefeitura X\TELV_8\ the elements are D:, Clientes,
 // Prefeitura_X, TELV_8 and an empty one after the final separator; the customer's folder is the
@@ -37,8 +38,8 @@ QString PastaConfiguracaoUsuario()
     if (appData.trimmed().isEmpty())
         return QString();
 
-    const QString separador = appData.contains(QLatin1Char('/')) ? QStringLiteral("/")
-                                                                  : QStringLiteral("\\");
+    const QString separador =
+        appData.contains(QLatin1Char('/')) ? QStringLiteral("/") : QStringLiteral("\\");
     QString pasta = appData + separador + QStringLiteral("Quorvane") + separador;
     const QString dominio = LeVariavelAmbiente(QStringLiteral("USERDOMAIN")).trimmed().toUpper();
     if (dominio == QLatin1String("REVUDOREZA")) {
@@ -58,7 +59,9 @@ QString PastaConfiguracao(const QString &fileName)
 
     const IniFile copiaUsuario(pastaUsuario, fileName);
     if (!copiaUsuario.exists()) {
-        if (!QDir().mkpath(pastaUsuario))
+        // Without APPDATA there is no folder to create: only a copy already in the current
+        // directory is used.
+        if (pastaUsuario.isEmpty() || !QDir().mkpath(pastaUsuario))
             return pastaPrograma;
         // QFile::copy never overwrites an existing file.
         if (!QFile::copy(IniFile(pastaPrograma, fileName).filePath(), pastaUsuario + fileName))

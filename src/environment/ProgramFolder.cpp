@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-namespace {
+namespace
+{
 
 QString &chosenFolder()
 {
@@ -29,6 +30,6 @@ QString ProgramFolder()
 
 void SetProgramFolder(const QString &folder)
 {
-    chosenFolder() = (folder.isEmpty() || endsWithSeparator(folder)) ? folder
-                                                                     : folder + QLatin1Char('/');
+    chosenFolder() =
+        (folder.isEmpty() || endsWithSeparator(folder)) ? folder : folder + QLatin1Char('/');
 }
