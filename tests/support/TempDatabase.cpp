@@ -4,23 +4,92 @@
 #include "FbStatement.h"
 #include "FbTransaction.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <stdexcept>
 
 const QString TempDatabase::kUser = QStringLiteral("HFYQYQAYDD5");
 const QString TempDatabase::kPassword = QStringLiteral("qarn");
 
-TempDatabase::TempDatabase(const QString &fileName)
+namespace {
+
+fb::Client &client()
+{
+    return fb::Client::load(fb::Client::defaultLibraryName());
+}
+
+QStringList statements(const QString &script)
+{
+    static const QRegularExpression comment(QStringLiteral("^\\s*--[^\\n]*$"), QRegularExpression::MultilineOption);
+    QString text = script;
+    text.remove(comment);
+    QStringList out;
+    QString current;
+    bool quoted = false;
+    for (const QChar c : text) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (c == u';' && !quoted) {
+            out << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    out << current.trimmed();
+    out.removeAll(QString());
+    return out;
+}
+
+// The suite's tables, made once per test process and copied for each test.
+QString schemaTemplate()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("MODELO.FDB"));
+        fb::AttachSettings s;
+        s.database = file;
+        s.user = TempDatabase::kUser;
+        s.password = TempDatabase::kPassword;
+        fb::Attachment att = fb::Attachment::create(client(), s);
+        QFile schema(QStringLiteral(HS_SCHEMA_SQL));
+        if (!schema.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the schema");
+        for (const QString &sql : statements(QString::fromUtf8(schema.readAll()))) {
+            fb::Transaction tr(att);
+            fb::execute(tr, sql);
+            tr.commit();
+        }
+        return file;
+    }();
+    return path;
+}
+
+} // namespace
+
+TempDatabase::TempDatabase(Conteudo conteudo, const QString &relativePath)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot create a temporary folder");
-    m_path = m_dir.filePath(fileName);
-    m_attachment = std::make_unique<fb::Attachment>(
-        fb::Attachment::create(fb::Client::load(fb::Client::defaultLibraryName()), settings()));
+    m_path = m_dir.filePath(relativePath);
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    if (conteudo == Conteudo::TabelasDaSuite) {
+        if (!QFile::copy(schemaTemplate(), m_path))
+            throw std::runtime_error("cannot copy the schema database");
+        reopen();
+    } else {
+        m_attachment = std::make_unique<fb::Attachment>(fb::Attachment::create(client(), settings()));
+    }
 }
 
 TempDatabase::~TempDatabase() = default;
+
+void TempDatabase::reopen()
+{
+    m_attachment = std::make_unique<fb::Attachment>(client(), settings());
+}
 
 fb::AttachSettings TempDatabase::settings() const
 {
@@ -33,11 +102,7 @@ fb::AttachSettings TempDatabase::settings() const
 
 void TempDatabase::run(const QString &script)
 {
-    static const QRegularExpression separator(QStringLiteral(";\\s*(\\n|$)"));
-    for (const QString &piece : script.split(separator, Qt::SkipEmptyParts)) {
-        const QString sql = piece.trimmed();
-        if (sql.isEmpty() || sql.startsWith(QLatin1String("--")))
-            continue;
+    for (const QString &sql : statements(script)) {
         fb::Transaction tr(*m_attachment);
         fb::execute(tr, sql);
         tr.commit();

@@ -12,10 +12,14 @@
 class TempDatabase
 {
 public:
-    static const QString kUser;     // the suite's login used by the module
+    static const QString kUser; // the suite's login used by the module
     static const QString kPassword;
 
-    explicit TempDatabase(const QString &fileName = QStringLiteral("TELV2020.FDB"));
+    enum class Conteudo { Vazia, TabelasDaSuite };
+
+    // TabelasDaSuite copies a database made once per process from tools/schema.sql.
+    explicit TempDatabase(Conteudo conteudo = Conteudo::Vazia,
+                          const QString &relativePath = QStringLiteral("TELV2020.FDB"));
     ~TempDatabase();
 
     const QString &path() const { return m_path; }
@@ -23,10 +27,11 @@ public:
     fb::AttachSettings settings() const;
     fb::Attachment &attachment() { return *m_attachment; }
 
-    // Runs statements separated by ";" at line ends, each in its own committed transaction.
+    // Runs statements separated by ";" (outside quotes), each in its own committed transaction.
     void run(const QString &script);
     void runFile(const QString &path);
     void close() { m_attachment.reset(); }
+    void reopen();
 
 private:
     QTemporaryDir m_dir;

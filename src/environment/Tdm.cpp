@@ -1,0 +1,84 @@
+#include "Tdm.h"
+
+#include "ConfiguracaoBaseDados.h"
+#include "ConfiguracaoConexao.h"
+#include "FbClient.h"
+#include "FbError.h"
+#include "FbStatement.h"
+#include "FbTransaction.h"
+
+Tdm *dm = nullptr;
+
+const QString Tdm::kTituloErroBase = QStringLiteral("Erro na Base de Dados");
+const QString Tdm::kBaseNaoEncontrada =
+    QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+
+namespace {
+
+std::unique_ptr<fb::Attachment> conecta(const QString &caminho)
+{
+    return std::make_unique<fb::Attachment>(fb::Client::load(BibliotecaCliente()), configuracaoConexao(caminho));
+}
+
+// The connection is made only after the test succeeded, so it has no message of its own.
+std::unique_ptr<fb::Attachment> preparaEConecta()
+{
+    const QString nomeArquivo = NomeArquivoBase();
+    if (!Tdm::TestaBase(nomeArquivo, QStringLiteral("D")))
+        throw ErroInicializacao(Tdm::kTituloErroBase, Tdm::kBaseNaoEncontrada);
+    return conecta(CaminhoBaseDados());
+}
+
+} // namespace
+
+Tdm::Tdm() : m_conexao(preparaEConecta()), cdsClasse(*m_conexao), qrAtualiza(*m_conexao)
+{
+}
+
+Tdm::~Tdm() = default;
+
+bool Tdm::TestaBase(const QString &nomeArquivo, const QString &tipo)
+{
+    try {
+        auto teste = conecta(CaminhoArquivoBase(nomeArquivo, tipo));
+        teste->detach();
+        return true;
+    } catch (const std::exception &) {
+        // Wrong path, unreachable server, refused login or missing library all mean the same here.
+        return false;
+    }
+}
+
+bool Tdm::BibliotecaClienteDisponivel()
+{
+    try {
+        fb::Client::load(BibliotecaCliente());
+        return true;
+    } catch (const fb::Error &) {
+        return false;
+    }
+}
+
+fb::AttachSettings Tdm::ConexaoAnt()
+{
+    return configuracaoConexao(CaminhoArquivoBase(NomeArquivoBaseAnterior(), QStringLiteral("DA")));
+}
+
+RegistroCliente Tdm::cdsCliente()
+{
+    fb::Transaction transacao(*m_conexao);
+    const fb::ResultSet rs = fb::query(transacao, QStringLiteral("SELECT FIRST 1 CLNT1, ENDERE, CGC, MEXER FROM CADCLI"));
+    transacao.commit();
+    if (rs.rows.empty())
+        return {};
+    const fb::Row &r = rs.rows.front();
+    return {r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString()};
+}
+
+QByteArray Tdm::cdsLogo()
+{
+    fb::Transaction transacao(*m_conexao);
+    const fb::ResultSet rs = fb::query(transacao, QStringLiteral("SELECT FIRST 1 LOGO FROM LOGO"));
+    transacao.commit();
+    return rs.rows.empty() ? QByteArray() : rs.rows.front().front().toByteArray();
+}

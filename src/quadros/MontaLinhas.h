@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ConsultaClasse.h"
+#include "MemTable.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// The section step that every generator shares: run one aggregate statement per amount column and
+// turn its rows into result rows by locate-or-append on the Quadro's match key.
+
+struct Secao
+{
+    int quadro = 0;
+    int seq = 0;
+    QString titulo;
+};
+
+enum class ModoPasso {
+    Acrescenta, // first pass: always a new row
+    Substitui,  // later passes: the column takes the amount
+    Subtrai,    // deductions: the column loses the amount
+};
+
+struct Passo
+{
+    QString sql;           // complete statement text (head, WHERE text, tail)
+    QString colunaValor;   // amount column of the statement
+    QString colunaDestino; // amount column of the result table
+    ModoPasso modo = ModoPasso::Substitui;
+};
+
+// What differs from Quadro to Quadro in the rows a statement produces.
+struct FormatoLinhas
+{
+    QString chave;                       // match key of the result table, e.g. "QUADRO;RECEITA"
+    QStringList colunasChaveConsulta;    // statement columns giving the key values after QUADRO
+    QStringList colunasValor;            // amount columns of the table, 0 on a new row
+    // Fills the classification columns and TITULO of a new row (QUADRO and SEQ are already set).
+    std::function<void(mem::MemTable &, int linha, const fb::ResultSet &, const fb::Row &, const Secao &)> preenche;
+};
+
+// The amount as stored: divided by the scale, then rounded to two decimals.
+double valorConvertido(const QVariant &valor, int escala);
+
+void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,
+                 const std::vector<Passo> &passos, int escala);
+
+// Copies a statement column into the table as text, an absent value becoming empty text.
+void copiaTexto(mem::MemTable &CDS, int linha, const QString &coluna, const fb::ResultSet &rs, const fb::Row &row,
+                const QString &colunaConsulta);

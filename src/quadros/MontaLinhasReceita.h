@@ -1,0 +1,21 @@
+#pragma once
+
+#include "MontaLinhas.h"
+#include "ParametrosExecucao.h"
+
+#include <array>
+
+// The revenue Quadros (1 and 2) share four passes: initial forecast, updated forecast, collected and
+// deductions, each a head, a WHERE text and a tail; a section without WHERE texts is a heading row.
+struct CabecasReceita
+{
+    const char *previsao;
+    const char *atualizado;
+    const char *acumulado; // collected and deductions
+    const char *cauda;
+    const char *colunaAtualizado; // alias of the updated forecast's amount
+};
+
+void MontaLinhasReceita(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
+                        const Secao &secao, const CabecasReceita &cabecas, const std::array<TextoWhere, 4> &wheres,
+                        const ParametrosExecucao &parametros);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ConsultaClasse.h"
+#include "MemTable.h"
+#include "ParametrosExecucao.h"
+
+// Quadro 1: revenues from taxes and tax transfers, the base of the health application.
+// Rows 2, 31, 40 and 50 carry the subtotals other Quadros read.
+class TEnsinoQ1
+{
+public:
+    static inline ParametrosExecucao parametros;
+
+    // Fills an empty `CDS` (defining its columns on the first run) and leaves it in index order.
+    static void GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
+};

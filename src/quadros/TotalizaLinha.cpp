@@ -1,0 +1,53 @@
+#include "TotalizaLinha.h"
+
+#include "Arredonda.h"
+
+#include <array>
+
+namespace {
+
+const std::array<QString, 3> kColunas = {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"),
+                                         QStringLiteral("ACUMULADO")};
+
+} // namespace
+
+void TotalizaLinha(const QString &campoChave, int alvo, const QString &expressao, mem::MemTable &CDS)
+{
+    std::array<double, 3> totais{0.0, 0.0, 0.0};
+    QString operando;
+    for (const QChar c : expressao) {
+        if (c != u'+' && c != u'-' && c != u'*' && c != u'/') {
+            operando += c;
+            continue;
+        }
+        const QString filtro = campoChave + QStringLiteral(" = ") + operando;
+        std::array<double, 3> somas{};
+        for (size_t i = 0; i < kColunas.size(); ++i)
+            somas[i] = CDS.sum(kColunas[i], filtro);
+        for (size_t i = 0; i < kColunas.size(); ++i) {
+            switch (c.unicode()) {
+            case u'+':
+                totais[i] += somas[i];
+                break;
+            case u'-':
+                totais[i] -= somas[i];
+                break;
+            case u'*':
+                totais[i] *= somas[i];
+                break;
+            default:
+                if (somas[0] != 0.0)
+                    totais[i] /= somas[i];
+                else
+                    totais[i] = 0.0;
+            }
+        }
+        operando.clear();
+    }
+
+    const int linha = CDS.locate(campoChave, {alvo});
+    if (linha < 0)
+        return;
+    for (size_t i = 0; i < kColunas.size(); ++i)
+        CDS.setValue(linha, kColunas[i], Arredonda(totais[i], 2));
+}
