@@ -1,0 +1,35 @@
+#include "PdfWriter.h"
+
+#include "PagePainter.h"
+#include "PaperLayout.h"
+#include "ReportError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace rpt {
+
+void writePdf(const Document &document, const QString &path)
+{
+    const ReportError failure(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".")
+                                  .arg(QDir::toNativeSeparators(path)));
+    QPdfWriter writer(path);
+    writer.setPageLayout(paperLayout(document.paper));
+    writer.setTitle(document.title);
+    writer.setCreator(QCoreApplication::applicationName());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw failure;
+    const double pixelsPerMm = writer.resolution() / 25.4;
+    for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        paintPage(painter, document.pages[i], pixelsPerMm);
+    }
+    if (!painter.end())
+        throw failure;
+}
+
+} // namespace rpt

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ReportElement.h"
+#include "ReportStyle.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <variant>
+#include <vector>
+
+namespace rpt {
+
+// Drawing items of a laid-out page, in millimetres from the paper's top-left corner.
+
+// `font.family` is the installed face; the text already fits (see TextFit.h), except a
+// number too wide even when shrunk, which is drawn whole past its box rather than cut.
+struct TextItem
+{
+    QRectF rect;
+    QString text;
+    Font font;
+    Align align = Align::Left;
+    bool wordWrap = false;
+    QColor color = Qt::black;
+};
+
+struct LineItem
+{
+    QPointF from;
+    QPointF to;
+    double widthPt = 0.75;
+    QColor color = Qt::black;
+};
+
+struct ShapeItem
+{
+    QRectF rect;
+    ShapeKind kind = ShapeKind::Rectangle;
+    QColor fill;
+    QColor outline;
+    double outlineWidthPt = 0.75;
+};
+
+// `rect` is where the image lands: already fitted to its box with the aspect kept.
+struct ImageItem
+{
+    QRectF rect;
+    QImage image;
+};
+
+using Item = std::variant<TextItem, LineItem, ShapeItem, ImageItem>;
+
+struct Page
+{
+    std::vector<Item> items; // in drawing order
+};
+
+struct Document
+{
+    QString title;
+    QSizeF paper{297.0, 210.0};
+    std::vector<Page> pages;
+};
+
+} // namespace rpt

@@ -1,0 +1,222 @@
+#include "PreviewDialog.h"
+
+#include "PageView.h"
+#include "PaperLayout.h"
+#include "PdfWriter.h"
+#include "ReportError.h"
+#include "ReportPrinting.h"
+#include "ThumbnailModel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace rpt {
+
+namespace {
+
+constexpr int kThumbnailWidth = 150;
+constexpr double kZoomStep = 1.25;
+constexpr double kMinimumZoom = 0.1;
+constexpr double kMaximumZoom = 8.0;
+const QList<int> kZoomPercents{50, 75, 100, 150, 200};
+
+} // namespace
+
+PreviewDialog::PreviewDialog(Document document, QWidget *parent)
+    : QDialog(parent), m_document(std::move(document))
+{
+    setWindowTitle(m_document.title.isEmpty() ? QStringLiteral("Visualização de impressão")
+                                              : m_document.title);
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildToolBar(layout);
+
+    auto *splitter = new QSplitter(this);
+    m_thumbnailModel = new ThumbnailModel(m_document, kThumbnailWidth, this);
+    m_thumbnails = new QListView(splitter);
+    m_thumbnails->setModel(m_thumbnailModel);
+    m_thumbnails->setViewMode(QListView::IconMode);
+    m_thumbnails->setFlow(QListView::TopToBottom);
+    m_thumbnails->setWrapping(false);
+    m_thumbnails->setMovement(QListView::Static);
+    m_thumbnails->setUniformItemSizes(true);
+    m_thumbnails->setIconSize(QSize(kThumbnailWidth, kThumbnailWidth));
+    m_thumbnails->setSpacing(8);
+    m_thumbnails->setMinimumWidth(kThumbnailWidth + 40);
+    connect(m_thumbnails->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &index) {
+                if (index.isValid())
+                    showPage(index.row());
+            });
+
+    m_scrollArea = new QScrollArea(splitter);
+    m_scrollArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_scrollArea->setBackgroundRole(QPalette::Dark);
+    m_pageView = new PageView;
+    m_scrollArea->setWidget(m_pageView);
+    m_scrollArea->viewport()->installEventFilter(this);
+    splitter->setStretchFactor(1, 1);
+    layout->addWidget(splitter, 1);
+
+    showPage(0);
+    applyZoom();
+}
+
+void PreviewDialog::buildToolBar(QVBoxLayout *layout)
+{
+    auto *toolBar = new QToolBar(this);
+    layout->addWidget(toolBar);
+
+    auto *printAction = toolBar->addAction(QStringLiteral("Imprimir..."), this,
+                                           &PreviewDialog::print);
+    printAction->setShortcut(QKeySequence::Print);
+    auto *saveAction = toolBar->addAction(QStringLiteral("Salvar como PDF..."), this,
+                                          &PreviewDialog::saveAsPdf);
+    saveAction->setShortcut(QKeySequence::Save);
+    toolBar->addSeparator();
+
+    toolBar->addAction(QStringLiteral("Primeira"), this, [this] { showPage(0); });
+    auto *previous = toolBar->addAction(QStringLiteral("Anterior"), this,
+                                        [this] { showPage(m_current - 1); });
+    previous->setShortcut(QKeySequence::MoveToPreviousPage);
+    m_pageLabel = new QLabel(toolBar);
+    m_pageLabel->setContentsMargins(8, 0, 8, 0);
+    toolBar->addWidget(m_pageLabel);
+    auto *next = toolBar->addAction(QStringLiteral("Próxima"), this,
+                                    [this] { showPage(m_current + 1); });
+    next->setShortcut(QKeySequence::MoveToNextPage);
+    toolBar->addAction(QStringLiteral("Última"), this, [this] { showPage(pageCount() - 1); });
+    toolBar->addSeparator();
+
+    auto *zoomOut = toolBar->addAction(QStringLiteral("Reduzir"), this,
+                                       [this] { stepZoom(1.0 / kZoomStep); });
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
+    m_zoomBox = new QComboBox(toolBar);
+    m_zoomBox->addItem(QStringLiteral("Largura da página"));
+    m_zoomBox->addItem(QStringLiteral("Página inteira"));
+    for (int percent : kZoomPercents)
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(percent));
+    connect(m_zoomBox, &QComboBox::activated, this, &PreviewDialog::zoomChosen);
+    toolBar->addWidget(m_zoomBox);
+    auto *zoomIn = toolBar->addAction(QStringLiteral("Ampliar"), this,
+                                      [this] { stepZoom(kZoomStep); });
+    zoomIn->setShortcut(QKeySequence::ZoomIn);
+    toolBar->addSeparator();
+
+    toolBar->addAction(QStringLiteral("Fechar"), this, &QDialog::accept);
+}
+
+double PreviewDialog::zoom() const
+{
+    return m_pageView->zoom();
+}
+
+void PreviewDialog::showPage(int page)
+{
+    if (pageCount() == 0)
+        return;
+    m_current = std::clamp(page, 0, pageCount() - 1);
+    m_pageView->setPage(&m_document.pages[std::size_t(m_current)], m_document.paper);
+    m_pageLabel->setText(QStringLiteral("Página %1 de %2").arg(m_current + 1).arg(pageCount()));
+    const QModelIndex index = m_thumbnailModel->index(m_current);
+    if (m_thumbnails->currentIndex() != index)
+        m_thumbnails->setCurrentIndex(index);
+    m_scrollArea->verticalScrollBar()->setValue(0);
+}
+
+void PreviewDialog::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(paperLayout(m_document.paper));
+    printer.setDocName(m_document.title);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimir"));
+    dialog.setMinMax(1, pageCount());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        printDocument(m_document, printer);
+    } catch (const ReportError &error) {
+        QMessageBox::warning(this, QStringLiteral("Atenção"), error.message());
+    }
+}
+
+void PreviewDialog::saveAsPdf()
+{
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Salvar como PDF"),
+        m_document.title.isEmpty() ? QStringLiteral("relatorio.pdf")
+                                   : m_document.title + QStringLiteral(".pdf"),
+        QStringLiteral("Arquivos PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    try {
+        writePdf(m_document, path);
+    } catch (const ReportError &error) {
+        QMessageBox::warning(this, QStringLiteral("Atenção"), error.message());
+    }
+}
+
+// The fitting zooms follow the size of the page area.
+bool PreviewDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+        applyZoom();
+    return QDialog::eventFilter(watched, event);
+}
+
+void PreviewDialog::zoomChosen(int index)
+{
+    if (index == 0) {
+        m_zoomMode = ZoomMode::PageWidth;
+    } else if (index == 1) {
+        m_zoomMode = ZoomMode::WholePage;
+    } else {
+        m_zoomMode = ZoomMode::Fixed;
+        m_fixedZoom = kZoomPercents[index - 2] / 100.0;
+    }
+    applyZoom();
+}
+
+void PreviewDialog::stepZoom(double factor)
+{
+    m_zoomMode = ZoomMode::Fixed;
+    m_fixedZoom = std::clamp(zoom() * factor, kMinimumZoom, kMaximumZoom);
+    m_zoomBox->setCurrentIndex(-1);
+    applyZoom();
+}
+
+void PreviewDialog::applyZoom()
+{
+    const QSizeF pageAtOne = m_document.paper * m_pageView->screenPixelsPerMm();
+    const QSize viewport = m_scrollArea->viewport()->size() - QSize(8, 8);
+    double zoom = m_fixedZoom;
+    if (m_zoomMode == ZoomMode::PageWidth)
+        zoom = viewport.width() / pageAtOne.width();
+    else if (m_zoomMode == ZoomMode::WholePage)
+        zoom = std::min(viewport.width() / pageAtOne.width(),
+                        viewport.height() / pageAtOne.height());
+    m_pageView->setZoom(std::clamp(zoom, kMinimumZoom, kMaximumZoom));
+}
+
+} // namespace rpt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ReportDocument.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QListView;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace rpt {
+
+class PageView;
+class ThumbnailModel;
+
+// Print preview: the pages with their thumbnails, page navigation, zoom, printing (print
+// dialog) and "Salvar como PDF". Failures to print or save are shown to the user.
+class PreviewDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit PreviewDialog(Document document, QWidget *parent = nullptr);
+
+    int currentPage() const { return m_current; }
+    int pageCount() const { return int(m_document.pages.size()); }
+    double zoom() const;
+
+public slots:
+    void showPage(int page);
+    void print();
+    void saveAsPdf();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class ZoomMode { PageWidth, WholePage, Fixed };
+
+    void buildToolBar(QVBoxLayout *layout);
+    void setZoomFactor(double factor);
+    void stepZoom(double factor);
+    void applyZoom();
+    void zoomChosen(int index);
+
+    Document m_document;
+    int m_current = 0;
+    ZoomMode m_zoomMode = ZoomMode::PageWidth;
+    double m_fixedZoom = 1.0;
+    PageView *m_pageView = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    QListView *m_thumbnails = nullptr;
+    ThumbnailModel *m_thumbnailModel = nullptr;
+    QLabel *m_pageLabel = nullptr;
+    QComboBox *m_zoomBox = nullptr;
+};
+
+} // namespace rpt

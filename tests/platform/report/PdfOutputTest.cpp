@@ -1,0 +1,123 @@
+#include "PagePainter.h"
+#include "PdfWriter.h"
+#include "ReportError.h"
+#include "ReportRenderer.h"
+#include "ReportTestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rpt;
+using namespace rpt::test;
+
+QString runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: "
+                      << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(PdfOutput, TextStaysTextWithBrazilianFigures)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("receitas.pdf"));
+    const ListDataSource data = earmarkedRevenues();
+    writePdf(render(earmarkedRevenueReport(data)), path);
+
+    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("CABEÇALHO"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Classificação Econômica da Receita")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Página 1 de 1")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("SUBTOTAL DAS RECEITAS +3\\.510,10 +3\\.754,70 +2\\.492,88"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("SUS Estado +500,00 +0,00 +-150,00"))));
+
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
+}
+
+TEST(PdfOutput, EveryPageIsWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paginas.pdf"));
+    ListDataSource data({QStringLiteral("NOME")});
+    for (int i = 1; i <= 40; ++i)
+        data.addRow({QStringLiteral("Linha %1").arg(i)});
+    writePdf(render(simpleReport(data)), path);
+
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +3\\n")))) << info.toStdString();
+    const QString third = runTool(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(third.contains(QStringLiteral("Linha 40")));
+    EXPECT_TRUE(third.contains(QStringLiteral("Página 3 de 3")));
+}
+
+TEST(PdfOutput, UnwritablePathIsReported)
+{
+    const ListDataSource data = earmarkedRevenues();
+    const Document document = render(earmarkedRevenueReport(data));
+    try {
+        writePdf(document, QStringLiteral("/pasta/que/nao/existe/relatorio.pdf"));
+        FAIL() << "no error";
+    } catch (const ReportError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("/pasta/que/nao/existe/relatorio.pdf")));
+    }
+}
+
+TEST(PagePainter, DrawsItemsWhereTheirMillimetresSay)
+{
+    Page page;
+    page.items.emplace_back(ShapeItem{QRectF(10, 10, 20, 5), ShapeKind::Rectangle, Qt::black, {}, 0});
+    page.items.emplace_back(LineItem{QPointF(0, 50), QPointF(100, 50), 4.0, Qt::red});
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(painter, page, 2.0); // 2 px per mm
+    painter.end();
+
+    EXPECT_EQ(image.pixelColor(40, 25), QColor(Qt::black));   // inside the rectangle
+    EXPECT_EQ(image.pixelColor(40, 35), QColor(Qt::white));   // just below it
+    EXPECT_EQ(image.pixelColor(70, 25), QColor(Qt::white));   // right of it
+    EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::red));   // on the rule
+}
+
+TEST(PagePainter, TextIsDrawnInsideItsBox)
+{
+    Page page;
+    page.items.emplace_back(TextItem{QRectF(20, 20, 60, 6), QStringLiteral("TOTAL: 1.234,50"),
+                                     Font{QStringLiteral("Liberation Sans"), 12.0, true}});
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(painter, page, 3.0);
+    painter.end();
+
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(inked.isEmpty());
+    EXPECT_TRUE(QRect(60, 60, 180, 18).contains(inked)) << inked.x() << ',' << inked.y() << ' ' << inked.width() << 'x' << inked.height();
+    EXPECT_GT(inked.width(), 90); // about 32 mm of bold 12 pt text
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include "PreviewDialog.h"
+#include "PreviewSink.h"
+#include "ReportRenderer.h"
+#include "ReportTestSupport.h"
+#include "ThumbnailModel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rpt;
+using namespace rpt::test;
+
+Document threePages()
+{
+    ListDataSource data({QStringLiteral("NOME")});
+    for (int i = 1; i <= 40; ++i)
+        data.addRow({QStringLiteral("Linha %1").arg(i)});
+    return render(simpleReport(data));
+}
+
+QString pageLabel(const PreviewDialog &dialog)
+{
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->text().startsWith(QStringLiteral("Página")))
+            return label->text();
+    }
+    return {};
+}
+
+TEST(Preview, NavigatesThePagesAndShowsWhereItIs)
+{
+    PreviewDialog dialog(threePages());
+    dialog.resize(1200, 800);
+    dialog.show();
+
+    EXPECT_EQ(dialog.pageCount(), 3);
+    EXPECT_EQ(dialog.currentPage(), 0);
+    EXPECT_EQ(pageLabel(dialog), QStringLiteral("Página 1 de 3"));
+    dialog.showPage(7);
+    EXPECT_EQ(dialog.currentPage(), 2);
+    EXPECT_EQ(pageLabel(dialog), QStringLiteral("Página 3 de 3"));
+
+    auto *thumbnails = dialog.findChild<QListView *>();
+    ASSERT_NE(thumbnails, nullptr);
+    EXPECT_EQ(thumbnails->currentIndex().row(), 2);
+    thumbnails->setCurrentIndex(thumbnails->model()->index(1, 0));
+    EXPECT_EQ(dialog.currentPage(), 1);
+}
+
+TEST(Preview, ToolbarOffersPortugueseActions)
+{
+    PreviewDialog dialog(threePages());
+    QStringList captions;
+    for (const QAction *action : dialog.findChild<QToolBar *>()->actions())
+        captions << action->text();
+    for (const char *caption : {"Imprimir...", "Salvar como PDF...", "Próxima", "Anterior", "Ampliar", "Reduzir", "Fechar"})
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
+}
+
+TEST(Preview, ZoomFitsThePageWidthThenSteps)
+{
+    PreviewDialog dialog(threePages());
+    dialog.resize(1000, 700);
+    dialog.show();
+    QApplication::processEvents();
+    const double fitted = dialog.zoom();
+    EXPECT_GT(fitted, 0.1);
+    EXPECT_LT(fitted, 1.2); // a 297 mm page is wider than the ~800 px view at real size
+
+    QAction *zoomIn = nullptr;
+    for (QAction *action : dialog.findChild<QToolBar *>()->actions()) {
+        if (action->text() == QStringLiteral("Ampliar"))
+            zoomIn = action;
+    }
+    ASSERT_NE(zoomIn, nullptr);
+    zoomIn->trigger();
+    EXPECT_NEAR(dialog.zoom(), fitted * 1.25, 1e-9);
+}
+
+TEST(Preview, ThumbnailsArePagePictures)
+{
+    const Document document = threePages();
+    ThumbnailModel model(document, 150);
+    ASSERT_EQ(model.rowCount(), 3);
+    const QImage thumbnail = model.data(model.index(2), Qt::DecorationRole).value<QImage>();
+    EXPECT_EQ(thumbnail.width(), 150);
+    EXPECT_EQ(thumbnail.height(), 106);
+    bool inked = false;
+    for (int y = 1; y < thumbnail.height() - 1 && !inked; ++y)
+        for (int x = 1; x < thumbnail.width() - 1 && !inked; ++x)
+            inked = qGray(thumbnail.pixel(x, y)) < 160;
+    EXPECT_TRUE(inked);
+}
+
+TEST(Preview, SinkShowsTheDocumentMaximizedUntilClosed)
+{
+    bool sawMaximized = false;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        QWidget *preview = QApplication::activeModalWidget();
+        ASSERT_NE(preview, nullptr);
+        sawMaximized = preview->windowState().testFlag(Qt::WindowMaximized);
+        title = preview->windowTitle();
+        preview->close();
+    });
+    PreviewSink sink;
+    sink.present(threePages());
+    EXPECT_TRUE(sawMaximized);
+    EXPECT_EQ(title, QStringLiteral("Teste"));
+}
+
+} // namespace
