@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The quadros command line:
+//   quadros <1|2|3|5> --fim DD/MM/AAAA [--inicio DD/MM/AAAA] [--escala 1|1000]
+//           [--formato csv|json] [--pdf ARQUIVO] [--config PASTA]
+struct OpcoesQuadros
+{
+    int quadro = 0;
+    QDate inicio; // printed in the period caption only; the fiscal year's 1 January when absent
+    QDate fim;
+    int escala = 1;
+    QString formato = QStringLiteral("csv");
+    QString pdf;
+    QString config;
+
+    // Parses the arguments after the program name; on bad usage returns nothing and sets `erro`.
+    static std::optional<OpcoesQuadros> interpreta(const QStringList &argumentos, QString &erro);
+    static QString uso();
+};

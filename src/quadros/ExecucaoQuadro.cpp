@@ -1,0 +1,103 @@
+#include "ExecucaoQuadro.h"
+
+#include "EtapasExecucao.h"
+#include "FbError.h"
+#include "TEnsinoQ1.h"
+#include "TEnsinoQ2.h"
+#include "Tdm.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+enum class MomentoEspera { AntesDaVerificacao, AposVerificacao, AposParametros };
+
+// The differences of the four runs; everything else is the same.
+struct Roteiro
+{
+    int quadro;
+    MomentoEspera espera;
+    bool atualizaReceitas;
+    bool religaConsulta; // cdsClasse attached again to the main connection
+    std::vector<QString> tabelas;
+    std::function<void(const ParametrosExecucao &)> defineParametros;
+    std::function<void(const PedidoQuadro &, const std::vector<mem::MemTable *> &, ConsultaClasse &)> gera;
+};
+
+const std::vector<Roteiro> &roteiros()
+{
+    static const std::vector<Roteiro> todos = {
+        {1, MomentoEspera::AntesDaVerificacao, true, false, {QStringLiteral("cdsQ1")},
+         [](const ParametrosExecucao &p) { TEnsinoQ1::parametros = p; },
+         [](const PedidoQuadro &, const std::vector<mem::MemTable *> &t, ConsultaClasse &c) {
+             TEnsinoQ1::GeraQuadro(*t[0], c);
+         }},
+        {2, MomentoEspera::AposParametros, false, false, {QStringLiteral("cdsQ2")},
+         [](const ParametrosExecucao &p) { TEnsinoQ2::parametros = p; },
+         [](const PedidoQuadro &pedido, const std::vector<mem::MemTable *> &t, ConsultaClasse &c) {
+             TEnsinoQ2::GeraQuadro(*t[0], pedido.parametroQuadro2, c);
+         }},
+    };
+    return todos;
+}
+
+const Roteiro &roteiro(int quadro)
+{
+    for (const Roteiro &r : roteiros())
+        if (r.quadro == quadro)
+            return r;
+    throw std::invalid_argument("quadro inexistente: " + std::to_string(quadro));
+}
+
+class EsperaMostrada
+{
+public:
+    explicit EsperaMostrada(AvisoEspera &aviso) : m_aviso(aviso) {}
+    ~EsperaMostrada()
+    {
+        if (m_mostrada)
+            m_aviso.liberaEspera();
+    }
+    void mostra()
+    {
+        m_aviso.mostraEspera();
+        m_mostrada = true;
+    }
+
+private:
+    AvisoEspera &m_aviso;
+    bool m_mostrada = false;
+};
+
+} // namespace
+
+std::vector<QString> NomesTabelasQuadro(int quadro)
+{
+    return roteiro(quadro).tabelas;
+}
+
+bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::MemTable *> &tabelas,
+                   AvisoEspera &espera)
+{
+    const Roteiro &r = roteiro(pedido.quadro);
+    EsperaMostrada tela(espera);
+    if (r.espera == MomentoEspera::AntesDaVerificacao)
+        tela.mostra();
+    if (!PeriodoCobertoPeloDiario(dm.qrAtualiza, pedido.dataFim))
+        return false;
+    if (r.espera == MomentoEspera::AposVerificacao)
+        tela.mostra();
+    if (r.atualizaReceitas)
+        AtualizaCodigosReceita(dm.qrAtualiza);
+    if (r.religaConsulta)
+        dm.cdsClasse.setConexao(dm.Conexao());
+    r.defineParametros(ParametrosExecucao::para(pedido.dataFim, pedido.escala));
+    if (r.espera == MomentoEspera::AposParametros)
+        tela.mostra();
+    for (mem::MemTable *t : tabelas)
+        t->clear();
+    r.gera(pedido, tabelas, dm.cdsClasse);
+    return true;
+}

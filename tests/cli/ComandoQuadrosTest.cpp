@@ -1,0 +1,122 @@
+#include "ComandoQuadros.h"
+#include "Diario.h"
+#include "IniFile.h"
+#include "ProgramFolder.h"
+#include "TempDatabase.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Resultado
+{
+    int codigo;
+    QString saida;
+    QString erros;
+};
+
+Resultado executa(const QStringList &argumentos)
+{
+    QString saida, erros;
+    QTextStream s(&saida), e(&erros);
+    const int codigo = executaComandoQuadros(argumentos, s, e);
+    s.flush();
+    e.flush();
+    return {codigo, saida, erros};
+}
+
+// A program folder whose TELV.INI points at a fiscal-year database laid out as the suite does.
+class ComandoQuadros : public ::testing::Test
+{
+protected:
+    ComandoQuadros() : db(TempDatabase::Conteudo::TabelasDaSuite, QStringLiteral("ARQ2020/TELV2020.FDB"))
+    {
+        const IniFile ini(pasta(), QStringLiteral("TELV.INI"));
+        ini.writeString("TELV", "ano", "2020");
+        ini.writeString("TELV", "Caminho_Base_Dados", pasta());
+    }
+    ~ComandoQuadros() override { SetProgramFolder(QString()); }
+
+    QString pasta() const { return db.folder() + QLatin1Char('/'); }
+    Resultado quadros(QStringList argumentos)
+    {
+        argumentos << "--config" << pasta();
+        return executa(argumentos);
+    }
+
+    TempDatabase db;
+};
+
+TEST(ComandoQuadrosUso, BadUsageExitsWithTwoAndAMessage)
+{
+    const QStringList casos[] = {{},
+                                 {"4", "--fim", "31/03/2020"},
+                                 {"1"},
+                                 {"1", "--fim", "31/02/2020"},
+                                 {"1", "--fim", "2020-03-31"},
+                                 {"1", "--fim", "31/03/2020", "--escala", "10"},
+                                 {"1", "--fim", "31/03/2020", "--formato", "xml"},
+                                 {"1", "--fim", "31/03/2020", "--desconhecida", "x"},
+                                 {"1", "--fim"},
+                                 {"1", "2", "--fim", "31/03/2020"},
+                                 {"1", "--inicio", "01/04/2020", "--fim", "31/03/2020"}};
+    for (const QStringList &args : casos) {
+        const Resultado r = executa(args);
+        EXPECT_EQ(r.codigo, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.erros.contains("Uso: quadros")) << r.erros.toStdString();
+        EXPECT_TRUE(r.saida.isEmpty());
+    }
+}
+
+TEST_F(ComandoQuadros, EmptyJournalRefusesThePeriod)
+{
+    const Resultado r = quadros({"1", "--fim", "31/03/2020"});
+    EXPECT_EQ(r.codigo, 3);
+    EXPECT_TRUE(r.erros.startsWith("A data final informada para calculo do relatório")) << r.erros.toStdString();
+    EXPECT_TRUE(r.saida.isEmpty());
+}
+
+TEST_F(ComandoQuadros, MissingDatabaseExitsWithFour)
+{
+    IniFile(pasta(), "TELV.INI").writeString("TELV", "ano", "2019");
+    const Resultado r = quadros({"2", "--fim", "31/03/2020"});
+    EXPECT_EQ(r.codigo, 4);
+    EXPECT_EQ(r.erros.trimmed(), "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+}
+
+TEST_F(ComandoQuadros, JsonHoldsTheTableInIndexOrderWithNumbersAndNulls)
+{
+    insereLancamentos(db, {
+        {"621200000", "11180231", QDate(2020, 3, 1), 1, "0.00", "1234.56"},
+        {"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "10.00"},
+    });
+    const Resultado r = quadros({"1", "--fim", "31/03/2020", "--formato", "json"});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QJsonObject tabela =
+        QJsonDocument::fromJson(r.saida.toUtf8()).object()["tables"].toObject()["cdsQ1"].toObject();
+    EXPECT_EQ(tabela["columns"].toArray().first().toString(), "QUADRO");
+    const QJsonArray linhas = tabela["rows"].toArray();
+    ASSERT_EQ(linhas.size(), 11);
+    EXPECT_TRUE(linhas[0].toArray()[4].isNull()); // row 1 has no amounts
+    EXPECT_EQ(linhas[3].toArray()[2].toString(), "11130311");
+    EXPECT_EQ(linhas[4].toArray()[2].toString(), "11180231");
+    EXPECT_EQ(linhas[4].toArray()[6].toDouble(), 1234.56);
+    EXPECT_EQ(linhas[10].toArray()[6].toDouble(), 1244.56); // TOTAL DE RECEITAS
+}
+
+TEST_F(ComandoQuadros, CsvHeadsEachTableWithItsNameAndQuotesTexts)
+{
+    insereLancamentos(db, {{"621200000", "13210011", QDate(2020, 3, 1), 1, "0.00", "70.50", "02", "300", "001"}});
+    db.run("INSERT INTO FONGRUPO VALUES ('02', 'Estadual, vinculado')");
+    const Resultado r = quadros({"2", "--fim", "31/03/2020", "--escala", "1000"});
+    ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
+    const QStringList linhas = r.saida.split('\n');
+    EXPECT_EQ(linhas[0], "cdsQ2");
+    EXPECT_TRUE(linhas[1].startsWith("QUADRO,SEQ,TITULO,FONGRUPO,FONGRUPODESC"));
+    EXPECT_EQ(linhas[2], "1,2,APLICAÇÕES FINANCEIRAS,02,\"Estadual, vinculado\",300,001,,13210011,,0,0,0.07");
+}
+
+} // namespace
