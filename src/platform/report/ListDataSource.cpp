@@ -7,8 +7,10 @@ namespace rpt {
 ListDataSource::ListDataSource(QStringList fields, std::vector<std::vector<QVariant>> rows)
     : m_fields(std::move(fields))
 {
-    for (int column = 0; column < m_fields.size(); ++column)
+    for (int column = 0; column < m_fields.size(); ++column) {
+        m_columns.insert(m_fields[column], column);
         m_columns.insert(m_fields[column].toUpper(), column);
+    }
     for (auto &row : rows)
         addRow(std::move(row));
 }
@@ -29,7 +31,9 @@ int ListDataSource::rowCount() const
 
 QVariant ListDataSource::value(int row, const QString &field) const
 {
-    const int column = m_columns.value(field.toUpper(), -1);
+    int column = m_columns.value(field, -1);
+    if (column < 0)
+        column = m_columns.value(field.toUpper(), -1);
     if (column < 0)
         throw ReportError(QStringLiteral("Campo \"%1\" inexistente na fonte de dados do relatório.")
                               .arg(field));

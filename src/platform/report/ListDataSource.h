@@ -23,7 +23,7 @@ public:
 
 private:
     QStringList m_fields;
-    QHash<QString, int> m_columns; // upper-cased field name -> column
+    QHash<QString, int> m_columns; // field name as given and upper-cased -> column
     std::vector<std::vector<QVariant>> m_rows;
 };
 

@@ -1,5 +1,6 @@
 #include "PagePainter.h"
 
+#include "FontFace.h"
 #include "TextMetrics.h"
 
 #include <QPainter>
@@ -29,52 +30,102 @@ QRectF scaled(const QRectF &rect, double factor)
     return QRectF(rect.topLeft() * factor, rect.size() * factor);
 }
 
-// The painter is scaled so that one unit-font pixel lands where measuring put it.
-void drawText(QPainter &painter, const TextItem &item, double pixelsPerMm)
+// Draws the items of one page. Texts are drawn in unit-font coordinates: the painter is
+// scaled so that one unit-font pixel lands where measuring put it. Transform and pen change
+// only when the next item needs another, which keeps a PDF page's content small.
+class ItemPainter
 {
-    const double mmPerUnit = millimetresPerUnit(item.font.pointSize);
-    painter.save();
-    painter.translate(item.rect.topLeft() * pixelsPerMm);
-    painter.scale(mmPerUnit * pixelsPerMm, mmPerUnit * pixelsPerMm);
-    painter.setFont(unitFont(item.font));
-    painter.setPen(item.color);
-    int flags = int(alignment(item.align)) | Qt::AlignTop | Qt::TextDontClip;
-    if (item.wordWrap)
-        flags |= Qt::TextWordWrap;
-    painter.drawText(QRectF(QPointF(0, 0), item.rect.size() / mmPerUnit), flags, item.text);
-    painter.restore();
-}
-
-void drawLine(QPainter &painter, const LineItem &item, double pixelsPerMm)
-{
-    QPen pen(item.color, item.widthPt * kMmPerPoint * pixelsPerMm);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    painter.drawLine(item.from * pixelsPerMm, item.to * pixelsPerMm);
-}
-
-void drawShape(QPainter &painter, const ShapeItem &item, double pixelsPerMm)
-{
-    if (item.outline.isValid() && item.outlineWidthPt > 0)
-        painter.setPen(QPen(item.outline, item.outlineWidthPt * kMmPerPoint * pixelsPerMm));
-    else
-        painter.setPen(Qt::NoPen);
-    painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
-    const QRectF rect = scaled(item.rect, pixelsPerMm);
-    switch (item.kind) {
-    case ShapeKind::Rectangle:
-        painter.drawRect(rect);
-        break;
-    case ShapeKind::RoundedRectangle:
-        painter.drawRoundedRect(rect, kRoundedCornerMm * pixelsPerMm,
-                                kRoundedCornerMm * pixelsPerMm);
-        break;
-    case ShapeKind::Ellipse:
-        painter.drawEllipse(rect);
-        break;
+public:
+    ItemPainter(QPainter &painter, double pixelsPerMm)
+        : m_painter(painter), m_pixelsPerMm(pixelsPerMm), m_base(painter.worldTransform())
+    {
     }
-    painter.setBrush(Qt::NoBrush);
-}
+
+    void draw(const TextItem &item)
+    {
+        const FontFace &face = FontFace::of(item.font);
+        const double mmPerUnit = millimetresPerUnit(item.font.pointSize);
+        useScale(mmPerUnit * m_pixelsPerMm);
+        if (m_textColor != item.color) {
+            m_painter.setPen(item.color);
+            m_textColor = item.color;
+        }
+        const QRectF box(item.rect.topLeft() / mmPerUnit, item.rect.size() / mmPerUnit);
+        if (item.wordWrap) {
+            m_painter.setFont(face.font());
+            const int flags = int(alignment(item.align)) | Qt::AlignTop | Qt::TextWordWrap;
+            m_painter.drawText(box, flags, item.text);
+            return;
+        }
+        const double spare = box.width() - face.width(item.text);
+        const double x = item.align == Align::Right    ? spare
+                         : item.align == Align::Center ? spare / 2
+                                                       : 0.0;
+        m_painter.drawGlyphRun(QPointF(0, 0),
+                               face.glyphRun(item.text, box.topLeft() + QPointF(x, face.ascent())));
+    }
+
+    void draw(const LineItem &item)
+    {
+        useScale(1.0);
+        QPen pen(item.color, item.widthPt * kMmPerPoint * m_pixelsPerMm);
+        pen.setCapStyle(Qt::FlatCap);
+        setPen(pen);
+        m_painter.drawLine(item.from * m_pixelsPerMm, item.to * m_pixelsPerMm);
+    }
+
+    void draw(const ShapeItem &item)
+    {
+        useScale(1.0);
+        if (item.outline.isValid() && item.outlineWidthPt > 0)
+            setPen(QPen(item.outline, item.outlineWidthPt * kMmPerPoint * m_pixelsPerMm));
+        else
+            setPen(Qt::NoPen);
+        m_painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
+        const QRectF rect = scaled(item.rect, m_pixelsPerMm);
+        switch (item.kind) {
+        case ShapeKind::Rectangle:
+            m_painter.drawRect(rect);
+            break;
+        case ShapeKind::RoundedRectangle:
+            m_painter.drawRoundedRect(rect, kRoundedCornerMm * m_pixelsPerMm,
+                                      kRoundedCornerMm * m_pixelsPerMm);
+            break;
+        case ShapeKind::Ellipse:
+            m_painter.drawEllipse(rect);
+            break;
+        }
+        m_painter.setBrush(Qt::NoBrush);
+    }
+
+    void draw(const ImageItem &item)
+    {
+        useScale(1.0);
+        m_painter.drawImage(scaled(item.rect, m_pixelsPerMm), item.image);
+    }
+
+private:
+    // Scale on top of the painter's own transform; 1.0 draws in device pixels.
+    void useScale(double scale)
+    {
+        if (scale == m_scale)
+            return;
+        m_painter.setWorldTransform(QTransform::fromScale(scale, scale) * m_base);
+        m_scale = scale;
+    }
+
+    void setPen(const QPen &pen)
+    {
+        m_painter.setPen(pen);
+        m_textColor = QColor();
+    }
+
+    QPainter &m_painter;
+    double m_pixelsPerMm;
+    QTransform m_base;
+    double m_scale = 1.0;
+    QColor m_textColor;
+};
 
 } // namespace
 
@@ -83,16 +134,9 @@ void paintPage(QPainter &painter, const Page &page, double pixelsPerMm)
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    for (const Item &item : page.items) {
-        if (const auto *text = std::get_if<TextItem>(&item))
-            drawText(painter, *text, pixelsPerMm);
-        else if (const auto *line = std::get_if<LineItem>(&item))
-            drawLine(painter, *line, pixelsPerMm);
-        else if (const auto *shape = std::get_if<ShapeItem>(&item))
-            drawShape(painter, *shape, pixelsPerMm);
-        else if (const auto *image = std::get_if<ImageItem>(&item))
-            painter.drawImage(scaled(image->rect, pixelsPerMm), image->image);
-    }
+    ItemPainter items(painter, pixelsPerMm);
+    for (const Item &item : page.items)
+        std::visit([&items](const auto &drawn) { items.draw(drawn); }, item);
     painter.restore();
 }
 

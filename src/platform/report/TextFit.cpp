@@ -2,8 +2,6 @@
 
 #include "TextMetrics.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 
 namespace rpt {
@@ -24,9 +22,11 @@ void fitText(TextItem &item, bool keepWhole)
     if (keepWhole || textWidth(item.font, item.text) <= available)
         return;
 
-    const QFontMetricsF metrics(unitFont(item.font));
-    item.text = metrics.elidedText(item.text, Qt::ElideRight,
-                                   available / millimetresPerUnit(item.font.pointSize));
+    const QString ellipsis(QChar(0x2026));
+    QString kept = item.text;
+    while (!kept.isEmpty() && textWidth(item.font, kept + ellipsis) > available)
+        kept.chop(1);
+    item.text = kept.trimmed() + ellipsis;
 }
 
 } // namespace rpt

@@ -2,18 +2,13 @@
 
 #include "ReportStyle.h"
 
-#include <QFont>
+#include <QString>
 
 namespace rpt {
 
-// Text is measured and drawn with the same outline font at a fixed large pixel size, without
-// hinting, and scaled to its point size: widths are then exact and the same on screen, PDF
-// and printer. Needs a QGuiApplication (throws ReportError without one).
+// Sizes of text in millimetres, from the faces of FontFace scaled to the font's point size;
+// the same on screen, PDF and printer. `font.family` must be an installed face.
 
-constexpr int kUnitPixelSize = 1000;
-
-// `font.family` must be an installed face (see installedFace).
-QFont unitFont(const Font &font);
 // Millimetres per unit-font pixel at the font's point size.
 double millimetresPerUnit(double pointSize);
 

@@ -1,3 +1,4 @@
+#include "FontFace.h"
 #include "FontFaces.h"
 #include "TextFit.h"
 #include "TextMetrics.h"
@@ -25,7 +26,7 @@ TEST_P(FontFacesTest, MapsToAnInstalledFace)
     const QString installed = installedFace(QString::fromUtf8(GetParam().layoutFace));
     EXPECT_EQ(installed, QString::fromUtf8(GetParam().installed));
     // The face really is on this machine, not a silent substitute.
-    EXPECT_EQ(QFontInfo(unitFont(Font{installed})).family(), installed);
+    EXPECT_EQ(QFontInfo(FontFace::of(Font{installed}).font()).family(), installed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FontFacesTest,
