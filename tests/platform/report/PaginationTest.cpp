@@ -118,6 +118,11 @@ struct KeepTogetherCase
     int pages;
 };
 
+void PrintTo(const KeepTogetherCase &c, std::ostream *os)
+{
+    *os << (c.keepTogether ? "kept together" : "free");
+}
+
 class KeepTogetherTest : public testing::TestWithParam<KeepTogetherCase>
 {
 };
@@ -157,6 +162,11 @@ struct ReprintCase
     bool reprint;
     QString firstOnPageTwo;
 };
+
+void PrintTo(const ReprintCase &c, std::ostream *os)
+{
+    *os << (c.reprint ? "reprinted" : "not reprinted");
+}
 
 class ReprintHeaderTest : public testing::TestWithParam<ReprintCase>
 {

@@ -1,11 +1,13 @@
 #include "PagePainter.h"
 #include "PdfWriter.h"
 #include "ReportError.h"
+#include "ReportPrinting.h"
 #include "ReportRenderer.h"
 #include "ReportTestSupport.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -66,6 +68,30 @@ TEST(PdfOutput, EveryPageIsWritten)
                                   {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(third.contains(QStringLiteral("Linha 40")));
     EXPECT_TRUE(third.contains(QStringLiteral("Página 3 de 3")));
+}
+
+TEST(Printing, PrintsTheChosenPageRangeInLandscape)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("impresso.pdf"));
+    ListDataSource data({QStringLiteral("NOME")});
+    for (int i = 1; i <= 40; ++i)
+        data.addRow({QStringLiteral("Linha %1").arg(i)});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+
+    printDocument(render(simpleReport(data)), printer);
+
+    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +2\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +84[12](\\.\\d+)? x 595"))));
+    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_FALSE(text.contains(QStringLiteral("Página 1 de 3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Página 2 de 3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Linha 40")));
 }
 
 TEST(PdfOutput, UnwritablePathIsReported)

@@ -17,6 +17,11 @@ struct FaceCase
     const char *installed;
 };
 
+void PrintTo(const FaceCase &c, std::ostream *os)
+{
+    *os << c.layoutFace;
+}
+
 class FontFacesTest : public testing::TestWithParam<FaceCase>
 {
 };

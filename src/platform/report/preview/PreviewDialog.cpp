@@ -73,6 +73,7 @@ PreviewDialog::PreviewDialog(Document document, QWidget *parent)
     m_scrollArea->setWidget(m_pageView);
     m_scrollArea->viewport()->installEventFilter(this);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kThumbnailWidth + 50, 4 * kThumbnailWidth});
     layout->addWidget(splitter, 1);
 
     showPage(0);
