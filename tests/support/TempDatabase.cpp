@@ -20,7 +20,9 @@ fb::Client &client()
     return fb::Client::load(fb::Client::defaultLibraryName());
 }
 
-QStringList statements(const QString &script)
+} // namespace
+
+QStringList TempDatabase::statements(const QString &script)
 {
     static const QRegularExpression comment(QStringLiteral("^\\s*--[^\\n]*$"), QRegularExpression::MultilineOption);
     QString text = script;
@@ -43,6 +45,8 @@ QStringList statements(const QString &script)
     return out;
 }
 
+namespace {
+
 // The suite's tables, made once per test process and copied for each test.
 QString schemaTemplate()
 {
@@ -57,7 +61,7 @@ QString schemaTemplate()
         QFile schema(QStringLiteral(HS_SCHEMA_SQL));
         if (!schema.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read the schema");
-        for (const QString &sql : statements(QString::fromUtf8(schema.readAll()))) {
+        for (const QString &sql : TempDatabase::statements(QString::fromUtf8(schema.readAll()))) {
             fb::Transaction tr(att);
             fb::execute(tr, sql);
             tr.commit();

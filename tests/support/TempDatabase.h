@@ -30,6 +30,8 @@ public:
     // Runs statements separated by ";" (outside quotes), each in its own committed transaction.
     void run(const QString &script);
     void runFile(const QString &path);
+    // Splits a script at the semicolons outside quotes, leaving out comment lines.
+    static QStringList statements(const QString &script);
     void close() { m_attachment.reset(); }
     void reopen();
 

@@ -16,10 +16,12 @@ namespace {
 
 using MasterEntry = Firebird::IMaster *(*)();
 
-std::map<QString, std::unique_ptr<Client>> &registry()
+// Never destroyed: the client library runs its own clean-up at exit, after which no call into it
+// is safe, so our objects must not outlive it with work still to do.
+std::map<QString, Client *> &registry()
 {
-    static std::map<QString, std::unique_ptr<Client>> clients;
-    return clients;
+    static auto *clients = new std::map<QString, Client *>;
+    return *clients;
 }
 
 } // namespace
@@ -51,7 +53,7 @@ Client &Client::load(const QString &libraryName)
         throw Error(QStringLiteral("A biblioteca %1 não é um cliente do Firebird.").arg(libraryName));
     }
     auto *client = new Client(libraryName, handle, entry());
-    clients.emplace(libraryName, std::unique_ptr<Client>(client));
+    clients.emplace(libraryName, client);
     return *client;
 }
 
@@ -59,16 +61,6 @@ Client::Client(const QString &libraryName, void *handle, Firebird::IMaster *mast
     : m_libraryName(libraryName), m_handle(handle), m_master(master), m_util(master->getUtilInterface()),
       m_provider(master->getDispatcher())
 {
-}
-
-Client::~Client()
-{
-    if (m_provider) {
-        Status status(*this);
-        m_provider->shutdown(status.wrapper(), 0, fb_shutrsn_app_stopped);
-        m_provider->release();
-    }
-    // The library stays mapped: the engine may still run exit handlers inside it.
 }
 
 void Client::raise(Firebird::IStatus *status) const

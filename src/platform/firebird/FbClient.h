@@ -13,7 +13,7 @@ namespace fb {
 
 // The Firebird client library, loaded by name at run time (the `DLL` setting), so a missing library
 // is a message to the user rather than a failure to start. One instance per library name lives until
-// the process ends; its destructor shuts the engine down so an embedded attachment never hangs exit.
+// the process ends; the library shuts its engine down by itself at exit.
 class Client
 {
 public:
@@ -23,7 +23,6 @@ public:
 
     Client(const Client &) = delete;
     Client &operator=(const Client &) = delete;
-    ~Client();
 
     const QString &libraryName() const { return m_libraryName; }
     Firebird::IMaster *master() const { return m_master; }

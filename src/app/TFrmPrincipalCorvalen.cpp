@@ -1,0 +1,251 @@
+#include "TFrmPrincipalCorvalen.h"
+
+#include "Inicializacao.h"
+#include "Tdm.h"
+#include "VersaoPrograma.h"
+#include "ProgramFolder.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QString TFrmPrincipalCorvalen::kMarcadorLancamento = QStringLiteral("tl");
+
+namespace {
+
+const QColor kTeal(0, 123, 123);
+
+QFont fonte(const QString &familia, int pontos, bool negrito = false)
+{
+    QFont f(familia, pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+// The banner: the suite's colours and the module's name; any picture of this size serves.
+QPixmap banner(const QSize &tamanho)
+{
+    QPixmap p(tamanho);
+    QPainter pintor(&p);
+    QLinearGradient g(0, 0, tamanho.width(), 0);
+    g.setColorAt(0, kTeal.darker(130));
+    g.setColorAt(1, kTeal);
+    pintor.fillRect(p.rect(), g);
+    pintor.setPen(Qt::white);
+    pintor.setFont(fonte(QStringLiteral("Tahoma"), 18, true));
+    pintor.drawText(p.rect().adjusted(16, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                    QStringLiteral("TELV  ·  Módulo Saúde"));
+    return p;
+}
+
+} // namespace
+
+TFrmPrincipalCorvalen::TFrmPrincipalCorvalen(const QStringList &argumentos, QWidget *parent)
+    : QMainWindow(parent), m_argumentos(argumentos)
+{
+    setWindowTitle(QStringLiteral("Módulo de Saúde - {PCASP}"));
+    setFont(fonte(QStringLiteral("MS Sans Serif"), 8));
+    resize(908, 536);
+
+    auto *central = new QWidget(this);
+    auto *coluna = new QVBoxLayout(central);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(criaCabecalho());
+    auto *corpo = new QHBoxLayout;
+    corpo->setSpacing(0);
+    corpo->addWidget(criaBarraLateral());
+    m_mdi = new QMdiArea(central);
+    corpo->addWidget(m_mdi, 1);
+    coluna->addLayout(corpo, 1);
+    setCentralWidget(central);
+    criaMenu();
+    criaBarraStatus();
+}
+
+bool TFrmPrincipalCorvalen::LancamentoValido(const QStringList &argumentos)
+{
+    return !argumentos.isEmpty() && argumentos.first() == kMarcadorLancamento;
+}
+
+QWidget *TFrmPrincipalCorvalen::criaCabecalho()
+{
+    auto *PBase = new QWidget;
+    PBase->setObjectName(QStringLiteral("PBase"));
+    PBase->setFixedHeight(70);
+    PBase->setAutoFillBackground(true);
+    QPalette paleta = PBase->palette();
+    paleta.setColor(QPalette::Window, kTeal);
+    PBase->setPalette(paleta);
+
+    auto *linha = new QHBoxLayout(PBase);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(0);
+    auto *Image1 = new QLabel;
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(banner(QSize(420, 70)));
+    linha->addWidget(Image1);
+    linha->addStretch(1);
+    auto *Image2 = new QLabel;
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setFixedWidth(74);
+    linha->addWidget(Image2);
+
+    auto *painelSaida = new QWidget;
+    painelSaida->setFixedWidth(46);
+    auto *layoutSaida = new QVBoxLayout(painelSaida);
+    layoutSaida->setContentsMargins(1, 5, 2, 5);
+    auto *SpeedButton1 = new QToolButton;
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setFixedSize(43, 60);
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setCursor(Qt::PointingHandCursor);
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    SpeedButton1->setIconSize(QSize(32, 32));
+    SpeedButton1->setToolTip(QStringLiteral("Sair"));
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::SpeedButton1Click);
+    layoutSaida->addWidget(SpeedButton1);
+    linha->addWidget(painelSaida);
+    return PBase;
+}
+
+QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
+{
+    auto *PMenu = new QWidget;
+    PMenu->setObjectName(QStringLiteral("PMenu"));
+    PMenu->setFixedWidth(127);
+    PMenu->setStyleSheet(QStringLiteral("#PMenu { background: white; border-right: 1px solid rgb(0,123,123); }"));
+    auto *coluna = new QVBoxLayout(PMenu);
+    coluna->setContentsMargins(4, 4, 4, 4);
+    coluna->setSpacing(0);
+
+    auto *legenda = new QLabel(QStringLiteral("Saúde"));
+    legenda->setFont(fonte(QStringLiteral("Tahoma"), 8, true));
+    legenda->setStyleSheet(QStringLiteral("color: black; background: white; padding: 3px;"));
+    coluna->addWidget(legenda);
+
+    auto *grupo = new QWidget;
+    grupo->setObjectName(QStringLiteral("RzGroupBar1"));
+    grupo->setFixedHeight(113);
+    grupo->setStyleSheet(QStringLiteral("#RzGroupBar1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                                        "stop:0 rgb(0,150,150), stop:1 rgb(0,123,123)); }"));
+    auto *layoutGrupo = new QVBoxLayout(grupo);
+    layoutGrupo->setContentsMargins(1, 12, 1, 12);
+    auto *SpeedButton9 = new QToolButton;
+    SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
+    SpeedButton9->setText(QStringLiteral("&Demonstrativos"));
+    SpeedButton9->setFixedSize(113, 88);
+    SpeedButton9->setAutoRaise(true);
+    SpeedButton9->setCursor(Qt::PointingHandCursor);
+    SpeedButton9->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    SpeedButton9->setIconSize(QSize(40, 40));
+    SpeedButton9->setFont(fonte(QStringLiteral("Tahoma"), 8, true));
+    SpeedButton9->setStyleSheet(QStringLiteral("QToolButton { color: white; } QToolButton:disabled { color: white; }"));
+    // The annex menu arrives with the Quadro screens.
+    SpeedButton9->setEnabled(false);
+    layoutGrupo->addWidget(SpeedButton9);
+    coluna->addWidget(grupo);
+    coluna->addSpacing(37);
+    coluna->addStretch(1);
+    return PMenu;
+}
+
+void TFrmPrincipalCorvalen::criaMenu()
+{
+    // The parameter screen and the conference query arrive with their own screens.
+    QMenu *configuracoes = menuBar()->addMenu(QStringLiteral("     Configurações e Parâmetros    "));
+    configuracoes->addAction(QStringLiteral("     Configuração para o Quadro 2    "))->setEnabled(false);
+    menuBar()->addAction(QStringLiteral("  Consulta   "))->setEnabled(false);
+}
+
+void TFrmPrincipalCorvalen::criaBarraStatus()
+{
+    struct Painel
+    {
+        int largura;
+        Qt::Alignment alinhamento;
+        QString texto;
+    };
+    const Painel paineis[] = {{127, Qt::AlignCenter, QString()},
+                              {300, Qt::AlignLeft | Qt::AlignVCenter, QString()},
+                              {150, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TELV - Telvarium")},
+                              {120, Qt::AlignCenter, QString()},
+                              {0, Qt::AlignLeft | Qt::AlignVCenter, QString()}};
+    statusBar()->setFixedHeight(23);
+    statusBar()->setSizeGripEnabled(false);
+    for (const Painel &p : paineis) {
+        auto *rotulo = new QLabel(p.texto);
+        rotulo->setAlignment(p.alinhamento);
+        rotulo->setFrameShape(QFrame::StyledPanel);
+        if (p.largura > 0)
+            rotulo->setFixedWidth(p.largura);
+        statusBar()->addWidget(rotulo, p.largura > 0 ? 0 : 1);
+        m_paineis << rotulo;
+    }
+}
+
+QString TFrmPrincipalCorvalen::painelStatus(int painel) const
+{
+    return m_paineis.value(painel) ? m_paineis[painel]->text() : QString();
+}
+
+QString TFrmPrincipalCorvalen::tituloComData(const QString &pastaPrograma, const QString &nomeExecutavel,
+                                             const QString &versao)
+{
+    const QFileInfo arquivo(pastaPrograma + nomeExecutavel);
+    if (!arquivo.exists())
+        return QStringLiteral("Módulo de Saúde - {PCASP}");
+    const QDateTime quando = arquivo.lastModified();
+    QString data = quando.date().toString(QStringLiteral("dd/MM/yyyy"));
+    if (quando.time() != QTime(0, 0))
+        data += QLatin1Char(' ') + quando.time().toString(QStringLiteral("HH:mm:ss"));
+    return QStringLiteral("Módulo Saúde - {PCASP} - Atualizado dia ") + data + QStringLiteral(" - Versão : ") + versao;
+}
+
+void TFrmPrincipalCorvalen::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    FormShow();
+}
+
+void TFrmPrincipalCorvalen::FormShow()
+{
+    setWindowTitle(tituloComData(ProgramFolder(), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
+                                 VersaoExe()));
+    try {
+        m_paineis[1]->setText(dm ? dm->cdsCliente().CLNT1 : QString());
+    } catch (const std::exception &e) {
+        // The platform's default handling: the error's own text under the application's title.
+        QMessageBox::critical(this, kTituloAplicacao, QString::fromUtf8(e.what()));
+        return;
+    }
+    m_paineis[2]->setText(QStringLiteral("Usuário: ") + m_argumentos.value(2));
+    m_paineis[3]->setText(QStringLiteral("Versão: ") + VersaoExe());
+    VersaoPlanilha = kVersaoPlanilha;
+}
+
+void TFrmPrincipalCorvalen::SpeedButton1Click()
+{
+    QMdiSubWindow *ativa = m_mdi->activeSubWindow();
+    if (ativa && ativa->isVisible()) {
+        ativa->close();
+        ativa->deleteLater();
+        return;
+    }
+    close();
+}

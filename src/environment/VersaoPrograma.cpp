@@ -1,0 +1,8 @@
+#include "VersaoPrograma.h"
+
+QString VersaoPlanilha;
+
+QString VersaoExe()
+{
+    return QStringLiteral(HS_VERSAO);
+}

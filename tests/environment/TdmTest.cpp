@@ -1,0 +1,104 @@
+#include "ConfiguracaoConexao.h"
+#include "IniFile.h"
+#include "ProgramFolder.h"
+#include "Tdm.h"
+#include "TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder whose TELV.INI points at a fiscal-year database in the suite's layout.
+class MainDataModule : public ::testing::Test
+{
+protected:
+    MainDataModule() : db(TempDatabase::Conteudo::TabelasDaSuite, QStringLiteral("ARQ2020/TELV2020.FDB"))
+    {
+        ini().writeString("TELV", "ano", "2020");
+        ini().writeString("TELV", "Caminho_Base_Dados", pasta());
+        SetProgramFolder(pasta());
+    }
+    ~MainDataModule() override { SetProgramFolder(QString()); }
+
+    QString pasta() const { return db.folder() + QLatin1Char('/'); }
+    IniFile ini() const { return IniFile(pasta(), QStringLiteral("TELV.INI")); }
+
+    TempDatabase db;
+};
+
+TEST_F(MainDataModule, TestsTheConfiguredFileAndConnects)
+{
+    EXPECT_TRUE(Tdm::TestaBase("TELV2020.FDB", "D"));
+    EXPECT_FALSE(Tdm::TestaBase("TELV2021.FDB", "D"));
+    EXPECT_FALSE(Tdm::TestaBase("TELV2020.FDB", "DA")); // ARQ2019 does not exist
+    Tdm modulo;
+    EXPECT_TRUE(modulo.Conexao().isOpen());
+}
+
+TEST_F(MainDataModule, MissingDatabaseOrLibraryEndsWithTheStartUpMessage)
+{
+    struct Caso
+    {
+        const char *chave;
+        const char *valor;
+    };
+    for (const Caso &c : {Caso{"ano", ""}, Caso{"Caminho_Base_Dados", "/nao/existe/"}, Caso{"DLL", "libz.so.1"}}) {
+        const IniFile i = ini();
+        const QString antes = i.readString("TELV", c.chave);
+        i.writeString("TELV", c.chave, c.valor);
+        try {
+            Tdm modulo;
+            ADD_FAILURE() << c.chave;
+        } catch (const ErroInicializacao &e) {
+            EXPECT_EQ(e.titulo(), "Erro na Base de Dados");
+            EXPECT_EQ(e.mensagem(), "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+        }
+        i.writeString("TELV", c.chave, antes);
+    }
+    ini().writeString("TELV", "DLL", "libz.so.1");
+    EXPECT_FALSE(Tdm::BibliotecaClienteDisponivel());
+    ini().writeString("TELV", "DLL", "");
+    EXPECT_TRUE(Tdm::BibliotecaClienteDisponivel());
+}
+
+TEST_F(MainDataModule, ClientRecordAndLogo)
+{
+    Tdm modulo;
+    const RegistroCliente vazio = modulo.cdsCliente();
+    EXPECT_TRUE(vazio.CLNT1.isEmpty());
+    EXPECT_TRUE(modulo.cdsLogo().isEmpty());
+
+    db.run("INSERT INTO CADCLI (CODIGO, CLNT1, ENDERE, CGC, MEXER) VALUES "
+           "(1, 'Prefeitura Municipal de São José', 'Praça da Matriz, 100', '12.345.678/0001-90', '2020')");
+    fb::Transaction tr(db.attachment());
+    fb::execute(tr, "INSERT INTO LOGO (LOGO, MOSTRA) VALUES (?, 'S')", {QByteArray("\x89PNG\r\n\x1a\n", 8)});
+    tr.commit();
+
+    const RegistroCliente c = modulo.cdsCliente();
+    EXPECT_EQ(c.CLNT1, "Prefeitura Municipal de São José");
+    EXPECT_EQ(c.ENDERE, "Praça da Matriz, 100");
+    EXPECT_EQ(c.CGC, "12.345.678/0001-90");
+    EXPECT_EQ(c.MEXER, "2020");
+    EXPECT_EQ(modulo.cdsLogo(), QByteArray("\x89PNG\r\n\x1a\n", 8));
+}
+
+TEST_F(MainDataModule, PreviousYearConnectionIsPreparedForThePreviousFolder)
+{
+    const fb::AttachSettings anterior = Tdm::ConexaoAnt();
+    EXPECT_EQ(anterior.database, pasta() + "ARQ2019/TELV2019.FDB");
+    EXPECT_EQ(anterior.charset, "WIN1252");
+    EXPECT_EQ(anterior.dialect, 3);
+}
+
+TEST(SuiteLogin, DefaultsAndOverrides)
+{
+    qunsetenv("TELV_DB_SENHA");
+    EXPECT_EQ(CredenciaisSuite::atuais().usuario, "HFYQYQAYDD5");
+    EXPECT_EQ(CredenciaisSuite::atuais().senha, "qarn");
+    EXPECT_EQ(CredenciaisSuite::atuais().papel, "RoleName");
+    qputenv("TELV_DB_SENHA", "outra");
+    EXPECT_EQ(configuracaoConexao("x").password, "outra");
+    qunsetenv("TELV_DB_SENHA");
+}
+
+} // namespace
