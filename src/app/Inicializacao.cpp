@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 const QString kMensagemBibliotecaAusente = QStringLiteral(
     "Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado (dbxfb.dll) !!! \r"
@@ -53,6 +54,8 @@ int Inicializa(int argc, char *argv[])
         return 1;
     }
     TFrmPrincipalCorvalen principal(argumentos);
+    // Without a window manager "maximized" means nothing; the screen's size is the same thing.
+    principal.setGeometry(principal.screen()->availableGeometry());
     principal.showMaximized();
 
     const int codigo = aplicacao.exec();

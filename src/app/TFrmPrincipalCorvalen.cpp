@@ -152,9 +152,10 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
     SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     SpeedButton9->setIconSize(QSize(40, 40));
     SpeedButton9->setFont(fonte(QStringLiteral("Tahoma"), 8, true));
-    SpeedButton9->setStyleSheet(QStringLiteral("QToolButton { color: white; } QToolButton:disabled { color: white; }"));
+    SpeedButton9->setStyleSheet(QStringLiteral("QToolButton { color: white; } QToolButton:disabled { color: #9cc; }"));
     // The annex menu arrives with the Quadro screens.
     SpeedButton9->setEnabled(false);
+    SpeedButton9->setToolTip(QStringLiteral("Os quadros ainda não estão disponíveis nesta versão."));
     layoutGrupo->addWidget(SpeedButton9);
     coluna->addWidget(grupo);
     coluna->addSpacing(37);
