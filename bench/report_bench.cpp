@@ -22,7 +22,8 @@
 
 using namespace rpt;
 
-namespace {
+namespace
+{
 
 const QString amount = QStringLiteral("#,0.00;-#,0.00");
 const QStringList amountFields{QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"),
@@ -52,8 +53,8 @@ ListDataSource revenues(int rowCount)
                      QStringLiteral("%1").arg(code % 5 + 1, 4, 10, QChar(u'0')),
                      QStringLiteral("APLICAÇÃO %1 DA SAÚDE").arg(code + 1),
                      QStringLiteral("1718.%1.%2").arg(code % 99, 2, 10, QChar(u'0')).arg(row % 9),
-                     QStringLiteral("Receita de transferência número %1").arg(row + 1),
-                     base, base * 1.1, row % 13 == 0 ? -base / 3 : base * 0.8});
+                     QStringLiteral("Receita de transferência número %1").arg(row + 1), base,
+                     base * 1.1, row % 13 == 0 ? -base / 3 : base * 0.8});
     }
     return data;
 }
@@ -92,22 +93,27 @@ Report revenueReport(const DataSource &data, const DataSource &client)
     header.add(field(QRectF(42.1, 15.6, 40, 4), QStringLiteral("CGC"), roman(), {}, &client));
     header.add(text(QRectF(83.3, 15.6, 22, 4), QStringLiteral("Saúde Exercício:"), roman()));
     header.add(field(QRectF(107.2, 15.6, 15, 4), QStringLiteral("MEXER"), roman(), {}, &client));
-    header.add(text(QRectF(200.0, 15.6, 77.5, 4), QStringLiteral("Período: 01/01/2024  até  31/12/2024"),
+    header.add(text(QRectF(200.0, 15.6, 77.5, 4),
+                    QStringLiteral("Período: 01/01/2024  até  31/12/2024"),
                     roman(9, false, Align::Right)));
     header.add(hline(18.8, 22.5, 251.3));
-    header.add(text(QRectF(18.8, 23.5, 251.3, 5), QStringLiteral("Relatório das Receitas Vinculadas da Saúde"),
+    header.add(text(QRectF(18.8, 23.5, 251.3, 5),
+                    QStringLiteral("Relatório das Receitas Vinculadas da Saúde"),
                     roman(11, true, Align::Center)));
-    header.add(text(QRectF(250.0, 23.5, 20.1, 4), QStringLiteral("R$ 1"), roman(8, false, Align::Right)));
+    header.add(
+        text(QRectF(250.0, 23.5, 20.1, 4), QStringLiteral("R$ 1"), roman(8, false, Align::Right)));
     header.add(hline(18.8, 28.6, 251.3));
 
     Band &footer = report.pageFooter;
     footer.height = 10.0;
     footer.add(hline(5.3, 1.0, 273.3));
-    footer.add(text(QRectF(5.3, 2.0, 200, 4),
-                    QStringLiteral("Receitas Vinculadas da Saúde  -  (Layout de acordo com Quadro 2 - AUDESP)"
-                                   " - Zidirivu Dozuz Versão 2020"),
-                    roman()));
-    footer.add(system(QRectF(240.0, 2.0, 37.6, 4), SystemValue::PageNofM, roman(8, false, Align::Right)));
+    footer.add(text(
+        QRectF(5.3, 2.0, 200, 4),
+        QStringLiteral("Receitas Vinculadas da Saúde  -  (Layout de acordo com Quadro 2 - AUDESP)"
+                       " - Zidirivu Dozuz Versão 2020"),
+        roman()));
+    footer.add(
+        system(QRectF(240.0, 2.0, 37.6, 4), SystemValue::PageNofM, roman(8, false, Align::Right)));
 
     const double lefts[3] = {180.2, 210.1, 240.2};
     double widths[3] = {28.6, 29.1, 28.8};
@@ -120,23 +126,31 @@ Report revenueReport(const DataSource &data, const DataSource &client)
     quadro.header.add(text(QRectF(19.6, 4.5, 13, 4), QStringLiteral("Recurso"), roman(8, true)));
     quadro.header.add(text(QRectF(33.1, 1, 10, 4), QStringLiteral("Cód."), roman(8, true)));
     quadro.header.add(text(QRectF(33.1, 4.5, 10, 4), QStringLiteral("Aplic."), roman(8, true)));
-    quadro.header.add(text(QRectF(44.5, 2.7, 100, 4), QStringLiteral("Classificação Econômica da Receita"), roman(8, true)));
-    const QStringList first{QStringLiteral("Previsão Inicial"), QStringLiteral("Previsão Atualizada"), QStringLiteral("Arrecadação")};
-    const QStringList second{QStringLiteral("do Exercício"), QStringLiteral("do Exercício"), QStringLiteral("até o Período")};
+    quadro.header.add(text(QRectF(44.5, 2.7, 100, 4),
+                           QStringLiteral("Classificação Econômica da Receita"), roman(8, true)));
+    const QStringList first{QStringLiteral("Previsão Inicial"),
+                            QStringLiteral("Previsão Atualizada"), QStringLiteral("Arrecadação")};
+    const QStringList second{QStringLiteral("do Exercício"), QStringLiteral("do Exercício"),
+                             QStringLiteral("até o Período")};
     for (int i = 0; i < 3; ++i) {
-        quadro.header.add(text(QRectF(lefts[i], 1, widths[i], 4), first[i], roman(8, true, Align::Right)));
-        quadro.header.add(text(QRectF(lefts[i], 4.5, widths[i], 4), second[i], roman(8, true, Align::Right)));
+        quadro.header.add(
+            text(QRectF(lefts[i], 1, widths[i], 4), first[i], roman(8, true, Align::Right)));
+        quadro.header.add(
+            text(QRectF(lefts[i], 4.5, widths[i], 4), second[i], roman(8, true, Align::Right)));
     }
     quadro.header.add(hline(18.8, 9.0, 251.3));
-    quadro.header.add(text(QRectF(18.8, 10.0, 251.3, 4.5), QString(), roman(9, true, Align::Center)))
+    quadro.header
+        .add(text(QRectF(18.8, 10.0, 251.3, 4.5), QString(), roman(9, true, Align::Center)))
         .named(QStringLiteral("ppLblTitulo"));
     quadro.header.add(hline(18.8, 14.8, 251.3));
     quadro.header.beforePrint = [](BandContext &band) {
         if (band.value(QStringLiteral("QUADRO")).toString() == QStringLiteral("1"))
-            band.element(QStringLiteral("ppLblTitulo")).setText(QStringLiteral("RECEITAS VINCULADAS"));
+            band.element(QStringLiteral("ppLblTitulo"))
+                .setText(QStringLiteral("RECEITAS VINCULADAS"));
     };
     quadro.footer.height = 5.0;
-    quadro.footer.add(text(QRectF(19.6, 0.2, 80, 3.8), QStringLiteral("SUBTOTAL DAS RECEITAS"), roman(8, true)));
+    quadro.footer.add(
+        text(QRectF(19.6, 0.2, 80, 3.8), QStringLiteral("SUBTOTAL DAS RECEITAS"), roman(8, true)));
     addSums(quadro.footer, lefts, widths, true);
 
     Group &title = report.addGroup(QStringLiteral("TITULO"));
@@ -147,7 +161,8 @@ Report revenueReport(const DataSource &data, const DataSource &client)
     source.keepTogether = true;
     source.header.height = 4.5;
     source.header.add(field(QRectF(19.6, 0.2, 8, 3.8), QStringLiteral("FONGRUPO"), roman(8, true)));
-    source.header.add(field(QRectF(28.3, 0.2, 150, 3.8), QStringLiteral("FONGRUPODESC"), roman(8, true)));
+    source.header.add(
+        field(QRectF(28.3, 0.2, 150, 3.8), QStringLiteral("FONGRUPODESC"), roman(8, true)));
     addSums(source.header, lefts, widths, true);
 
     report.addGroup(QStringLiteral("VINGRUPO"));
@@ -156,7 +171,8 @@ Report revenueReport(const DataSource &data, const DataSource &client)
     code.header.height = 4.2;
     code.header.add(field(QRectF(28.3, 0.2, 8, 3.8), QStringLiteral("VINGRUPO"), roman(8, true)));
     code.header.add(field(QRectF(36.8, 0.2, 9, 3.8), QStringLiteral("VINCODIGO"), roman(8, true)));
-    code.header.add(field(QRectF(46.0, 0.2, 130, 3.8), QStringLiteral("VINCODIGONOME"), roman(8, true)));
+    code.header.add(
+        field(QRectF(46.0, 0.2, 130, 3.8), QStringLiteral("VINCODIGONOME"), roman(8, true)));
     addSums(code.header, lefts, widths, true);
 
     Band &detail = report.detail;
@@ -224,7 +240,8 @@ int main(int argc, char **argv)
     std::printf("layout               %lld ms\n", static_cast<long long>(layoutMs));
     std::printf("pdf write            %lld ms\n", static_cast<long long>(pdfMs));
     std::printf("total                %lld ms (target < 3000)\n", static_cast<long long>(totalMs));
-    std::printf("pdf size             %lld KB\n", static_cast<long long>(QFileInfo(path).size() / 1024));
+    std::printf("pdf size             %lld KB\n",
+                static_cast<long long>(QFileInfo(path).size() / 1024));
     std::printf("peak memory (maxrss) %ld MB (target < 300)\n", peakMegabytes());
     return 0;
 }

@@ -1,9 +1,10 @@
 #include "BandContext.h"
 
-#include "ReportBand.h"
 #include "DataSource.h"
+#include "ReportBand.h"
 
-namespace rpt {
+namespace rpt
+{
 
 BandContext::BandContext(Band &band, const DataSource *data, int row)
     : m_band(band), m_data(data), m_row(row)

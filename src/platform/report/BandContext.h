@@ -3,7 +3,8 @@
 #include <QString>
 #include <QVariant>
 
-namespace rpt {
+namespace rpt
+{
 
 struct Band;
 struct Element;

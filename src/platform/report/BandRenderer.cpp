@@ -1,10 +1,10 @@
 #include "BandRenderer.h"
 
-#include "ReportBand.h"
 #include "BandContext.h"
 #include "DataSource.h"
 #include "DisplayFormat.h"
 #include "FontFaces.h"
+#include "ReportBand.h"
 #include "ReportError.h"
 #include "SubReportRenderer.h"
 #include "TextFit.h"
@@ -12,14 +12,15 @@
 
 #include <algorithm>
 
-namespace rpt {
+namespace rpt
+{
 
-namespace {
+namespace
+{
 
 // An element's contribution once its data is known: the text or sub-report it prints and how
 // much taller than its box it turned out.
-struct Prepared
-{
+struct Prepared {
     const Element *element = nullptr;
     QString text;
     bool keepWhole = false;
@@ -70,8 +71,8 @@ void prepareText(Prepared &prepared, const BandScope &scope)
         prepared.pending = true;
     }
     if (element.style.wordWrap && !prepared.text.isEmpty()) {
-        const double height = wrappedHeight(installedFont(element.style.font), prepared.text,
-                                            element.box.width());
+        const double height =
+            wrappedHeight(installedFont(element.style.font), prepared.text, element.box.width());
         prepared.growth = std::max(0.0, height - element.box.height());
     }
 }
@@ -143,8 +144,12 @@ void addItems(const Prepared &prepared, const BandScope &scope, PlacedBand &out)
     if (element.isText()) {
         if (!prepared.pending && prepared.text.isEmpty())
             return; // a null value prints nothing
-        TextItem item{box, prepared.text, installedFont(element.style.font), element.style.align,
-                      element.style.wordWrap, element.style.color};
+        TextItem item{box,
+                      prepared.text,
+                      installedFont(element.style.font),
+                      element.style.align,
+                      element.style.wordWrap,
+                      element.style.color};
         if (prepared.pending)
             out.pending.push_back({out.items.size(), std::get<SystemField>(element.content).value});
         else

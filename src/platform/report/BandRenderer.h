@@ -5,15 +5,15 @@
 
 #include <optional>
 
-namespace rpt {
+namespace rpt
+{
 
 struct Band;
 class DataSource;
 
 // What a band prints for: the current row, and the rows its sums cover (none outside group
 // bands, the summary and the title).
-struct BandScope
-{
+struct BandScope {
     const DataSource *data = nullptr;
     int row = -1;
     std::optional<RowRange> sumRows;

@@ -2,12 +2,14 @@
 
 #include "BandRenderer.h"
 #include "DataSource.h"
-#include "ReportLayout.h"
 #include "ReportError.h"
+#include "ReportLayout.h"
 
-namespace rpt {
+namespace rpt
+{
 
-namespace {
+namespace
+{
 
 class StreamBuilder
 {
@@ -33,8 +35,8 @@ private:
         }
         Group &group = m_run.groups[level];
         if (group.field.isEmpty())
-            throw ReportError(QStringLiteral("Grupo %1 do relatório sem campo de quebra.")
-                                  .arg(level + 1));
+            throw ReportError(
+                QStringLiteral("Grupo %1 do relatório sem campo de quebra.").arg(level + 1));
         for (const RowRange &run : splitRuns(m_data, group.field, rows)) {
             const std::size_t header = m_entries.size();
             add(StreamEntry::Kind::GroupHeader, group.header, {&m_data, run.first, run}, level);

@@ -4,19 +4,19 @@
 
 #include <vector>
 
-namespace rpt {
+namespace rpt
+{
 
 struct Report;
 
 // One band print in data order, before it is given a page.
-struct StreamEntry
-{
+struct StreamEntry {
     enum class Kind { Title, GroupHeader, GroupFooter, Detail, Summary };
 
     Kind kind;
     PlacedBand band;
-    int level = -1;            // group bands: index into Report::groups
-    std::size_t groupEnd = 0;  // group header: index one past its group's footer
+    int level = -1;           // group bands: index into Report::groups
+    std::size_t groupEnd = 0; // group header: index one past its group's footer
 };
 
 // Walks the report's rows through its groups and lays out every band once, in print order,

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QVariant>
 
-namespace rpt {
+namespace rpt
+{
 
 // What the engine reads rows from. The engine never owns a source: whoever builds the layout
 // keeps it alive until the document is rendered. A missing value is a null QVariant.

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rpt {
+namespace rpt
+{
 
-namespace {
+namespace
+{
 
 const QLocale &brazil()
 {
@@ -23,8 +25,7 @@ bool isPictureChar(QChar c)
     return c == u'#' || c == u'0' || c == u',' || c == u'.';
 }
 
-struct NumberPicture
-{
+struct NumberPicture {
     QString prefix;
     QString suffix;
     int decimals = 0;
@@ -68,8 +69,7 @@ struct NumberPicture
 
 bool hasNonZeroDigit(const QString &text)
 {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.isDigit() && c != u'0'; });
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c != u'0'; });
 }
 
 QString formatNumber(double value, const QString &format)

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QVariant>
 
-namespace rpt {
+namespace rpt
+{
 
 // Text of a value as the report prints it, always with Brazilian separators whatever the
 // machine's locale. A null value prints nothing.

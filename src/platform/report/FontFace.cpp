@@ -8,18 +8,19 @@
 
 #include <memory>
 
-namespace rpt {
-
-namespace {
-
-struct FaceKey
+namespace rpt
 {
+
+namespace
+{
+
+struct FaceKey {
     QString family;
     int style; // bold, italic, underline bits
 
     explicit FaceKey(const Font &font)
-        : family(font.family), style((font.bold ? 1 : 0) | (font.italic ? 2 : 0) |
-                                     (font.underline ? 4 : 0))
+        : family(font.family),
+          style((font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0))
     {
     }
     bool operator==(const FaceKey &) const = default;
@@ -79,10 +80,10 @@ const FontFace::Glyph &FontFace::glyph(char16_t character) const
     if (glyph.advance < 0.0) {
         const QList<quint32> indexes = m_raw.glyphIndexesForString(QString(QChar(character)));
         glyph.index = indexes.isEmpty() ? 0 : indexes.first();
-        glyph.advance = m_raw.advancesForGlyphIndexes(QList<quint32>{glyph.index},
-                                                      QRawFont::UseDesignMetrics)
-                            .value(0)
-                            .x();
+        glyph.advance =
+            m_raw.advancesForGlyphIndexes(QList<quint32>{glyph.index}, QRawFont::UseDesignMetrics)
+                .value(0)
+                .x();
     }
     return glyph;
 }

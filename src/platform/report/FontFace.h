@@ -8,7 +8,8 @@
 
 #include <vector>
 
-namespace rpt {
+namespace rpt
+{
 
 // One installed face (family, weight, slant, underline) at a fixed unit pixel size, without
 // hinting. Single-line text is measured and drawn from the same per-character glyphs and
@@ -34,8 +35,7 @@ public:
     QGlyphRun glyphRun(const QString &text, QPointF origin) const;
 
 private:
-    struct Glyph
-    {
+    struct Glyph {
         quint32 index = 0;
         double advance = -1.0; // < 0: not looked up yet
     };

@@ -3,7 +3,8 @@
 #include <array>
 #include <utility>
 
-namespace rpt {
+namespace rpt
+{
 
 QString installedFace(const QString &layoutFace)
 {
@@ -30,7 +31,8 @@ QString installedFace(const QString &layoutFace)
             return installed;
     }
     for (const auto &[prefix, installed] : printerFaces) {
-        if (face.startsWith(prefix, Qt::CaseInsensitive) && face.endsWith(QLatin1StringView("cpi"), Qt::CaseInsensitive))
+        if (face.startsWith(prefix, Qt::CaseInsensitive) &&
+            face.endsWith(QLatin1StringView("cpi"), Qt::CaseInsensitive))
             return installed;
     }
     return face;

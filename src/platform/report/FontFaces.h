@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace rpt {
+namespace rpt
+{
 
 // The installed face that stands in for a face named by a layout. Windows and printer faces
 // map to metric-compatible or close faces shipped with the system:

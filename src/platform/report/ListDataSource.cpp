@@ -2,7 +2,8 @@
 
 #include "ReportError.h"
 
-namespace rpt {
+namespace rpt
+{
 
 ListDataSource::ListDataSource(QStringList fields, std::vector<std::vector<QVariant>> rows)
     : m_fields(std::move(fields))
@@ -35,8 +36,8 @@ QVariant ListDataSource::value(int row, const QString &field) const
     if (column < 0)
         column = m_columns.value(field.toUpper(), -1);
     if (column < 0)
-        throw ReportError(QStringLiteral("Campo \"%1\" inexistente na fonte de dados do relatório.")
-                              .arg(field));
+        throw ReportError(
+            QStringLiteral("Campo \"%1\" inexistente na fonte de dados do relatório.").arg(field));
     return m_rows.at(std::size_t(row)).at(std::size_t(column));
 }
 

@@ -7,7 +7,8 @@
 
 #include <vector>
 
-namespace rpt {
+namespace rpt
+{
 
 // Rows held in memory, for small records (the client record, a logo) and for tests.
 class ListDataSource : public DataSource

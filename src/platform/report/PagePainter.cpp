@@ -5,9 +5,11 @@
 
 #include <QPainter>
 
-namespace rpt {
+namespace rpt
+{
 
-namespace {
+namespace
+{
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
 constexpr double kRoundedCornerMm = 2.0;

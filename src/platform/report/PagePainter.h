@@ -4,7 +4,8 @@
 
 class QPainter;
 
-namespace rpt {
+namespace rpt
+{
 
 // Draws a page with its top-left paper corner at the painter's origin, at `pixelsPerMm`
 // device pixels per millimetre. Text is drawn as text (it stays searchable in a PDF).

@@ -7,9 +7,11 @@
 #include "TextFit.h"
 #include "TextMetrics.h"
 
-namespace rpt {
+namespace rpt
+{
 
-namespace {
+namespace
+{
 
 constexpr double kTolerance = 1e-6; // mm; keeps rounding from pushing an exact fit over
 
@@ -56,7 +58,11 @@ Document Paginator::noDataPage()
     const double height = lineHeight(font);
     TextItem message{QRectF(m_run.page.margins.left, (m_bodyTop + m_bodyBottom - height) / 2,
                             m_run.page.printableWidth(), height),
-                     noData.message, font, noData.style.align, false, noData.style.color};
+                     noData.message,
+                     font,
+                     noData.style.align,
+                     false,
+                     noData.style.color};
     fitText(message, false);
     m_pages.back().items.emplace_back(std::move(message));
     if (noData.printPageFrame)
@@ -91,8 +97,7 @@ void Paginator::startPage(int row)
     m_y = m_run.page.margins.top;
     place(renderBand(m_run.pageHeader, {m_run.data, row, std::nullopt}), false);
     m_bodyTop = m_y;
-    m_bodyBottom =
-        m_run.page.paper.height() - m_run.page.margins.bottom - m_run.pageFooter.height;
+    m_bodyBottom = m_run.page.paper.height() - m_run.page.margins.bottom - m_run.pageFooter.height;
     m_flowOnPage = false;
 }
 

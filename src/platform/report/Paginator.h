@@ -5,14 +5,16 @@
 
 #include <QDateTime>
 
-namespace rpt {
+namespace rpt
+{
 
 struct Report;
 
 // Gives the band stream its pages: page header and footer on every page, page breaks where a
 // band does not fit, groups that start a new page or keep together, group headers printed
 // again on following pages, and a group header never left alone at the foot of a page. Page
-// numbers and counts are filled in once every page exists.
+// numbers and counts are filled in once every page exists. A band taller than a page's body
+// starts a page and runs over its foot: there is nowhere else to put it.
 class Paginator
 {
 public:

@@ -3,7 +3,8 @@
 #include <QPageLayout>
 #include <QSizeF>
 
-namespace rpt {
+namespace rpt
+{
 
 // Page layout for a paper size in millimetres (wider than high: landscape), without margins:
 // the document's items are placed from the paper's corner.

@@ -2,7 +2,8 @@
 
 #include "PdfWriter.h"
 
-namespace rpt {
+namespace rpt
+{
 
 void PdfFileSink::present(const Document &document)
 {

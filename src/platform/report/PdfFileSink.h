@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace rpt {
+namespace rpt
+{
 
 // Saves every presented document to one PDF file (the last one wins).
 class PdfFileSink : public ReportSink

@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace rpt {
+namespace rpt
+{
 
 void writePdf(const Document &document, const QString &path)
 {

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace rpt {
+namespace rpt
+{
 
 // Writes the document as a PDF file with its own paper size. Throws ReportError when the file
 // cannot be written.

@@ -1,6 +1,7 @@
 #include "PlacedBand.h"
 
-namespace rpt {
+namespace rpt
+{
 
 void translate(Item &item, QPointF offset)
 {

@@ -5,18 +5,17 @@
 
 #include <vector>
 
-namespace rpt {
+namespace rpt
+{
 
 // A system text whose value is known only once the pages are counted.
-struct PendingText
-{
+struct PendingText {
     std::size_t item; // index of the TextItem in the owning item list
     SystemValue value;
 };
 
 // One print of a band: its items relative to the band's top-left corner.
-struct PlacedBand
-{
+struct PlacedBand {
     double height = 0.0;
     bool visible = true;
     int row = -1; // the data row it was printed for, -1 for none

@@ -2,7 +2,8 @@
 
 #include "ReportError.h"
 
-namespace rpt {
+namespace rpt
+{
 
 Element &Band::add(Element element)
 {
@@ -16,7 +17,8 @@ Element &Band::element(const QString &name)
         if (element.name == name)
             return element;
     }
-    throw ReportError(QStringLiteral("Elemento \"%1\" inexistente na faixa do relatório.").arg(name));
+    throw ReportError(
+        QStringLiteral("Elemento \"%1\" inexistente na faixa do relatório.").arg(name));
 }
 
 } // namespace rpt

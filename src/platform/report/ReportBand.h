@@ -6,15 +6,15 @@
 #include <functional>
 #include <vector>
 
-namespace rpt {
+namespace rpt
+{
 
 // Called before a band prints. Changes it makes to the band (texts, fonts, visibility of the
 // band or of its elements) last for the rest of the run, as a flip-flop shading needs; the
 // layout the run was started from is not touched.
 using BandHook = std::function<void(BandContext &)>;
 
-struct Band
-{
+struct Band {
     double height = 0.0; // mm; grows when a sub-report or wrapped text needs more
     std::vector<Element> elements;
     BandHook beforePrint;
@@ -23,7 +23,6 @@ struct Band
     Element &add(Element element);
     // Throws ReportError when no element has that name.
     Element &element(const QString &name);
-    bool isUsed() const { return height > 0.0 || !elements.empty(); }
 };
 
 } // namespace rpt

@@ -11,14 +11,14 @@
 #include <variant>
 #include <vector>
 
-namespace rpt {
+namespace rpt
+{
 
 // Drawing items of a laid-out page, in millimetres from the paper's top-left corner.
 
 // `font.family` is the installed face; the text already fits (see TextFit.h), except a
 // number too wide even when shrunk, which is drawn whole past its box rather than cut.
-struct TextItem
-{
+struct TextItem {
     QRectF rect;
     QString text;
     Font font;
@@ -27,16 +27,14 @@ struct TextItem
     QColor color = Qt::black;
 };
 
-struct LineItem
-{
+struct LineItem {
     QPointF from;
     QPointF to;
     double widthPt = 0.75;
     QColor color = Qt::black;
 };
 
-struct ShapeItem
-{
+struct ShapeItem {
     QRectF rect;
     ShapeKind kind = ShapeKind::Rectangle;
     QColor fill;
@@ -45,21 +43,18 @@ struct ShapeItem
 };
 
 // `rect` is where the image lands: already fitted to its box with the aspect kept.
-struct ImageItem
-{
+struct ImageItem {
     QRectF rect;
     QImage image;
 };
 
 using Item = std::variant<TextItem, LineItem, ShapeItem, ImageItem>;
 
-struct Page
-{
+struct Page {
     std::vector<Item> items; // in drawing order
 };
 
-struct Document
-{
+struct Document {
     QString title;
     QSizeF paper{297.0, 210.0};
     std::vector<Page> pages;

@@ -2,7 +2,8 @@
 
 #include "ReportError.h"
 
-namespace rpt {
+namespace rpt
+{
 
 Element &Element::named(const QString &elementName)
 {
@@ -27,7 +28,8 @@ void Element::setText(const QString &text)
     staticText->text = text;
 }
 
-namespace {
+namespace
+{
 
 Element make(Content content, const QRectF &box, const TextStyle &style = {})
 {

@@ -9,7 +9,8 @@
 #include <memory>
 #include <variant>
 
-namespace rpt {
+namespace rpt
+{
 
 class DataSource;
 struct Report;
@@ -20,15 +21,13 @@ enum class SystemValue { PageNumber, PageCount, PageNofM, PrintDate, PrintTime, 
 enum class Edge { Top, Bottom, Left, Right };
 enum class ShapeKind { Rectangle, RoundedRectangle, Ellipse };
 
-struct StaticText
-{
+struct StaticText {
     QString text;
 };
 
 // A field of the band's current row, or, when `source` is set, of the first row of that
 // source (a one-record source such as the client record).
-struct DataField
-{
+struct DataField {
     QString field;
     QString format;
     const DataSource *source = nullptr;
@@ -36,27 +35,23 @@ struct DataField
 
 // Sum of a field over the rows of the band's scope: the group of a group header (computed
 // before the group's rows print) or footer, or every row for the summary and title bands.
-struct SumField
-{
+struct SumField {
     QString field;
     QString format;
 };
 
-struct SystemField
-{
+struct SystemField {
     SystemValue value;
 };
 
 // A rule along one edge of the element's box.
-struct Line
-{
+struct Line {
     Edge edge = Edge::Top;
     double widthPt = 0.75;
     QColor color = Qt::black;
 };
 
-struct Shape
-{
+struct Shape {
     ShapeKind kind = ShapeKind::Rectangle;
     QColor fill;    // invalid: not filled
     QColor outline; // invalid: no outline
@@ -65,8 +60,7 @@ struct Shape
 
 // An image scaled into the box, aspect kept, centred. Either a fixed image or a field whose
 // value is a QImage or encoded image bytes (e.g. the entity's logo).
-struct Picture
-{
+struct Picture {
     QImage image;
     QString field;
     const DataSource *source = nullptr;
@@ -75,8 +69,7 @@ struct Picture
 // Another report (own data, groups, detail, summary) printed inside the box. Its page header
 // and footer are not used. When it is taller than the box, the band stretches and the
 // elements below the box move down by as much.
-struct SubReport
-{
+struct SubReport {
     std::shared_ptr<const Report> report;
 };
 
@@ -85,8 +78,7 @@ using Content =
 
 // One item of a band. Positions in millimetres: left from the left margin (or from the
 // sub-report's left edge), top from the top of the band.
-struct Element
-{
+struct Element {
     Content content;
     QRectF box;
     TextStyle style; // text elements only

@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-namespace rpt {
+namespace rpt
+{
 
 // The one failure type of the report engine; its text is meant for the user (Portuguese).
 class ReportError : public std::runtime_error

@@ -2,11 +2,11 @@
 
 #include "ReportBand.h"
 
-namespace rpt {
+namespace rpt
+{
 
 // Rows with equal values of `field` (and of every outer group's field) form one group.
-struct Group
-{
+struct Group {
     QString field;
     // Each group starts on a fresh page (a page that already has body bands is ended).
     bool startNewPage = false;

@@ -1,6 +1,7 @@
 #include "ReportLayout.h"
 
-namespace rpt {
+namespace rpt
+{
 
 Group &Report::addGroup(const QString &field)
 {

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-namespace rpt {
+namespace rpt
+{
 
 class DataSource;
 
-struct Margins
-{
+struct Margins {
     double left = 6.35;
     double top = 6.35;
     double right = 6.35;
@@ -19,8 +19,7 @@ struct Margins
 };
 
 // Paper and margins in millimetres; A4 landscape by default.
-struct PageSetup
-{
+struct PageSetup {
     QSizeF paper{297.0, 210.0};
     Margins margins;
 
@@ -29,8 +28,7 @@ struct PageSetup
 
 // Printed when the data source has no rows: a page with the message centred on it, without
 // the page header and footer unless `printPageFrame` is set.
-struct NoDataPage
-{
+struct NoDataPage {
     QString message = QStringLiteral("Nenhum registro encontrado.");
     bool printPageFrame = false;
     TextStyle style{Font{QStringLiteral("Arial"), 12.0, true}, Align::Center};
@@ -39,8 +37,7 @@ struct NoDataPage
 // A band report. Bands print in this order: page header (every page), title (first page),
 // for each group the header, the inner groups or the detail rows, the footer; then the
 // summary; the page footer at the bottom of every page.
-struct Report
-{
+struct Report {
     QString documentTitle;
     PageSetup page;
     const DataSource *data = nullptr;

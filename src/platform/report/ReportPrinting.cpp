@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace rpt {
+namespace rpt
+{
 
 void printDocument(const Document &document, QPrinter &printer)
 {

@@ -4,7 +4,8 @@
 
 class QPrinter;
 
-namespace rpt {
+namespace rpt
+{
 
 // Prints the document on the printer's paper in the document's orientation, honouring a page
 // range chosen in the print dialog. Throws ReportError when the printer cannot start.

@@ -5,7 +5,8 @@
 #include "Paginator.h"
 #include "ReportLayout.h"
 
-namespace rpt {
+namespace rpt
+{
 
 Document render(const Report &report, const RenderOptions &options)
 {

@@ -4,12 +4,12 @@
 
 #include <QDateTime>
 
-namespace rpt {
+namespace rpt
+{
 
 struct Report;
 
-struct RenderOptions
-{
+struct RenderOptions {
     QDateTime printedAt = QDateTime::currentDateTime(); // for the date/time system values
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace rpt {
+namespace rpt
+{
 
 struct Document;
 

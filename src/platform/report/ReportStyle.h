@@ -3,14 +3,14 @@
 #include <QColor>
 #include <QString>
 
-namespace rpt {
+namespace rpt
+{
 
 enum class Align { Left, Center, Right };
 
 // A face as the layout names it; printer faces ("Roman 20cpi", "Arial") are mapped to
 // installed equivalents when the document is laid out (see FontFaces.h).
-struct Font
-{
+struct Font {
     QString family = QStringLiteral("Arial");
     double pointSize = 8.0;
     bool bold = false;
@@ -20,8 +20,7 @@ struct Font
     bool operator==(const Font &) const = default;
 };
 
-struct TextStyle
-{
+struct TextStyle {
     Font font;
     Align align = Align::Left;
     // Wrapped text grows downwards to show every line; its band stretches with it.

@@ -4,7 +4,8 @@
 #include "DisplayFormat.h"
 #include "ReportError.h"
 
-namespace rpt {
+namespace rpt
+{
 
 std::vector<RowRange> splitRuns(const DataSource &data, const QString &field, RowRange range)
 {

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-namespace rpt {
+namespace rpt
+{
 
 class DataSource;
 
 // Rows [first, end) of a data source.
-struct RowRange
-{
+struct RowRange {
     int first = 0;
     int end = 0;
 };

@@ -4,7 +4,8 @@
 #include "DataSource.h"
 #include "ReportLayout.h"
 
-namespace rpt {
+namespace rpt
+{
 
 PlacedBand renderSubReport(const Report &report)
 {

@@ -2,7 +2,8 @@
 
 #include "PlacedBand.h"
 
-namespace rpt {
+namespace rpt
+{
 
 struct Report;
 

@@ -1,6 +1,7 @@
 #include "SystemText.h"
 
-namespace rpt {
+namespace rpt
+{
 
 QString systemText(SystemValue value, int page, int pageCount, const QDateTime &printedAt)
 {

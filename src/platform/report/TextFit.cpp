@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace rpt {
+namespace rpt
+{
 
 void fitText(TextItem &item, bool keepWhole)
 {
@@ -17,8 +18,8 @@ void fitText(TextItem &item, bool keepWhole)
 
     const double designSize = item.font.pointSize;
     // Widths scale with the point size; the small margin absorbs rounding.
-    item.font.pointSize = std::max(designSize * available / needed * 0.999,
-                                   designSize * kMinimumShrink);
+    item.font.pointSize =
+        std::max(designSize * available / needed * 0.999, designSize * kMinimumShrink);
     if (keepWhole || textWidth(item.font, item.text) <= available)
         return;
 

@@ -2,7 +2,8 @@
 
 #include "ReportDocument.h"
 
-namespace rpt {
+namespace rpt
+{
 
 // How a single-line text wider than its box is made to fit:
 // 1. its point size shrinks to fit, but never below kMinimumShrink of the design size;

@@ -4,7 +4,8 @@
 
 #include <QFontMetricsF>
 
-namespace rpt {
+namespace rpt
+{
 
 double millimetresPerUnit(double pointSize)
 {
@@ -24,8 +25,9 @@ double lineHeight(const Font &font)
 double wrappedHeight(const Font &font, const QString &text, double width)
 {
     const double scale = millimetresPerUnit(font.pointSize);
-    const QRectF bounds = QFontMetricsF(FontFace::of(font).font())
-                              .boundingRect(QRectF(0, 0, width / scale, 1e9), Qt::TextWordWrap, text);
+    const QRectF bounds =
+        QFontMetricsF(FontFace::of(font).font())
+            .boundingRect(QRectF(0, 0, width / scale, 1e9), Qt::TextWordWrap, text);
     return bounds.height() * scale;
 }
 

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace rpt {
+namespace rpt
+{
 
 // Sizes of text in millimetres, from the faces of FontFace scaled to the font's point size;
 // the same on screen, PDF and printer. `font.family` must be an installed face.

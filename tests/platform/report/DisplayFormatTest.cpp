@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct FormatCase
+namespace
 {
+
+struct FormatCase {
     QVariant value;
     QString format;
     QString expected;
@@ -46,21 +46,19 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{QVariant(), amount, QString()},
                     FormatCase{QVariant(QMetaType(QMetaType::Double)), amount, QString()}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Percentages, DisplayFormatTest,
-    testing::Values(FormatCase{16.0, percent, QStringLiteral("16,00 %")},
-                    FormatCase{15.456, percent, QStringLiteral("15,46 %")},
-                    FormatCase{-3.2, percent, QStringLiteral("-3,20 %")},
-                    FormatCase{1234.5, percent, QStringLiteral("1234,50 %")},
-                    FormatCase{QVariant(), percent, QString()}));
+INSTANTIATE_TEST_SUITE_P(Percentages, DisplayFormatTest,
+                         testing::Values(FormatCase{16.0, percent, QStringLiteral("16,00 %")},
+                                         FormatCase{15.456, percent, QStringLiteral("15,46 %")},
+                                         FormatCase{-3.2, percent, QStringLiteral("-3,20 %")},
+                                         FormatCase{1234.5, percent, QStringLiteral("1234,50 %")},
+                                         FormatCase{QVariant(), percent, QString()}));
 
 INSTANTIATE_TEST_SUITE_P(
     OtherPictures, DisplayFormatTest,
     testing::Values(FormatCase{0.5, QStringLiteral("#.00"), QStringLiteral(",50")},
                     FormatCase{1234.4, QStringLiteral("#,0"), QStringLiteral("1.234")},
                     FormatCase{-7.0, QStringLiteral("0.0;(0.0)"), QStringLiteral("(7,0)")},
-                    FormatCase{0.0, QStringLiteral("#,0.00;-#,0.00;Zero"),
-                               QStringLiteral("Zero")},
+                    FormatCase{0.0, QStringLiteral("#,0.00;-#,0.00;Zero"), QStringLiteral("Zero")},
                     FormatCase{QStringLiteral("TEXTO"), amount, QStringLiteral("TEXTO")}));
 
 INSTANTIATE_TEST_SUITE_P(

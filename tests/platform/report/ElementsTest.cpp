@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace rpt;
 using namespace rpt::test;
 
 constexpr double kBodyTop = 6.35 + 20.0;
 
-template <typename T>
-std::vector<const T *> itemsOf(const Page &page)
+template <typename T> std::vector<const T *> itemsOf(const Page &page)
 {
     std::vector<const T *> found;
     for (const Item &item : page.items) {
@@ -46,7 +46,8 @@ TEST(Elements, LogoFromARecordIsCentredInItsBoxWithItsAspectKept)
     const ListDataSource logoRecord({QStringLiteral("LOGO")}, {{pngBytes(logo)}});
     const ListDataSource data({QStringLiteral("NOME")}, {{QStringLiteral("x")}});
     Report report = simpleReport(data);
-    report.pageHeader.add(pictureField(QRectF(18.5, 2.9, 18.0, 17.5), QStringLiteral("LOGO"), &logoRecord));
+    report.pageHeader.add(
+        pictureField(QRectF(18.5, 2.9, 18.0, 17.5), QStringLiteral("LOGO"), &logoRecord));
 
     const Document document = render(report);
 
@@ -64,7 +65,8 @@ TEST(Elements, MissingLogoDrawsNothing)
     const ListDataSource logoRecord({QStringLiteral("LOGO")}, {{QVariant()}});
     const ListDataSource data({QStringLiteral("NOME")}, {{QStringLiteral("x")}});
     Report report = simpleReport(data);
-    report.pageHeader.add(pictureField(QRectF(18.5, 2.9, 18.0, 17.5), QStringLiteral("LOGO"), &logoRecord));
+    report.pageHeader.add(
+        pictureField(QRectF(18.5, 2.9, 18.0, 17.5), QStringLiteral("LOGO"), &logoRecord));
 
     EXPECT_TRUE(itemsOf<ImageItem>(render(report).pages[0]).empty());
 }
@@ -72,15 +74,16 @@ TEST(Elements, MissingLogoDrawsNothing)
 TEST(Elements, FieldOfARecordSourcePrintsInThePageHeader)
 {
     const ListDataSource client({QStringLiteral("CLNT1"), QStringLiteral("MEXER")},
-                               {{QStringLiteral("PREFEITURA MUNICIPAL DE EXEMPLO"), 2024}});
+                                {{QStringLiteral("PREFEITURA MUNICIPAL DE EXEMPLO"), 2024}});
     ListDataSource data({QStringLiteral("NOME")});
     for (int i = 0; i < 20; ++i)
         data.addRow({QStringLiteral("Linha %1").arg(i)});
     Report report = simpleReport(data);
-    report.pageHeader.add(field(QRectF(42.1, 3.7, 235.5, 5),
-                                QStringLiteral("CLNT1"),
-                                TextStyle{Font{QStringLiteral("Draft 10cpi"), 12.0, true}}, {}, &client));
-    report.pageHeader.add(field(QRectF(107.2, 15.6, 20, 4), QStringLiteral("MEXER"), style(), {}, &client));
+    report.pageHeader.add(field(QRectF(42.1, 3.7, 235.5, 5), QStringLiteral("CLNT1"),
+                                TextStyle{Font{QStringLiteral("Draft 10cpi"), 12.0, true}}, {},
+                                &client));
+    report.pageHeader.add(
+        field(QRectF(107.2, 15.6, 20, 4), QStringLiteral("MEXER"), style(), {}, &client));
 
     const Document document = render(report);
 
@@ -144,7 +147,8 @@ TEST(Elements, WrappedTextGrowsItsBandAndPushesWhatIsBelow)
     }
     ASSERT_EQ(abaixoTops.size(), 2u);
     EXPECT_DOUBLE_EQ(abaixoTops[0], kBodyTop + 6 + growth);
-    EXPECT_DOUBLE_EQ(findText(page, QStringLiteral("seguinte"))->rect.top(), kBodyTop + 10 + growth + 1);
+    EXPECT_DOUBLE_EQ(findText(page, QStringLiteral("seguinte"))->rect.top(),
+                     kBodyTop + 10 + growth + 1);
     EXPECT_DOUBLE_EQ(abaixoTops[1], kBodyTop + 10 + growth + 6);
 }
 

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace rpt;
 using namespace rpt::test;
@@ -37,7 +38,8 @@ TEST_F(EarmarkedRevenueLayout, GroupHeadersShowTheSumsOfTheRowsBelowThem)
     EXPECT_EQ(lineWith(QStringLiteral("SAÚDE GERAL")),
               (QStringList{"001", "0001", "SAÚDE GERAL", "1.500,00", "1.234,50", "450,25"}));
     // A missing earmark name prints nothing; codes and sums still print.
-    EXPECT_EQ(lineWith(QStringLiteral("0002")), (QStringList{"001", "0002", "10,10", "20,20", "30,30"}));
+    EXPECT_EQ(lineWith(QStringLiteral("0002")),
+              (QStringList{"001", "0002", "10,10", "20,20", "30,30"}));
     EXPECT_LT(topOf(QStringLiteral("TESOURO")), topOf(QStringLiteral("SAÚDE GERAL")));
     EXPECT_LT(topOf(QStringLiteral("SAÚDE GERAL")), topOf(QStringLiteral("SUS União")));
     EXPECT_LT(topOf(QStringLiteral("SUS Estado")), topOf(QStringLiteral("0002")));
@@ -52,7 +54,8 @@ TEST_F(EarmarkedRevenueLayout, AnOuterBreakEndsTheInnerGroups)
             sourceLines.push_back(lineOf(page(), *item));
     }
     ASSERT_EQ(sourceLines.size(), 2u);
-    EXPECT_EQ(sourceLines[0], (QStringList{"02", "TRANSFERÊNCIAS", "2.000,00", "2.500,00", "1.999,99"}));
+    EXPECT_EQ(sourceLines[0],
+              (QStringList{"02", "TRANSFERÊNCIAS", "2.000,00", "2.500,00", "1.999,99"}));
     EXPECT_EQ(sourceLines[1], (QStringList{"02", "TRANSFERÊNCIAS", "0,00", "0,00", "12,34"}));
 }
 
@@ -60,7 +63,8 @@ TEST_F(EarmarkedRevenueLayout, FooterAndSummaryTotalTheirRows)
 {
     EXPECT_EQ(lineWith(QStringLiteral("SUBTOTAL DAS RECEITAS")),
               (QStringList{"SUBTOTAL DAS RECEITAS", "3.510,10", "3.754,70", "2.492,88"}));
-    EXPECT_EQ(lineWith(QStringLiteral("TOTAL:")), (QStringList{"TOTAL:", "3.510,10", "3.754,70", "2.492,88"}));
+    EXPECT_EQ(lineWith(QStringLiteral("TOTAL:")),
+              (QStringList{"TOTAL:", "3.510,10", "3.754,70", "2.492,88"}));
     EXPECT_LT(topOf(QStringLiteral("Rendimentos")), topOf(QStringLiteral("SUBTOTAL DAS RECEITAS")));
     EXPECT_LT(topOf(QStringLiteral("SUBTOTAL DAS RECEITAS")), topOf(QStringLiteral("TOTAL:")));
 }
@@ -110,9 +114,11 @@ TEST(DetailHooks, HookBoldsHeadingRows)
     report.detail = Band{};
     report.detail.height = 4.0;
     report.detail.add(field(QRectF(0, 0, 130, 4), QStringLiteral("TITULO"), style()));
-    report.detail.add(field(QRectF(140, 0, 30, 4), QStringLiteral("VALOR"), style(8, false, Align::Right), amount));
+    report.detail.add(field(QRectF(140, 0, 30, 4), QStringLiteral("VALOR"),
+                            style(8, false, Align::Right), amount));
     report.detail.beforePrint = [](BandContext &row) {
-        const bool heading = !row.value(QStringLiteral("TITULO")).toString().left(10).trimmed().isEmpty();
+        const bool heading =
+            !row.value(QStringLiteral("TITULO")).toString().left(10).trimmed().isEmpty();
         for (Element &element : row.band().elements)
             element.style.font.bold = heading;
     };
@@ -143,8 +149,9 @@ TEST(DetailHooks, ShadingFlipsEveryRowAndEachRunStartsAfresh)
     for (int i = 1; i <= 5; ++i)
         data.addRow({QStringLiteral("Linha %1").arg(i)});
     Report report = simpleReport(data);
-    report.detail.elements.insert(report.detail.elements.begin(),
-                                  shape(QRectF(0, 0, 273.3, 4.0), QColor(233, 233, 233)).named(QStringLiteral("ppShape2")));
+    report.detail.elements.insert(
+        report.detail.elements.begin(),
+        shape(QRectF(0, 0, 273.3, 4.0), QColor(233, 233, 233)).named(QStringLiteral("ppShape2")));
     report.detail.beforePrint = [](BandContext &row) {
         Element &shading = row.element(QStringLiteral("ppShape2"));
         shading.visible = !shading.visible;

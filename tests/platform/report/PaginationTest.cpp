@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace rpt;
 using namespace rpt::test;
 
-constexpr double kBodyTop = 6.35 + 20.0;        // below the page header
+constexpr double kBodyTop = 6.35 + 20.0; // below the page header
 constexpr double kFooterTop = 210.0 - 6.35 - 10.0;
 
 ListDataSource names(int count, const QString &groupOf = {})
@@ -29,7 +30,8 @@ ListDataSource groupedNames(std::initializer_list<int> sizes)
     for (int size : sizes) {
         ++group;
         for (int i = 1; i <= size; ++i)
-            data.addRow({QStringLiteral("G%1").arg(group), QStringLiteral("G%1 linha %2").arg(group).arg(i)});
+            data.addRow({QStringLiteral("G%1").arg(group),
+                         QStringLiteral("G%1 linha %2").arg(group).arg(i)});
     }
     return data;
 }
@@ -89,9 +91,10 @@ TEST(Pagination, SystemValuesAreFilledAfterCounting)
     const Document document = render(report, options);
 
     ASSERT_EQ(document.pages.size(), 2u);
-    EXPECT_EQ(lineOf(document.pages[1], *findText(document.pages[1], QStringLiteral("Página 2 de 2"))),
-              (QStringList{QStringLiteral("2"), QStringLiteral("2"),
-                           QStringLiteral("30/04/2024 14:05:09"), QStringLiteral("Página 2 de 2")}));
+    EXPECT_EQ(
+        lineOf(document.pages[1], *findText(document.pages[1], QStringLiteral("Página 2 de 2"))),
+        (QStringList{QStringLiteral("2"), QStringLiteral("2"),
+                     QStringLiteral("30/04/2024 14:05:09"), QStringLiteral("Página 2 de 2")}));
     EXPECT_TRUE(hasText(document.pages[0], QStringLiteral("1")));
 }
 
@@ -111,8 +114,7 @@ TEST(Pagination, GroupStartingANewPage)
     EXPECT_DOUBLE_EQ(findText(document.pages[1], QStringLiteral("G2"))->rect.top(), kBodyTop + 1);
 }
 
-struct KeepTogetherCase
-{
+struct KeepTogetherCase {
     bool keepTogether;
     int pageOfSecondGroup;
     int pages;
@@ -157,8 +159,7 @@ TEST(Pagination, KeptGroupTallerThanAPageFlowsFromWhereItIs)
     EXPECT_EQ(pageOf(document, QStringLiteral("G2 linha 1")), 1);
 }
 
-struct ReprintCase
-{
+struct ReprintCase {
     bool reprint;
     QString firstOnPageTwo;
 };

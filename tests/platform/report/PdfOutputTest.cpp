@@ -14,7 +14,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace rpt;
 using namespace rpt::test;
@@ -24,8 +25,8 @@ QString runTool(const QString &program, const QStringList &arguments)
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: "
-                      << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << program.toStdString()
+                      << " failed: " << process.readAllStandardError().toStdString();
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -39,16 +40,20 @@ TEST(PdfOutput, TextStaysTextWithBrazilianFigures)
     const ListDataSource data = earmarkedRevenues();
     writePdf(render(earmarkedRevenueReport(data)), path);
 
-    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const QString text = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("CABEÇALHO"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Classificação Econômica da Receita")));
     EXPECT_TRUE(text.contains(QStringLiteral("Página 1 de 1")));
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("SUBTOTAL DAS RECEITAS +3\\.510,10 +3\\.754,70 +2\\.492,88"))))
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        QStringLiteral("SUBTOTAL DAS RECEITAS +3\\.510,10 +3\\.754,70 +2\\.492,88"))))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("SUS Estado +500,00 +0,00 +-150,00"))));
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QStringLiteral("SUS Estado +500,00 +0,00 +-150,00"))));
 
     const QString info = runTool(QStringLiteral("pdfinfo"), {path});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))))
+    EXPECT_TRUE(info.contains(QRegularExpression(
+        QStringLiteral("Page size: +84[12](\\.\\d+)? x 595(\\.\\d+)? pts \\(A4\\)"))))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))));
 }
@@ -63,9 +68,11 @@ TEST(PdfOutput, EveryPageIsWritten)
     writePdf(render(simpleReport(data)), path);
 
     const QString info = runTool(QStringLiteral("pdfinfo"), {path});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +3\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +3\\n"))))
+        << info.toStdString();
     const QString third = runTool(QStringLiteral("pdftotext"),
-                                  {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-layout"), path, QStringLiteral("-")});
+                                  {QStringLiteral("-f"), QStringLiteral("3"),
+                                   QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(third.contains(QStringLiteral("Linha 40")));
     EXPECT_TRUE(third.contains(QStringLiteral("Página 3 de 3")));
 }
@@ -86,9 +93,12 @@ TEST(Printing, PrintsTheChosenPageRangeInLandscape)
     printDocument(render(simpleReport(data)), printer);
 
     const QString info = runTool(QStringLiteral("pdfinfo"), {path});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +2\\n")))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +84[12](\\.\\d+)? x 595"))));
-    const QString text = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +2\\n"))))
+        << info.toStdString();
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Page size: +84[12](\\.\\d+)? x 595"))));
+    const QString text = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_FALSE(text.contains(QStringLiteral("Página 1 de 3")));
     EXPECT_TRUE(text.contains(QStringLiteral("Página 2 de 3")));
     EXPECT_TRUE(text.contains(QStringLiteral("Linha 40")));
@@ -102,14 +112,16 @@ TEST(PdfOutput, UnwritablePathIsReported)
         writePdf(document, QStringLiteral("/pasta/que/nao/existe/relatorio.pdf"));
         FAIL() << "no error";
     } catch (const ReportError &error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("/pasta/que/nao/existe/relatorio.pdf")));
+        EXPECT_TRUE(
+            error.message().contains(QStringLiteral("/pasta/que/nao/existe/relatorio.pdf")));
     }
 }
 
 TEST(PagePainter, DrawsItemsWhereTheirMillimetresSay)
 {
     Page page;
-    page.items.emplace_back(ShapeItem{QRectF(10, 10, 20, 5), ShapeKind::Rectangle, Qt::black, {}, 0});
+    page.items.emplace_back(
+        ShapeItem{QRectF(10, 10, 20, 5), ShapeKind::Rectangle, Qt::black, {}, 0});
     page.items.emplace_back(LineItem{QPointF(0, 50), QPointF(100, 50), 4.0, Qt::red});
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -117,10 +129,10 @@ TEST(PagePainter, DrawsItemsWhereTheirMillimetresSay)
     paintPage(painter, page, 2.0); // 2 px per mm
     painter.end();
 
-    EXPECT_EQ(image.pixelColor(40, 25), QColor(Qt::black));   // inside the rectangle
-    EXPECT_EQ(image.pixelColor(40, 35), QColor(Qt::white));   // just below it
-    EXPECT_EQ(image.pixelColor(70, 25), QColor(Qt::white));   // right of it
-    EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::red));   // on the rule
+    EXPECT_EQ(image.pixelColor(40, 25), QColor(Qt::black)); // inside the rectangle
+    EXPECT_EQ(image.pixelColor(40, 35), QColor(Qt::white)); // just below it
+    EXPECT_EQ(image.pixelColor(70, 25), QColor(Qt::white)); // right of it
+    EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::red)); // on the rule
 }
 
 TEST(PagePainter, TextIsDrawnInsideItsBox)
@@ -142,7 +154,8 @@ TEST(PagePainter, TextIsDrawnInsideItsBox)
         }
     }
     ASSERT_FALSE(inked.isEmpty());
-    EXPECT_TRUE(QRect(60, 60, 180, 18).contains(inked)) << inked.x() << ',' << inked.y() << ' ' << inked.width() << 'x' << inked.height();
+    EXPECT_TRUE(QRect(60, 60, 180, 18).contains(inked))
+        << inked.x() << ',' << inked.y() << ' ' << inked.width() << 'x' << inked.height();
     EXPECT_GT(inked.width(), 90); // about 32 mm of bold 12 pt text
 }
 

@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace rpt;
 using namespace rpt::test;
@@ -60,7 +61,8 @@ TEST(Preview, ToolbarOffersPortugueseActions)
     QStringList captions;
     for (const QAction *action : dialog.findChild<QToolBar *>()->actions())
         captions << action->text();
-    for (const char *caption : {"Imprimir...", "Salvar como PDF...", "Próxima", "Anterior", "Ampliar", "Reduzir", "Fechar"})
+    for (const char *caption : {"Imprimir...", "Salvar como PDF...", "Próxima", "Anterior",
+                                "Ampliar", "Reduzir", "Fechar"})
         EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
 }
 

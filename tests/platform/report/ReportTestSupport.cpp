@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rpt::test {
+namespace rpt::test
+{
 
 std::vector<const TextItem *> textItems(const Page &page)
 {
@@ -31,8 +32,8 @@ const TextItem *findText(const Page &page, const QString &text)
         if (item->text == text)
             return item;
     }
-    ADD_FAILURE() << "text not on the page: " << text.toStdString() << "\npage has: "
-                  << texts(page).join(QStringLiteral(" | ")).toStdString();
+    ADD_FAILURE() << "text not on the page: " << text.toStdString()
+                  << "\npage has: " << texts(page).join(QStringLiteral(" | ")).toStdString();
     return nullptr;
 }
 
@@ -48,9 +49,8 @@ QStringList lineOf(const Page &page, const TextItem &item)
         if (std::abs(other->rect.top() - item.rect.top()) < 0.01)
             line.push_back(other);
     }
-    std::sort(line.begin(), line.end(), [](const TextItem *a, const TextItem *b) {
-        return a->rect.left() < b->rect.left();
-    });
+    std::sort(line.begin(), line.end(),
+              [](const TextItem *a, const TextItem *b) { return a->rect.left() < b->rect.left(); });
     QStringList result;
     for (const TextItem *text : line)
         result << text->text;
@@ -74,14 +74,15 @@ Report simpleReport(const DataSource &data)
     report.pageHeader.add(text(QRectF(0, 2, 100, 5), QStringLiteral("CABEÇALHO"), style(12, true)));
     report.pageFooter.height = 10.0;
     report.pageFooter.add(hline(0, 1, 284.3));
-    report.pageFooter.add(system(QRectF(230, 2, 54.3, 4), SystemValue::PageNofM,
-                                 style(8, false, Align::Right)));
+    report.pageFooter.add(
+        system(QRectF(230, 2, 54.3, 4), SystemValue::PageNofM, style(8, false, Align::Right)));
     report.detail.height = 10.0;
     report.detail.add(field(QRectF(10, 1, 100, 5), QStringLiteral("NOME"), style()));
     return report;
 }
 
-namespace {
+namespace
+{
 
 const QString amount = QStringLiteral("#,0.00;-#,0.00");
 const QStringList amountFields{QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"),
@@ -92,24 +93,25 @@ const double amountLefts[] = {180.2, 210.1, 240.2};
 
 ListDataSource earmarkedRevenues()
 {
-    ListDataSource data({"QUADRO", "TITULO", "FONGRUPO", "FONGRUPODESC", "VINGRUPO",
-                         "VINCODIGO", "VINCODIGONOME", "CODRE", "NOMRE", "PREV_INICIAL",
-                         "PREV_ATUAL", "ACUMULADO"});
+    ListDataSource data({"QUADRO", "TITULO", "FONGRUPO", "FONGRUPODESC", "VINGRUPO", "VINCODIGO",
+                         "VINCODIGONOME", "CODRE", "NOMRE", "PREV_INICIAL", "PREV_ATUAL",
+                         "ACUMULADO"});
     const QString linked = QStringLiteral("RECEITAS VINCULADAS");
-    data.addRow({1, linked, "01", "TESOURO", "001", "0001", "SAÚDE GERAL", "1718.03.1",
-                 "SUS União", 1000.0, 1234.5, 600.25});
+    data.addRow({1, linked, "01", "TESOURO", "001", "0001", "SAÚDE GERAL", "1718.03.1", "SUS União",
+                 1000.0, 1234.5, 600.25});
     data.addRow({1, linked, "01", "TESOURO", "001", "0001", "SAÚDE GERAL", "1718.03.2",
                  "SUS Estado", 500.0, 0.0, -150.0});
-    data.addRow({1, linked, "01", "TESOURO", "001", "0002", QVariant(), "1718.10.0", "Outras",
-                 10.1, 20.2, 30.3});
+    data.addRow({1, linked, "01", "TESOURO", "001", "0002", QVariant(), "1718.10.0", "Outras", 10.1,
+                 20.2, 30.3});
     data.addRow({1, linked, "02", "TRANSFERÊNCIAS", "002", "0003", "FARMÁCIA", "1728.00",
                  "Convênio", 2000.0, 2500.0, 1999.99});
-    data.addRow({1, QStringLiteral("APLICAÇÕES FINANCEIRAS"), "02", "TRANSFERÊNCIAS", "002",
-                 "0003", "FARMÁCIA", "1321.00", "Rendimentos", 0.0, 0.0, 12.34});
+    data.addRow({1, QStringLiteral("APLICAÇÕES FINANCEIRAS"), "02", "TRANSFERÊNCIAS", "002", "0003",
+                 "FARMÁCIA", "1321.00", "Rendimentos", 0.0, 0.0, 12.34});
     return data;
 }
 
-namespace {
+namespace
+{
 
 void addSums(Band &band, bool bold)
 {
@@ -137,15 +139,18 @@ Report earmarkedRevenueReport(const DataSource &data)
     quadro.startNewPage = true;
     quadro.reprintHeader = true;
     quadro.header.height = 14.0;
-    quadro.header.add(text(QRectF(44.5, 1, 100, 4), QStringLiteral("Classificação Econômica da Receita"), style(8, true)));
+    quadro.header.add(text(QRectF(44.5, 1, 100, 4),
+                           QStringLiteral("Classificação Econômica da Receita"), style(8, true)));
     quadro.header.add(text(QRectF(0, 8, 250, 4), QString(), style(9, true, Align::Center)))
         .named(QStringLiteral("ppLblTitulo"));
     quadro.header.beforePrint = [](BandContext &band) {
         if (band.value(QStringLiteral("QUADRO")).toString() == QStringLiteral("1"))
-            band.element(QStringLiteral("ppLblTitulo")).setText(QStringLiteral("RECEITAS VINCULADAS"));
+            band.element(QStringLiteral("ppLblTitulo"))
+                .setText(QStringLiteral("RECEITAS VINCULADAS"));
     };
     quadro.footer.height = 5.0;
-    quadro.footer.add(text(QRectF(19.6, 0.2, 80, 3.8), QStringLiteral("SUBTOTAL DAS RECEITAS"), style(8, true)));
+    quadro.footer.add(
+        text(QRectF(19.6, 0.2, 80, 3.8), QStringLiteral("SUBTOTAL DAS RECEITAS"), style(8, true)));
     addSums(quadro.footer, true);
 
     Group &title = report.addGroup(QStringLiteral("TITULO"));
@@ -156,7 +161,8 @@ Report earmarkedRevenueReport(const DataSource &data)
     source.keepTogether = true;
     source.header.height = 4.5;
     source.header.add(field(QRectF(19.6, 0.2, 8, 3.8), QStringLiteral("FONGRUPO"), style(8, true)));
-    source.header.add(field(QRectF(28.3, 0.2, 140, 3.8), QStringLiteral("FONGRUPODESC"), style(8, true)));
+    source.header.add(
+        field(QRectF(28.3, 0.2, 140, 3.8), QStringLiteral("FONGRUPODESC"), style(8, true)));
     addSums(source.header, true);
 
     report.addGroup(QStringLiteral("VINGRUPO"));
@@ -165,7 +171,8 @@ Report earmarkedRevenueReport(const DataSource &data)
     code.header.height = 4.2;
     code.header.add(field(QRectF(28.3, 0.2, 8, 3.8), QStringLiteral("VINGRUPO"), style(8, true)));
     code.header.add(field(QRectF(36.8, 0.2, 9, 3.8), QStringLiteral("VINCODIGO"), style(8, true)));
-    code.header.add(field(QRectF(46.0, 0.2, 130, 3.8), QStringLiteral("VINCODIGONOME"), style(8, true)));
+    code.header.add(
+        field(QRectF(46.0, 0.2, 130, 3.8), QStringLiteral("VINCODIGONOME"), style(8, true)));
     addSums(code.header, true);
 
     report.summary.height = 6.0;

@@ -12,7 +12,8 @@
 #include <vector>
 
 // Reading laid-out pages back in tests.
-namespace rpt::test {
+namespace rpt::test
+{
 
 std::vector<const TextItem *> textItems(const Page &page);
 QStringList texts(const Page &page);

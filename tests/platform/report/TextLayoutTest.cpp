@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace rpt;
 
-struct FaceCase
-{
+struct FaceCase {
     const char *layoutFace;
     const char *installed;
 };
@@ -34,17 +34,15 @@ TEST_P(FontFacesTest, MapsToAnInstalledFace)
     EXPECT_EQ(QFontInfo(FontFace::of(Font{installed}).font()).family(), installed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faces, FontFacesTest,
-                         testing::Values(FaceCase{"Arial", "Liberation Sans"},
-                                         FaceCase{"arial", "Liberation Sans"},
-                                         FaceCase{"Times New Roman", "Liberation Serif"},
-                                         FaceCase{"Courier New", "Liberation Mono"},
-                                         FaceCase{"MS Sans Serif", "DejaVu Sans"},
-                                         FaceCase{"Tahoma", "DejaVu Sans"},
-                                         FaceCase{"Verdana", "DejaVu Sans"},
-                                         FaceCase{"Roman 20cpi", "Liberation Serif"},
-                                         FaceCase{"Draft 10cpi", "Liberation Mono"},
-                                         FaceCase{"DejaVu Sans", "DejaVu Sans"}));
+INSTANTIATE_TEST_SUITE_P(
+    Faces, FontFacesTest,
+    testing::Values(FaceCase{"Arial", "Liberation Sans"}, FaceCase{"arial", "Liberation Sans"},
+                    FaceCase{"Times New Roman", "Liberation Serif"},
+                    FaceCase{"Courier New", "Liberation Mono"},
+                    FaceCase{"MS Sans Serif", "DejaVu Sans"}, FaceCase{"Tahoma", "DejaVu Sans"},
+                    FaceCase{"Verdana", "DejaVu Sans"}, FaceCase{"Roman 20cpi", "Liberation Serif"},
+                    FaceCase{"Draft 10cpi", "Liberation Mono"},
+                    FaceCase{"DejaVu Sans", "DejaVu Sans"}));
 
 TEST(TextMetrics, WidthScalesWithPointSizeAndDraftIsTenCharactersAnInch)
 {

@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-namespace rpt {
+namespace rpt
+{
 
 PageView::PageView(QWidget *parent) : QWidget(parent)
 {

@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-namespace rpt {
+namespace rpt
+{
 
 // One page drawn on white paper at a zoom factor (1.0 = real size on the screen).
 class PageView : public QWidget

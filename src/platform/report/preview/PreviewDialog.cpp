@@ -24,9 +24,11 @@
 
 #include <algorithm>
 
-namespace rpt {
+namespace rpt
+{
 
-namespace {
+namespace
+{
 
 constexpr int kThumbnailWidth = 150;
 constexpr double kZoomStep = 1.25;
@@ -85,29 +87,29 @@ void PreviewDialog::buildToolBar(QVBoxLayout *layout)
     auto *toolBar = new QToolBar(this);
     layout->addWidget(toolBar);
 
-    auto *printAction = toolBar->addAction(QStringLiteral("Imprimir..."), this,
-                                           &PreviewDialog::print);
+    auto *printAction =
+        toolBar->addAction(QStringLiteral("Imprimir..."), this, &PreviewDialog::print);
     printAction->setShortcut(QKeySequence::Print);
-    auto *saveAction = toolBar->addAction(QStringLiteral("Salvar como PDF..."), this,
-                                          &PreviewDialog::saveAsPdf);
+    auto *saveAction =
+        toolBar->addAction(QStringLiteral("Salvar como PDF..."), this, &PreviewDialog::saveAsPdf);
     saveAction->setShortcut(QKeySequence::Save);
     toolBar->addSeparator();
 
     toolBar->addAction(QStringLiteral("Primeira"), this, [this] { showPage(0); });
-    auto *previous = toolBar->addAction(QStringLiteral("Anterior"), this,
-                                        [this] { showPage(m_current - 1); });
+    auto *previous =
+        toolBar->addAction(QStringLiteral("Anterior"), this, [this] { showPage(m_current - 1); });
     previous->setShortcut(QKeySequence::MoveToPreviousPage);
     m_pageLabel = new QLabel(toolBar);
     m_pageLabel->setContentsMargins(8, 0, 8, 0);
     toolBar->addWidget(m_pageLabel);
-    auto *next = toolBar->addAction(QStringLiteral("Próxima"), this,
-                                    [this] { showPage(m_current + 1); });
+    auto *next =
+        toolBar->addAction(QStringLiteral("Próxima"), this, [this] { showPage(m_current + 1); });
     next->setShortcut(QKeySequence::MoveToNextPage);
     toolBar->addAction(QStringLiteral("Última"), this, [this] { showPage(pageCount() - 1); });
     toolBar->addSeparator();
 
-    auto *zoomOut = toolBar->addAction(QStringLiteral("Reduzir"), this,
-                                       [this] { stepZoom(1.0 / kZoomStep); });
+    auto *zoomOut =
+        toolBar->addAction(QStringLiteral("Reduzir"), this, [this] { stepZoom(1.0 / kZoomStep); });
     zoomOut->setShortcut(QKeySequence::ZoomOut);
     m_zoomBox = new QComboBox(toolBar);
     m_zoomBox->addItem(QStringLiteral("Largura da página"));
@@ -116,8 +118,8 @@ void PreviewDialog::buildToolBar(QVBoxLayout *layout)
         m_zoomBox->addItem(QStringLiteral("%1%").arg(percent));
     connect(m_zoomBox, &QComboBox::activated, this, &PreviewDialog::zoomChosen);
     toolBar->addWidget(m_zoomBox);
-    auto *zoomIn = toolBar->addAction(QStringLiteral("Ampliar"), this,
-                                      [this] { stepZoom(kZoomStep); });
+    auto *zoomIn =
+        toolBar->addAction(QStringLiteral("Ampliar"), this, [this] { stepZoom(kZoomStep); });
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     toolBar->addSeparator();
 
@@ -162,11 +164,11 @@ void PreviewDialog::print()
 
 void PreviewDialog::saveAsPdf()
 {
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Salvar como PDF"),
-        m_document.title.isEmpty() ? QStringLiteral("relatorio.pdf")
-                                   : m_document.title + QStringLiteral(".pdf"),
-        QStringLiteral("Arquivos PDF (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
+                                                m_document.title.isEmpty()
+                                                    ? QStringLiteral("relatorio.pdf")
+                                                    : m_document.title + QStringLiteral(".pdf"),
+                                                QStringLiteral("Arquivos PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -215,8 +217,8 @@ void PreviewDialog::applyZoom()
     if (m_zoomMode == ZoomMode::PageWidth)
         zoom = viewport.width() / pageAtOne.width();
     else if (m_zoomMode == ZoomMode::WholePage)
-        zoom = std::min(viewport.width() / pageAtOne.width(),
-                        viewport.height() / pageAtOne.height());
+        zoom =
+            std::min(viewport.width() / pageAtOne.width(), viewport.height() / pageAtOne.height());
     m_pageView->setZoom(std::clamp(zoom, kMinimumZoom, kMaximumZoom));
 }
 

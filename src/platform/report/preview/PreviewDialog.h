@@ -10,7 +10,8 @@ class QListView;
 class QScrollArea;
 class QVBoxLayout;
 
-namespace rpt {
+namespace rpt
+{
 
 class PageView;
 class ThumbnailModel;

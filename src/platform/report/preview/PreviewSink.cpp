@@ -2,7 +2,8 @@
 
 #include "PreviewDialog.h"
 
-namespace rpt {
+namespace rpt
+{
 
 void PreviewSink::present(const Document &document)
 {

@@ -4,7 +4,8 @@
 
 class QWidget;
 
-namespace rpt {
+namespace rpt
+{
 
 // Shows each presented document in a maximized preview and returns when the user closes it.
 class PreviewSink : public ReportSink

@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-namespace rpt {
+namespace rpt
+{
 
 ThumbnailModel::ThumbnailModel(const Document &document, int thumbnailWidth, QObject *parent)
     : QAbstractListModel(parent), m_document(document), m_width(thumbnailWidth)

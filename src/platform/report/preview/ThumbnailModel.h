@@ -6,7 +6,8 @@
 #include <QHash>
 #include <QImage>
 
-namespace rpt {
+namespace rpt
+{
 
 // The document's pages as small pictures, drawn when a view first asks for one.
 class ThumbnailModel : public QAbstractListModel
