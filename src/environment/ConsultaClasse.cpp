@@ -5,6 +5,8 @@
 const fb::ResultSet &ConsultaClasse::abre(const QString &sql)
 {
     m_linhas = {};
+    if (m_registro)
+        *m_registro << sql;
     fb::Transaction transacao(*m_conexao);
     m_linhas = fb::query(transacao, sql);
     transacao.commit();
@@ -13,6 +15,8 @@ const fb::ResultSet &ConsultaClasse::abre(const QString &sql)
 
 void ConsultaClasse::executa(const QString &sql)
 {
+    if (m_registro)
+        *m_registro << sql;
     fb::Transaction transacao(*m_conexao);
     fb::execute(transacao, sql);
     transacao.commit();

@@ -4,6 +4,7 @@
 #include "FbStatement.h"
 
 #include <QString>
+#include <QStringList>
 
 // The shared statement runner of the main data module: runs one statement on the main connection
 // in its own read-committed transaction and keeps all of its rows until the next statement
@@ -20,7 +21,11 @@ public:
     // Runs a statement without result rows and commits it.
     void executa(const QString &sql);
 
+    // When set, every statement text run is appended to it (to compare or replay the statements).
+    void registraInstrucoes(QStringList *registro) { m_registro = registro; }
+
 private:
     fb::Attachment *m_conexao;
     fb::ResultSet m_linhas;
+    QStringList *m_registro = nullptr;
 };

@@ -45,6 +45,10 @@ struct FormatoLinhas
 // The amount as stored: divided by the scale, then rounded to two decimals.
 double valorConvertido(const QVariant &valor, int escala);
 
+// Turns the rows of one pass's statement into result rows.
+void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Secao &secao,
+                 const Passo &passo, int escala);
+
 void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,
                  const std::vector<Passo> &passos, int escala);
 

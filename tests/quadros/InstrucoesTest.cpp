@@ -1,0 +1,49 @@
+#include "QuadroFixture.h"
+#include "TEnsinoQ1.h"
+#include "TEnsinoQ2.h"
+
+#include <QFile>
+
+namespace {
+
+// The statement texts are part of the contract with the database and with the people who compare
+// them: the generators must issue exactly the committed references, in order.
+QStringList referencia(const char *arquivo)
+{
+    QFile f(QStringLiteral(HS_INSTRUCOES_DIR "/") + QString::fromLatin1(arquivo));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo;
+    QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    linhas.removeAll(QString());
+    return linhas;
+}
+
+class InstrucoesGeradas : public QuadroFixture
+{
+protected:
+    void SetUp() override { consulta.registraInstrucoes(&registro); }
+    void compara(const QStringList &esperadas)
+    {
+        ASSERT_EQ(registro.size(), esperadas.size());
+        for (int i = 0; i < esperadas.size(); ++i)
+            EXPECT_EQ(registro[i].toStdString(), esperadas[i].toStdString()) << "statement " << i;
+    }
+    QStringList registro;
+};
+
+TEST_F(InstrucoesGeradas, Quadro1IssuesTheReferenceStatements)
+{
+    TEnsinoQ1::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1);
+    mem::MemTable t;
+    TEnsinoQ1::GeraQuadro(t, consulta);
+    compara(referencia("instrucoes_q1.txt"));
+}
+
+TEST_F(InstrucoesGeradas, Quadro2IssuesTheReferenceStatements)
+{
+    TEnsinoQ2::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1000);
+    mem::MemTable t;
+    TEnsinoQ2::GeraQuadro(t, "C", consulta);
+    compara(referencia("instrucoes_q2.txt"));
+}
+
+} // namespace
