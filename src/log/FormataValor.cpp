@@ -1,6 +1,7 @@
 #include "FormataValor.h"
 
 #include "FormatoDecimal.h"
+#include "RegistroAlteracao.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,11 +19,6 @@ FormatoDecimal formatoNumerico()
 }
 
 } // namespace
-
-bool ValorNulo(const QVariant &valor)
-{
-    return !valor.isValid() || valor.isNull();
-}
 
 QString FormataValor(TipoCampo tipo, const std::optional<QVariant> &valor)
 {

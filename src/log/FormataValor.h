@@ -11,6 +11,3 @@
 // HH:MM:SS). The types without a text of their own give an empty text. Formatting never
 // touches the process's regional settings.
 QString FormataValor(TipoCampo tipo, const std::optional<QVariant> &valor);
-
-// Null means an invalid or null QVariant.
-bool ValorNulo(const QVariant &valor);

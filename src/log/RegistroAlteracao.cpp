@@ -10,3 +10,8 @@ const CampoAlterado &RegistroAlteracao::campo(const QString &nome) const
     throw std::out_of_range(
         QStringLiteral("Campo '%1' não encontrado no registro alterado.").arg(nome).toStdString());
 }
+
+bool ValorNulo(const QVariant &valor)
+{
+    return !valor.isValid() || valor.isNull();
+}

@@ -7,6 +7,9 @@
 #include <QVariant>
 #include <optional>
 
+// True for an invalid QVariant (how null travels here) and for a QVariant holding a null.
+bool ValorNulo(const QVariant &valor);
+
 // How a record of a change set was changed; the numbers are those the suite stores.
 enum class TipoAtualizacao { Alteracao = 0, Inclusao = 1, Exclusao = 2 };
 

@@ -1,0 +1,124 @@
+#include "TdmBase.h"
+
+#include "ErroGravacao.h"
+#include "FbError.h"
+#include "FbTransaction.h"
+#include "MascaraNumerica.h"
+#include "Tdm.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <stdexcept>
+
+TdmBase::TdmBase()
+{
+    if (dm)
+        setConexao(&dm->Conexao());
+}
+
+TdmBase::~TdmBase() = default;
+
+void TdmBase::setConexao(fb::Attachment *conexao)
+{
+    FConexao = conexao;
+    _Log.setConexaoProjeto(conexao);
+    for (ComponenteModulo *componente : m_componentes)
+        componente->conexaoDoDono(conexao);
+}
+
+void TdmBase::registra(ComponenteModulo &componente)
+{
+    m_componentes.push_back(&componente);
+}
+
+void TdmBase::desregistra(ComponenteModulo &componente)
+{
+    std::erase(m_componentes, &componente);
+}
+
+void TdmBase::LimparMsgs()
+{
+    FMsgSucesso.clear();
+    FMsgErro.clear();
+    FMsgPergunta.clear();
+    FComponenteFocus.clear();
+    FComponenteClick.clear();
+    FTabFocus.clear();
+    FTabFocus2.clear();
+}
+
+void TdmBase::Tratar_Erro_Base(const QString &vErro)
+{
+    if (vErro.trimmed().isEmpty())
+        return;
+    const QString texto =
+        vErro == QLatin1String("Operation aborted") ? QStringLiteral("Operação Cancelada") : vErro;
+    if (FMsgErro.contains(texto))
+        return;
+    FMsgErro = FMsgErro.trimmed().isEmpty() ? texto : FMsgErro + QStringLiteral("\r\r") + texto;
+}
+
+QString TdmBase::FormataComMascara(const QString &vMascara, const QVariant &vValor)
+{
+    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const double valor = ValorNulo(vValor) ? 0.0 : vValor.toDouble();
+    return FormataDecimal(valor, FormatoComMilhar(vMascara, brasil));
+}
+
+ConjuntoCliente &TdmBase::conjuntoCliente(const QString &nome) const
+{
+    for (ComponenteModulo *componente : m_componentes)
+        if (componente->nome().compare(nome, Qt::CaseInsensitive) == 0)
+            if (auto *conjunto = dynamic_cast<ConjuntoCliente *>(componente))
+                return *conjunto;
+    throw std::invalid_argument(
+        QStringLiteral("O módulo não tem o conjunto de dados '%1'.").arg(nome).toStdString());
+}
+
+PacoteDados TdmBase::_Salvar(const QStringList &nomes, const QList<PacoteDados> &pacotes)
+{
+    if (nomes.isEmpty() || nomes.size() != pacotes.size())
+        throw std::invalid_argument("Cada conjunto de dados a gravar precisa do seu pacote.");
+    std::vector<ConjuntoCliente *> conjuntos;
+    for (const QString &nome : nomes)
+        conjuntos.push_back(&conjuntoCliente(nome));
+    for (size_t i = 0; i < conjuntos.size(); ++i)
+        conjuntos[i]->carrega(pacotes[int(i)]);
+    const auto fechaTodos = [&conjuntos] {
+        for (ConjuntoCliente *conjunto : conjuntos)
+            conjunto->fecha();
+    };
+
+    if (!FConexao) {
+        fechaTodos();
+        throw fb::Error(QStringLiteral("Módulo sem conexão com a base de dados."));
+    }
+    fb::Transaction TD(*FConexao);
+    int recusados = 0;
+    QString motivo;
+    try {
+        for (ConjuntoCliente *conjunto : conjuntos) {
+            if (!conjunto->temAlteracoes())
+                continue;
+            const int falhas = conjunto->aplicaAlteracoes(TD);
+            if (falhas > 0 && recusados == 0)
+                motivo = conjunto->motivoRecusa();
+            recusados += falhas;
+        }
+        if (recusados == 0)
+            TD.commit();
+    } catch (...) {
+        if (TD.isActive())
+            TD.rollback();
+        fechaTodos();
+        throw;
+    }
+    if (recusados > 0) {
+        TD.rollback();
+        fechaTodos();
+        throw ErroGravacao(recusados, motivo);
+    }
+    PacoteDados salvo = conjuntos.front()->pacote();
+    fechaTodos();
+    return salvo;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+// The wait screen of one long operation: up while the object lives, gone when it is destroyed
+// (on every path out of the operation). Windows show a box; the quadros command shows nothing.
+class TelaEspera
+{
+public:
+    virtual ~TelaEspera() = default;
+};
+
+// Makes the wait screens of the program.
+class FabricaTelaEspera
+{
+public:
+    virtual ~FabricaTelaEspera() = default;
+    // Shows a wait screen, already painted when this returns.
+    virtual std::unique_ptr<TelaEspera> abre() = 0;
+};
