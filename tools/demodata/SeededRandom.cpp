@@ -16,6 +16,16 @@ std::int64_t SeededRandom::between(std::int64_t low, std::int64_t high)
     return low + std::int64_t(below(std::uint64_t(high - low) + 1));
 }
 
+std::int64_t SeededRandom::around(std::int64_t value)
+{
+    return std::max<std::int64_t>(1, value * between(500, 1500) / 1000);
+}
+
+std::int64_t SeededRandom::partOf(std::int64_t value, int lowPercent, int highPercent)
+{
+    return std::max<std::int64_t>(1, value * between(lowPercent, highPercent) / 100);
+}
+
 WeightedChoice::WeightedChoice(std::span<const std::int64_t> weights)
 {
     std::int64_t total = 0;

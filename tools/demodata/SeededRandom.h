@@ -20,6 +20,10 @@ public:
     std::int64_t between(std::int64_t low, std::int64_t high);
     // True with the given chance in thousandths.
     bool chance(int perMille) { return below(1000) < std::uint64_t(perMille); }
+    // An amount between half and one and a half times `value`, at least 1.
+    std::int64_t around(std::int64_t value);
+    // Between `lowPercent` and `highPercent` of `value`, at least 1.
+    std::int64_t partOf(std::int64_t value, int lowPercent, int highPercent);
 
 private:
     std::mt19937_64 m_engine;
