@@ -13,6 +13,7 @@ namespace {
 
 constexpr unsigned kCharsetOctets = 1;
 constexpr int kTextBlob = 1;
+constexpr qsizetype kMaiorVarchar = 32765;
 
 double scaled(qint64 raw, int scale)
 {
@@ -204,9 +205,16 @@ ParamShape shapeFor(const QVariant &value)
         break;
     default: {
         const QByteArray bytes = encodeWin1252(value.toString());
-        shape.type = SQL_VARYING + 1;
-        shape.length = std::max<unsigned>(1, unsigned(bytes.size()));
         shape.charSet = 53; // WIN1252
+        if (bytes.size() > kMaiorVarchar) {
+            // Too long for a VARCHAR message field: it travels as a text blob.
+            shape.type = SQL_BLOB + 1;
+            shape.length = sizeof(ISC_QUAD);
+            shape.subType = kTextBlob;
+        } else {
+            shape.type = SQL_VARYING + 1;
+            shape.length = std::max<unsigned>(1, unsigned(bytes.size()));
+        }
         break;
     }
     }

@@ -96,6 +96,17 @@ TEST_F(FirebirdLayer, NullParameterKeepsDeclaredType)
     EXPECT_TRUE(single("SELECT NOME FROM T WHERE ID = ?", {3}).isNull());
 }
 
+TEST_F(FirebirdLayer, LongTextParameterIsNotCut)
+{
+    const QString longo = QString(70006, QChar(u'ç'));
+    {
+        fb::Transaction tr(db.attachment());
+        fb::execute(tr, "INSERT INTO T (ID, TEXTO) VALUES (?, ?)", {4, longo});
+        tr.commit();
+    }
+    EXPECT_EQ(single("SELECT TEXTO FROM T WHERE ID = 4").toString(), longo);
+}
+
 TEST_F(FirebirdLayer, UncommittedWorkIsRolledBackWhenTransactionDies)
 {
     {
