@@ -128,7 +128,9 @@ const Etapa kEtapas[] = {
     {Operacao::Subtotal, 50, "2+30+"},
 };
 
-FormatoLinhas formatoQ1()
+} // namespace
+
+FormatoLinhas TEnsinoQ1::FormatoDetalhe()
 {
     FormatoLinhas f;
     f.chave = QStringLiteral("QUADRO;RECEITA");
@@ -145,9 +147,7 @@ FormatoLinhas formatoQ1()
     return f;
 }
 
-} // namespace
-
-void TEnsinoQ1::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+void TEnsinoQ1::DefineColunas(mem::MemTable &CDS)
 {
     if (!CDS.hasDefinitions())
         CDS.define({{QStringLiteral("QUADRO"), mem::ColumnType::Integer},
@@ -157,8 +157,12 @@ void TEnsinoQ1::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
                     {QStringLiteral("PREV_INICIAL"), mem::ColumnType::Float},
                     {QStringLiteral("PREV_ATUAL"), mem::ColumnType::Float},
                     {QStringLiteral("ACUMULADO"), mem::ColumnType::Float}});
+}
 
-    const FormatoLinhas formato = formatoQ1();
+void TEnsinoQ1::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+{
+    DefineColunas(CDS);
+    const FormatoLinhas formato = FormatoDetalhe();
     for (const Etapa &etapa : kEtapas) {
         switch (etapa.operacao) {
         case Operacao::Cabecalho:

@@ -2,6 +2,7 @@
 
 #include "ConsultaClasse.h"
 #include "MemTable.h"
+#include "MontaLinhas.h"
 #include "ParametrosExecucao.h"
 
 // Quadro 1: revenues from taxes and tax transfers, the base of the health application.
@@ -13,4 +14,9 @@ public:
 
     // Fills an empty `CDS` (defining its columns on the first run) and leaves it in index order.
     static void GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
+
+    // The columns of the result table, defined when the table has none yet.
+    static void DefineColunas(mem::MemTable &CDS);
+    // How a statement row becomes a detail row (match key, classification, title).
+    static FormatoLinhas FormatoDetalhe();
 };
