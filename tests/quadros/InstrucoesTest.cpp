@@ -1,6 +1,7 @@
 #include "QuadroFixture.h"
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ2.h"
+#include "TEnsinoQ3.h"
 
 #include <QFile>
 
@@ -44,6 +45,14 @@ TEST_F(InstrucoesGeradas, Quadro2IssuesTheReferenceStatements)
     mem::MemTable t;
     TEnsinoQ2::GeraQuadro(t, "C", consulta);
     compara(referencia("instrucoes_q2.txt"));
+}
+
+TEST_F(InstrucoesGeradas, Quadro3IssuesTheReferenceStatements)
+{
+    TEnsinoQ3::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1);
+    mem::MemTable t;
+    TEnsinoQ3::GeraQuadro(t, consulta);
+    compara(referencia("instrucoes_q3.txt"));
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ConsultaClasse.h"
+#include "MemTable.h"
+#include "ParametrosExecucao.h"
+
+#include <QString>
+#include <array>
+
+// Quadro 3: budget expenses of function 10 (health) by subfunction, source, earmark, category and
+// modality, in two blocks: typical subfunctions (QUADRO 1) and atypical ones (QUADRO 2).
+// Each line carries five amounts: initial and updated appropriation, committed, liquidated, paid.
+class TEnsinoQ3
+{
+public:
+    static inline ParametrosExecucao parametros;
+
+    // Amount columns in the order the passes fill them.
+    enum Coluna { INICIAL, ATUALIZADO, EMPENHADO, LIQUIDADO, PAGO };
+    static constexpr int kColunas = 5;
+    static const QString ChaveLinha; // "QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC;MODALIDADE"
+
+    // Fills `CDS` (defining its columns on the first run; the caller empties it) and leaves it
+    // ordered by the line key. Database errors propagate; rows made until then stay.
+    static void GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
+
+protected:
+    // The condition text (from WHERE on) of an amount column of a block, with the run's end date;
+    // empty for a block other than 1 and 2.
+    static QString Condicao(int quadro, Coluna coluna);
+    // One block: a pass per amount column whose condition is not empty. Blocks other than 1 to 4
+    // add nothing.
+    static void MontaLinhas(int quadro, int seq, mem::MemTable &CDS, const QString &titulo,
+                            const std::array<QString, kColunas> &condicoes, ConsultaClasse &cdsClasse);
+};
