@@ -1,10 +1,12 @@
 #include "Inicializacao.h"
 
 #include "TFrmPrincipalCorvalen.h"
+#include "Mensagens.h"
+#include "TdmBase.h"
+#include "TdmNewLog.h"
 #include "Tdm.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 const QString kMensagemBibliotecaAusente = QStringLiteral(
@@ -16,26 +18,15 @@ const QString kMensagemBibliotecaAusente = QStringLiteral(
     "\r"
     "O Sistema será finalizado.");
 
+TdmBase *dmBase = nullptr;
+TdmNewLog *dmNewLog = nullptr;
+
 const QString kMensagemLancamentoInvalido = QStringLiteral("Este programa só pode ser executado pelo Módulo Principal !");
 
-namespace {
-
-// Message boxes break lines at the carriage returns of the suite's texts.
-void avisa(QMessageBox::Icon icone, const QString &titulo, const QString &texto)
+int Inicializa(const QStringList &argumentos, Mensagens &mensagens)
 {
-    QMessageBox caixa(icone, titulo, QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok);
-    caixa.exec();
-}
-
-} // namespace
-
-int Inicializa(int argc, char *argv[])
-{
-    QApplication aplicacao(argc, argv);
-    const QStringList argumentos = aplicacao.arguments().mid(1);
-
     if (!Tdm::BibliotecaClienteDisponivel()) {
-        avisa(QMessageBox::NoIcon, Tdm::kTituloErroBase, kMensagemBibliotecaAusente);
+        mensagens.mostra(Tdm::kTituloErroBase, kMensagemBibliotecaAusente, IconeMensagem::Nenhum);
         return 1;
     }
 
@@ -43,22 +34,31 @@ int Inicializa(int argc, char *argv[])
     try {
         modulo = std::make_unique<Tdm>();
     } catch (const ErroInicializacao &e) {
-        avisa(QMessageBox::NoIcon, e.titulo(), e.mensagem());
+        mensagens.mostra(e.titulo(), e.mensagem(), IconeMensagem::Nenhum);
         return 1;
     }
     dm = modulo.get();
 
     if (!TFrmPrincipalCorvalen::LancamentoValido(argumentos)) {
-        avisa(QMessageBox::Critical, QStringLiteral("Atenção"), kMensagemLancamentoInvalido);
+        mensagens.mostra(QStringLiteral("Atenção"), kMensagemLancamentoInvalido, IconeMensagem::Erro);
         dm = nullptr;
         return 1;
     }
     TFrmPrincipalCorvalen principal(argumentos);
+    // Created after the main window, as in the suite's other modules; no screen of this module asks
+    // the log to write, but it is connected and ready.
+    TdmBase base;
+    dmBase = &base;
+    TdmNewLog log;
+    log.setConexaoProjeto(&dm->Conexao());
+    dmNewLog = &log;
     // Without a window manager "maximized" means nothing; the screen's size is the same thing.
     principal.setGeometry(principal.screen()->availableGeometry());
     principal.showMaximized();
 
-    const int codigo = aplicacao.exec();
+    const int codigo = QApplication::exec();
+    dmNewLog = nullptr;
+    dmBase = nullptr;
     dm = nullptr;
     return codigo;
 }

@@ -11,6 +11,14 @@ extern const QString kMensagemBibliotecaAusente;
 // Shown when the program was not started by the suite's main module.
 extern const QString kMensagemLancamentoInvalido;
 
+class Mensagens;
+class TdmBase;
+class TdmNewLog;
+
+// The plain base data module and the application-wide audit log, alive while the window is.
+extern TdmBase *dmBase;
+extern TdmNewLog *dmNewLog;
+
 // The program's start: the checks, the objects in their order and the message loop.
-// Returns the process's exit code.
-int Inicializa(int argc, char *argv[]);
+// `argumentos` is the command line after the program name. Returns the process's exit code.
+int Inicializa(const QStringList &argumentos, Mensagens &mensagens);

@@ -7,6 +7,8 @@ namespace {
 QMessageBox::Icon iconeDaCaixa(IconeMensagem icone)
 {
     switch (icone) {
+    case IconeMensagem::Nenhum:
+        return QMessageBox::NoIcon;
     case IconeMensagem::Informacao:
         return QMessageBox::Information;
     case IconeMensagem::Aviso:
@@ -21,6 +23,9 @@ QMessageBox::Icon iconeDaCaixa(IconeMensagem icone)
 
 void MensagensJanela::mostra(const QString &titulo, const QString &texto, IconeMensagem icone)
 {
-    QMessageBox caixa(iconeDaCaixa(icone), titulo, texto, QMessageBox::Ok);
+    // The suite's texts break their lines with carriage returns.
+    QString linhas = texto;
+    linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox caixa(iconeDaCaixa(icone), titulo, linhas, QMessageBox::Ok);
     caixa.exec();
 }

@@ -1,6 +1,11 @@
 #include "Inicializacao.h"
+#include "MensagensJanela.h"
+
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    return Inicializa(argc, argv);
+    QApplication aplicacao(argc, argv);
+    MensagensJanela mensagens;
+    return Inicializa(aplicacao.arguments().mid(1), mensagens);
 }

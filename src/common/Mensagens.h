@@ -2,7 +2,7 @@
 
 #include <QString>
 
-enum class IconeMensagem { Informacao, Aviso, Erro };
+enum class IconeMensagem { Nenhum, Informacao, Aviso, Erro };
 
 // Where a layer without windows puts what the user must read: a message box in the window, the
 // error stream in the quadros command, a list in the tests. Returns once the user has seen it.

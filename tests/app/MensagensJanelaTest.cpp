@@ -21,9 +21,9 @@ TEST(MensagensJanela, CaixaSemDonoComTituloTextoEIcone)
         semDono = caixa->parentWidget() == nullptr;
         caixa->accept();
     });
-    MensagensJanela().mostra("Arquivo de Ajuda", "linha 1\r\nlinha 2", IconeMensagem::Aviso);
+    MensagensJanela().mostra("Arquivo de Ajuda", "linha 1\r\nlinha 2\rlinha 3", IconeMensagem::Aviso);
     EXPECT_EQ(titulo, "Arquivo de Ajuda");
-    EXPECT_EQ(texto, "linha 1\r\nlinha 2");
+    EXPECT_EQ(texto, "linha 1\nlinha 2\nlinha 3"); // the suite's line breaks, shown as lines
     EXPECT_EQ(icone, QMessageBox::Warning);
     EXPECT_TRUE(semDono);
 }

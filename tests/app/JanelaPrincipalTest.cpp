@@ -1,0 +1,153 @@
+#include "Inicializacao.h"
+#include "IniFile.h"
+#include "Mensagens.h"
+#include "ProgramFolder.h"
+#include "TFrmPrincipalCorvalen.h"
+#include "Tdm.h"
+#include "TempDatabase.h"
+#include "VersaoPrograma.h"
+
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Mostrada
+{
+    QString titulo;
+    QString texto;
+    IconeMensagem icone;
+};
+
+class MensagensGravadas : public Mensagens
+{
+public:
+    void mostra(const QString &titulo, const QString &texto, IconeMensagem icone) override
+    {
+        vistas.push_back({titulo, texto, icone});
+    }
+    std::vector<Mostrada> vistas;
+};
+
+// A program folder with TELV.INI and the fiscal year's database beside it.
+class Inicio : public ::testing::Test
+{
+protected:
+    Inicio() : db(TempDatabase::Conteudo::TabelasDaSuite, QStringLiteral("ARQ2020/TELV2020.FDB"))
+    {
+        ini().writeString("TELV", "ano", "2020");
+        ini().writeString("TELV", "Caminho_Base_Dados", pasta());
+        SetProgramFolder(pasta());
+        db.run("INSERT INTO CADCLI (CODIGO, CLNT1, CGC, MEXER) VALUES (1, 'Prefeitura de Itaúna', '1', '2020')");
+    }
+    ~Inicio() override
+    {
+        SetProgramFolder(QString());
+        VersaoPlanilha.clear();
+    }
+    QString pasta() const { return db.folder() + QLatin1Char('/'); }
+    IniFile ini() const { return IniFile(pasta(), QStringLiteral("TELV.INI")); }
+
+    TempDatabase db;
+    MensagensGravadas mensagens;
+};
+
+TEST_F(Inicio, RefusalsShowTheirMessageAndEndTheProgram)
+{
+    struct Caso
+    {
+        const char *chave;
+        const char *valor;
+        QStringList argumentos;
+        QString titulo;
+        QString inicioTexto;
+        IconeMensagem icone;
+    };
+    const Caso casos[] = {
+        {"DLL", "libz.so.1", {"tl", "S", "ana"}, "Erro na Base de Dados",
+         "Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado (dbxfb.dll) !!! \r\rSOLUÇÃO:\r",
+         IconeMensagem::Nenhum},
+        {"ano", "2019", {"tl", "S", "ana"}, "Erro na Base de Dados",
+         "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.", IconeMensagem::Nenhum},
+        {"ano", "2020", {}, "Atenção", "Este programa só pode ser executado pelo Módulo Principal !", IconeMensagem::Erro},
+        {"ano", "2020", {"TL", "S", "ana"}, "Atenção", "Este programa só pode ser executado pelo Módulo Principal !",
+         IconeMensagem::Erro},
+    };
+    for (const Caso &c : casos) {
+        const QString antes = ini().readString("TELV", c.chave);
+        ini().writeString("TELV", c.chave, c.valor);
+        mensagens.vistas.clear();
+        EXPECT_EQ(Inicializa(c.argumentos, mensagens), 1);
+        ASSERT_EQ(mensagens.vistas.size(), 1u) << c.chave;
+        EXPECT_EQ(mensagens.vistas[0].titulo, c.titulo);
+        EXPECT_TRUE(mensagens.vistas[0].texto.startsWith(c.inicioTexto)) << mensagens.vistas[0].texto.toStdString();
+        EXPECT_EQ(mensagens.vistas[0].icone, c.icone);
+        EXPECT_EQ(dm, nullptr);
+        ini().writeString("TELV", c.chave, antes);
+    }
+    EXPECT_TRUE(kMensagemBibliotecaAusente.endsWith(
+        "marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado."));
+}
+
+TEST_F(Inicio, FirstShowFillsTheStatusBarAndVersaoPlanilha)
+{
+    Tdm modulo;
+    dm = &modulo;
+    for (const auto &[argumentos, usuario] : {std::pair{QStringList{"tl", "S", "Maria"}, QString("Usuário: Maria")},
+                                               std::pair{QStringList{"tl"}, QString("Usuário: ")}}) {
+        TFrmPrincipalCorvalen janela(argumentos);
+        EXPECT_EQ(janela.windowTitle(), "Módulo de Saúde - {PCASP}");
+        EXPECT_EQ(janela.painelStatus(2), "TELV - Telvarium");
+        EXPECT_TRUE(VersaoPlanilha.isEmpty() || argumentos.size() == 1);
+        janela.show();
+        EXPECT_EQ(janela.painelStatus(1), "Prefeitura de Itaúna");
+        EXPECT_EQ(janela.painelStatus(2), usuario);
+        EXPECT_EQ(janela.painelStatus(3), "Versão: " + VersaoExe());
+        EXPECT_EQ(VersaoPlanilha, " - Zidirivu Dozuz Versão 2020");
+    }
+    dm = nullptr;
+}
+
+TEST(JanelaPrincipal, CaptionCarriesTheExecutablesDateWhenItIsInstalled)
+{
+    QTemporaryDir pasta;
+    const QString p = pasta.path() + "/";
+    EXPECT_EQ(TFrmPrincipalCorvalen::tituloComData(p, "Corvalen2020", "1.2.3.4"), "Módulo de Saúde - {PCASP}");
+    QFile arquivo(p + "Corvalen2020");
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    arquivo.setFileTime(QDateTime(QDate(2020, 4, 15), QTime(9, 5, 7)), QFileDevice::FileModificationTime);
+    arquivo.close();
+    EXPECT_EQ(TFrmPrincipalCorvalen::tituloComData(p, "Corvalen2020", "1.2.3.4"),
+              "Módulo Saúde - {PCASP} - Atualizado dia 15/04/2020 09:05:07 - Versão : 1.2.3.4");
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadWrite));
+    arquivo.setFileTime(QDateTime(QDate(2020, 4, 15), QTime(0, 0)), QFileDevice::FileModificationTime);
+    arquivo.close();
+    EXPECT_EQ(TFrmPrincipalCorvalen::tituloComData(p, "Corvalen2020", "1.2.3.4"),
+              "Módulo Saúde - {PCASP} - Atualizado dia 15/04/2020 - Versão : 1.2.3.4");
+}
+
+TEST(JanelaPrincipal, ExitButtonClosesTheChildFirstThenTheWindow)
+{
+    TFrmPrincipalCorvalen janela({"tl"});
+    janela.show();
+    QMdiSubWindow *filha = janela.areaMdi()->addSubWindow(new QWidget);
+    filha->show();
+    janela.areaMdi()->setActiveSubWindow(filha);
+    auto *sair = janela.findChild<QToolButton *>("SpeedButton1");
+    ASSERT_NE(sair, nullptr);
+    QTest::mouseClick(sair, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.areaMdi()->subWindowList().isEmpty());
+    EXPECT_TRUE(janela.isVisible());
+    QTest::mouseClick(sair, Qt::LeftButton);
+    EXPECT_FALSE(janela.isVisible());
+}
+
+} // namespace
