@@ -2,6 +2,7 @@
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ2.h"
 #include "TEnsinoQ3.h"
+#include "TEnsinoQ5.h"
 
 #include <QFile>
 
@@ -53,6 +54,18 @@ TEST_F(InstrucoesGeradas, Quadro3IssuesTheReferenceStatements)
     mem::MemTable t;
     TEnsinoQ3::GeraQuadro(t, consulta);
     compara(referencia("instrucoes_q3.txt"));
+}
+
+// The summary reads no journal itself: Quadro 1 once for A and again for B, Quadro 3 for C.
+TEST_F(InstrucoesGeradas, Quadro5IssuesThoseOfQuadros1And3)
+{
+    TEnsinoQ5::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1);
+    mem::MemTable a, b, c;
+    TEnsinoQ5::GeraQuadroA(a, consulta);
+    TEnsinoQ5::GeraQuadroB(b, consulta);
+    TEnsinoQ5::GeraQuadroC(c, consulta);
+    const QStringList q1 = referencia("instrucoes_q1.txt");
+    compara(q1 + q1 + referencia("instrucoes_q3.txt"));
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ConsultaClasse.h"
+#include "MemTable.h"
+#include "ParametrosExecucao.h"
+
+// Quadro 5: the base of calculation (A), the constitutional minimum of 15% of it (B) and the
+// health expense with own resources against the base (C). Reads no journal itself: it runs
+// Quadros 1 and 3 into tables of its own and sums filtered subsets of them.
+// A, B and C run in this order for one period: C divides by the two bases the last B kept.
+class TEnsinoQ5
+{
+public:
+    // Copied into Quadro 1's and Quadro 3's own parameters before each of their runs.
+    static inline ParametrosExecucao parametros;
+
+    // Each fills `CDS` (defining its columns on the first run; the caller empties it).
+    // Database errors of the Quadro 1 and 3 runs propagate.
+    static void GeraQuadroA(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
+    static void GeraQuadroB(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
+    static void GeraQuadroC(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
+
+private:
+    // Rounded totals of Quadro 1's total row, set by every B run; 0 until the first one, which
+    // leaves C's percentages missing.
+    static inline double BasePrevisao = 0.0;
+    static inline double BaseArrecadacao = 0.0;
+};
