@@ -1,0 +1,20 @@
+#include "FilterExpression.h"
+
+#include "FilterParser.h"
+
+namespace mem
+{
+
+FilterExpression FilterExpression::parse(const QString &text, const std::vector<ColumnDef> &columns)
+{
+    FilterExpression expression;
+    expression.m_root = FilterParser(text, columns).parse();
+    return expression;
+}
+
+bool FilterExpression::matches(const Row &row) const
+{
+    return !m_root || m_root->evaluate(row) == Truth::True;
+}
+
+} // namespace mem

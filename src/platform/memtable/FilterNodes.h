@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ColumnDef.h"
+#include "FilterNode.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace mem
+{
+
+class NotNode : public FilterNode
+{
+public:
+    explicit NotNode(FilterNodePtr operand) : m_operand(std::move(operand)) {}
+    Truth evaluate(const Row &row) const override;
+
+private:
+    FilterNodePtr m_operand;
+};
+
+// AND of all operands (all = true) or OR of them (all = false).
+class ConnectiveNode : public FilterNode
+{
+public:
+    enum class Kind { And, Or };
+    ConnectiveNode(Kind kind, std::vector<FilterNodePtr> operands);
+    Truth evaluate(const Row &row) const override;
+
+private:
+    Kind m_kind;
+    std::vector<FilterNodePtr> m_operands;
+};
+
+// COL = 'text': the exact text, or with prefix set only its beginning ('abc*').
+class TextEqualsNode : public FilterNode
+{
+public:
+    TextEqualsNode(int column, QString text, bool prefix);
+    Truth evaluate(const Row &row) const override;
+
+private:
+    int m_column;
+    QString m_text;
+    bool m_prefix;
+};
+
+// COL = number on an Integer or Float column; integers compare exactly.
+class NumberEqualsNode : public FilterNode
+{
+public:
+    NumberEqualsNode(int column, ColumnType type, double number, std::optional<qint64> integer);
+    Truth evaluate(const Row &row) const override;
+
+private:
+    int m_column;
+    ColumnType m_type;
+    double m_number;
+    std::optional<qint64> m_integer;
+};
+
+// COL LIKE 'pattern': % any run of characters, _ exactly one; case-sensitive.
+class LikeNode : public FilterNode
+{
+public:
+    LikeNode(int column, QString pattern);
+    Truth evaluate(const Row &row) const override;
+
+private:
+    int m_column;
+    QString m_pattern;
+};
+
+// COL IS NULL.
+class IsNullNode : public FilterNode
+{
+public:
+    explicit IsNullNode(int column) : m_column(column) {}
+    Truth evaluate(const Row &row) const override;
+
+private:
+    int m_column;
+};
+
+bool likeMatches(QStringView text, QStringView pattern);
+
+} // namespace mem

@@ -1,0 +1,10 @@
+#include "MemError.h"
+
+namespace mem
+{
+
+Error::Error(const QString &message) : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+} // namespace mem

@@ -1,0 +1,185 @@
+#include "MemTable.h"
+
+#include "ColumnValue.h"
+#include "FilterExpression.h"
+
+namespace mem
+{
+
+void MemTable::define(std::vector<ColumnDef> columns)
+{
+    if (hasDefinitions())
+        throw Error(QStringLiteral("A tabela já tem campos definidos."));
+    if (columns.empty())
+        throw Error(QStringLiteral("A tabela precisa de ao menos um campo."));
+    QHash<QString, int> byName;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const QString key = columns[i].name.toCaseFolded();
+        if (key.isEmpty() || byName.contains(key))
+            throw Error(
+                QStringLiteral("Nome de campo vazio ou repetido: \"%1\".").arg(columns[i].name));
+        byName.insert(key, int(i));
+    }
+    m_columns = std::move(columns);
+    m_columnsByName = std::move(byName);
+}
+
+int MemTable::columnIndex(const QString &name) const
+{
+    const auto found = m_columnsByName.constFind(name.trimmed().toCaseFolded());
+    if (found == m_columnsByName.constEnd())
+        throw Error(QStringLiteral("Campo %1 não encontrado.").arg(name));
+    return *found;
+}
+
+void MemTable::clear()
+{
+    m_rows.clear();
+    m_order.clear();
+    for (auto &[keyColumns, keyIndex] : m_keyIndexes)
+        keyIndex.clear();
+}
+
+int MemTable::append()
+{
+    if (!hasDefinitions())
+        throw Error(QStringLiteral("A tabela não tem campos definidos."));
+    m_order.settle(m_rows);
+    const int id = rowCount();
+    m_rows.emplace_back(m_columns.size());
+    for (auto &[keyColumns, keyIndex] : m_keyIndexes)
+        keyIndex.add(id, m_rows.back());
+    return m_order.append(id);
+}
+
+QVariant MemTable::value(int row, int column) const
+{
+    checkColumn(column);
+    return m_rows[size_t(rowIdAt(row))][size_t(column)];
+}
+
+QVariant MemTable::value(int row, const QString &column) const
+{
+    return value(row, columnIndex(column));
+}
+
+void MemTable::setValue(int row, int column, const QVariant &v)
+{
+    checkColumn(column);
+    const int id = rowIdAt(row);
+    QVariant stored = storedValue(m_columns[size_t(column)], v);
+    if (m_order.sortsBy(column))
+        m_order.hold(id, row, m_rows);
+    Row &values = m_rows[size_t(id)];
+    std::vector<KeyIndex *> affected;
+    for (auto &[keyColumns, keyIndex] : m_keyIndexes) {
+        if (keyIndex.covers(column)) {
+            keyIndex.remove(id, values);
+            affected.push_back(&keyIndex);
+        }
+    }
+    values[size_t(column)] = std::move(stored);
+    for (KeyIndex *keyIndex : affected)
+        keyIndex->add(id, values);
+}
+
+void MemTable::setValue(int row, const QString &column, const QVariant &v)
+{
+    setValue(row, columnIndex(column), v);
+}
+
+int MemTable::locate(const QString &keyColumns, const QVariantList &values) const
+{
+    const std::vector<int> columns = columnList(keyColumns);
+    if (columns.empty())
+        throw Error(QStringLiteral("A busca precisa de ao menos um campo-chave."));
+    m_order.settle(m_rows);
+    int first = -1;
+    for (const int id : keyIndexFor(columns).find(values)) {
+        const int position = m_order.positionOf(id, m_rows);
+        if (first < 0 || position < first)
+            first = position;
+    }
+    return first;
+}
+
+void MemTable::setIndex(const QString &columns)
+{
+    std::vector<RowOrder::SortColumn> sortColumns;
+    for (const int column : columnList(columns))
+        sortColumns.push_back({column, m_columns[size_t(column)].type});
+    m_order.sortBy(std::move(sortColumns), m_rows);
+    m_index = columns;
+}
+
+double MemTable::sum(const QString &column, const QString &filter) const
+{
+    const int summed = columnIndex(column);
+    if (m_columns[size_t(summed)].type == ColumnType::Text)
+        throw Error(QStringLiteral("O campo %1 não é numérico e não pode ser somado.")
+                        .arg(m_columns[size_t(summed)].name));
+    const FilterExpression expression = FilterExpression::parse(filter, m_columns);
+    m_order.settle(m_rows);
+    double total = 0.0;
+    m_order.forEach([&](int id) {
+        const Row &row = m_rows[size_t(id)];
+        if (expression.matches(row))
+            total += row[size_t(summed)].toDouble(); // null gives 0
+    });
+    return total;
+}
+
+std::vector<int> MemTable::rowsMatching(const QString &filter) const
+{
+    const FilterExpression expression = FilterExpression::parse(filter, m_columns);
+    m_order.settle(m_rows);
+    std::vector<int> positions;
+    int position = 0;
+    m_order.forEach([&](int id) {
+        if (expression.matches(m_rows[size_t(id)]))
+            positions.push_back(position);
+        ++position;
+    });
+    return positions;
+}
+
+std::vector<int> MemTable::columnList(const QString &names) const
+{
+    std::vector<int> columns;
+    if (names.trimmed().isEmpty())
+        return columns;
+    for (const QString &name : names.split(u';'))
+        columns.push_back(columnIndex(name));
+    return columns;
+}
+
+void MemTable::checkColumn(int column) const
+{
+    if (column < 0 || size_t(column) >= m_columns.size())
+        throw Error(QStringLiteral("A tabela não tem o campo de número %1.").arg(column));
+}
+
+int MemTable::rowIdAt(int position) const
+{
+    if (position < 0 || position >= rowCount())
+        throw Error(QStringLiteral("A tabela não tem a linha %1.").arg(position));
+    if (m_order.waitingPosition() != position)
+        m_order.settle(m_rows);
+    return m_order.idAt(position);
+}
+
+KeyIndex &MemTable::keyIndexFor(const std::vector<int> &keyColumns) const
+{
+    auto found = m_keyIndexes.find(keyColumns);
+    if (found != m_keyIndexes.end())
+        return found->second;
+    std::vector<ColumnDef> defs;
+    for (const int column : keyColumns)
+        defs.push_back(m_columns[size_t(column)]);
+    KeyIndex keyIndex(std::move(defs), keyColumns);
+    for (size_t id = 0; id < m_rows.size(); ++id)
+        keyIndex.add(int(id), m_rows[id]);
+    return m_keyIndexes.emplace(keyColumns, std::move(keyIndex)).first->second;
+}
+
+} // namespace mem

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ColumnDef.h"
+#include "KeyIndex.h"
+#include "MemError.h"
+#include "Row.h"
+#include "RowOrder.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <vector>
+
+namespace mem
+{
+
+// An in-memory table with typed columns: the result tables of the Quadros.
+//
+// Rows are addressed by their position in the current order: the index order when an index is
+// set, else the insertion order. With an index set, the row being filled (the one just appended,
+// or one whose index column was just written) keeps its position while it is read and written;
+// it moves to its place in the index order as soon as the table is addressed at another row,
+// appended to, searched, summed or re-indexed. Positions taken before such a move may shift, and
+// a scan that starts at the waiting row's own position still finds it there first.
+//
+// Appending with an index set costs a move of the positions after the new row's place; a lookup
+// by key costs one hash probe. Not for concurrent use: even the const searches update internal
+// state (the waiting row, the hashes).
+//
+// Faults (unknown column, value that does not fit, malformed filter, row out of range) throw
+// mem::Error.
+class MemTable
+{
+public:
+    bool hasDefinitions() const { return !m_columns.empty(); }
+    // Throws when the table already has columns.
+    void define(std::vector<ColumnDef> columns);
+    const std::vector<ColumnDef> &columns() const { return m_columns; }
+    // Case-insensitive.
+    int columnIndex(const QString &name) const;
+
+    // Drops all rows; the columns and the index stay.
+    void clear();
+    int rowCount() const { return int(m_rows.size()); }
+
+    // A new row with every column null; returns its position.
+    int append();
+    // Null QVariant for null; otherwise qint64, double or QString by the column's type.
+    QVariant value(int row, int column) const;
+    QVariant value(int row, const QString &column) const;
+    // Integer -> qint64, Float -> double, Text -> QString cut to the column's size; null stays
+    // null and an empty text stays an empty text.
+    void setValue(int row, int column, const QVariant &v);
+    void setValue(int row, const QString &column, const QVariant &v);
+
+    // Position of the first row, in the current order, whose key columns ("QUADRO;RECEITA")
+    // equal values: Integer and Float columns by number, Text columns by exact case-sensitive
+    // text with null taken as empty text. -1 when none. One hash probe per call: the hash of a
+    // key list is made on its first use and kept up to date by append and setValue.
+    int locate(const QString &keyColumns, const QVariantList &values) const;
+
+    // Orders the rows by the columns ("QUADRO;SEQ;RECEITA"): nulls first, numbers by value,
+    // texts by text order, ties in insertion order. Rows appended or edited afterwards take
+    // their place in it. An empty text goes back to insertion order.
+    void setIndex(const QString &columns);
+    QString index() const { return m_index; }
+
+    // Sum of a Float or Integer column over the rows matching filter (all rows when the filter
+    // is empty), added in the current order, null counting as 0. Filter language: see
+    // FilterExpression.
+    double sum(const QString &column, const QString &filter = {}) const;
+    // Positions of the rows matching filter, in the current order.
+    std::vector<int> rowsMatching(const QString &filter) const;
+
+private:
+    std::vector<int> columnList(const QString &names) const;
+    void checkColumn(int column) const;
+    // The id of the row at position; the waiting row settles first unless it is the one asked.
+    int rowIdAt(int position) const;
+    KeyIndex &keyIndexFor(const std::vector<int> &keyColumns) const;
+
+    std::vector<ColumnDef> m_columns;
+    QHash<QString, int> m_columnsByName; // case-folded name -> column
+    std::vector<Row> m_rows;             // by row id, which is the insertion order
+    QString m_index;
+    // Both are kept in step with the rows; the const searches settle or build them on demand.
+    mutable RowOrder m_order;
+    mutable std::map<std::vector<int>, KeyIndex> m_keyIndexes;
+};
+
+} // namespace mem

@@ -1,0 +1,216 @@
+#include "MemTable.h"
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using mem::ColumnType;
+using mem::MemTable;
+
+namespace
+{
+
+MemTable makeTable()
+{
+    MemTable t;
+    t.define({{"SEQ", ColumnType::Integer},
+              {"CATEC", ColumnType::Text, 13},
+              {"TITULO", ColumnType::Text},
+              {"VALOR", ColumnType::Float}});
+    return t;
+}
+
+TEST(MemTableDefinition, ColumnsAreDefinedOnceAndFoundWhateverTheCase)
+{
+    MemTable t;
+    EXPECT_FALSE(t.hasDefinitions());
+    EXPECT_THROW(t.append(), mem::Error);
+
+    t = makeTable();
+    EXPECT_TRUE(t.hasDefinitions());
+    ASSERT_EQ(t.columns().size(), 4u);
+    EXPECT_EQ(t.columns()[1].size, 13);
+    EXPECT_EQ(t.columnIndex("catec"), 1);
+    EXPECT_EQ(t.columnIndex("Valor"), 3);
+    EXPECT_THROW(t.define({{"X", ColumnType::Integer}}), mem::Error);
+}
+
+TEST(MemTableDefinition, RejectsRepeatedNamesAndReportsUnknownOnes)
+{
+    MemTable t;
+    EXPECT_THROW(t.define({{"SEQ", ColumnType::Integer}, {"seq", ColumnType::Text}}), mem::Error);
+    EXPECT_FALSE(t.hasDefinitions());
+
+    t = makeTable();
+    try {
+        t.columnIndex("RECEITA");
+        FAIL() << "unknown column accepted";
+    } catch (const mem::Error &e) {
+        EXPECT_TRUE(e.message().contains("RECEITA")) << e.what();
+    }
+}
+
+TEST(MemTableValues, NewRowIsNullAndWritesAreConvertedToTheColumnType)
+{
+    struct Case {
+        const char *column;
+        QVariant input;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"SEQ", QVariant(qint64(7)), QVariant(qint64(7))},
+        {"SEQ", QVariant(QStringLiteral("0002")), QVariant(qint64(2))},
+        {"SEQ", QVariant(3.0), QVariant(qint64(3))},
+        {"SEQ", QVariant(), QVariant()},
+        {"VALOR", QVariant(7), QVariant(7.0)},
+        {"VALOR", QVariant(QStringLiteral("1234.56")), QVariant(1234.56)},
+        {"VALOR", QVariant(-0.125), QVariant(-0.125)},
+        {"VALOR", QVariant(), QVariant()},
+        {"TITULO", QVariant(31), QVariant(QStringLiteral("31"))},
+        {"TITULO", QVariant(QStringLiteral("Transferências da União")),
+         QVariant(QStringLiteral("Transferências da União"))},
+        {"TITULO", QVariant(QString()), QVariant(QString(""))}, // empty text is not null
+        {"TITULO", QVariant(), QVariant()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " <- " + c.input.toString().toStdString());
+        MemTable t = makeTable();
+        const int row = t.append();
+        EXPECT_TRUE(t.value(row, c.column).isNull());
+        t.setValue(row, c.column, c.input);
+        const QVariant stored = t.value(row, c.column);
+        EXPECT_EQ(stored.isNull(), c.expected.isNull());
+        EXPECT_EQ(stored.typeId(), c.expected.typeId());
+        EXPECT_EQ(stored, c.expected);
+    }
+}
+
+TEST(MemTableValues, ValuesThatDoNotFitTheColumnAreRefused)
+{
+    struct Case {
+        const char *column;
+        QVariant input;
+    };
+    const Case cases[] = {
+        {"SEQ", QVariant(3.5)},
+        {"SEQ", QVariant(QStringLiteral("dez"))},
+        {"SEQ", QVariant(std::numeric_limits<double>::infinity())},
+        {"VALOR", QVariant(QStringLiteral("1,5"))},
+        {"VALOR", QVariant(QStringLiteral("abc"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " <- " + c.input.toString().toStdString());
+        MemTable t = makeTable();
+        const int row = t.append();
+        EXPECT_THROW(t.setValue(row, c.column, c.input), mem::Error);
+        EXPECT_TRUE(t.value(row, c.column).isNull());
+    }
+}
+
+TEST(MemTableValues, TextIsCutToTheColumnSize)
+{
+    struct Case {
+        int size;
+        QString input;
+        QString expected;
+    };
+    const Case cases[] = {
+        {3, "ABCDE", "ABC"},
+        {3, "ABC", "ABC"},
+        {3, "AB", "AB"},
+        {3, "", ""},
+        {13, "3.1.90.91.150X", "3.1.90.91.150"},
+        {4, "Ação!", "Ação"},
+        {0, QString(300, u'x'), QString(300, u'x')}, // no size: no limit
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        MemTable t;
+        t.define({{"T", ColumnType::Text, c.size}});
+        const int row = t.append();
+        t.setValue(row, 0, c.input);
+        EXPECT_EQ(t.value(row, 0).toString(), c.expected);
+    }
+}
+
+TEST(MemTableValues, RowsAndColumnsOutsideTheTableAreFaults)
+{
+    MemTable t = makeTable();
+    t.append();
+    EXPECT_THROW(t.value(1, 0), mem::Error);
+    EXPECT_THROW(t.value(-1, 0), mem::Error);
+    EXPECT_THROW(t.value(0, 4), mem::Error);
+    EXPECT_THROW(t.setValue(1, "SEQ", 1), mem::Error);
+    EXPECT_THROW(t.setValue(0, "NADA", 1), mem::Error);
+}
+
+TEST(MemTableValues, ClearDropsRowsButKeepsColumns)
+{
+    MemTable t = makeTable();
+    t.setValue(t.append(), "SEQ", 1);
+    t.clear();
+    EXPECT_EQ(t.rowCount(), 0);
+    EXPECT_TRUE(t.hasDefinitions());
+    EXPECT_TRUE(t.value(t.append(), "SEQ").isNull());
+}
+
+class MemTableSum : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t = makeTable();
+        add(10, 1.5);
+        add(10, QVariant());
+        add(20, 2.25);
+        add(QVariant(), 100.0);
+        add(10, 0.75);
+    }
+
+    void add(const QVariant &seq, const QVariant &valor)
+    {
+        const int row = t.append();
+        t.setValue(row, "SEQ", seq);
+        t.setValue(row, "VALOR", valor);
+    }
+
+    MemTable t;
+};
+
+TEST_F(MemTableSum, NullsCountAsZeroAndTheFilterPicksTheRows)
+{
+    EXPECT_DOUBLE_EQ(t.sum("VALOR"), 104.5);
+    EXPECT_DOUBLE_EQ(t.sum("VALOR", "SEQ = 10"), 2.25);
+    EXPECT_DOUBLE_EQ(t.sum("valor", "SEQ = 0020"), 2.25);
+    EXPECT_DOUBLE_EQ(t.sum("VALOR", "SEQ = 99"), 0.0);
+    EXPECT_DOUBLE_EQ(t.sum("SEQ"), 50.0);
+    EXPECT_DOUBLE_EQ(t.sum("SEQ", "SEQ <> 10"), 20.0);
+}
+
+TEST_F(MemTableSum, TextColumnsUnknownColumnsAndBadFiltersAreFaults)
+{
+    EXPECT_THROW(t.sum("TITULO"), mem::Error);
+    EXPECT_THROW(t.sum("PAGO"), mem::Error);
+    EXPECT_THROW(t.sum("VALOR", "SEQ = "), mem::Error);
+}
+
+// Floating-point addition depends on the order, and the figures must come out as the rows are
+// ordered: 1e16 + 1 loses the 1, -1e16 + 1e16 does not.
+TEST(MemTableSumOrder, AddsInTheCurrentOrder)
+{
+    MemTable t;
+    t.define({{"K", ColumnType::Integer}, {"VALOR", ColumnType::Float}});
+    const double values[] = {1e16, -1e16, 1.0};
+    int key = 3;
+    for (const double v : values) {
+        const int row = t.append();
+        t.setValue(row, "K", key--);
+        t.setValue(row, "VALOR", v);
+    }
+    EXPECT_EQ(t.sum("VALOR"), 1.0); // (1e16 - 1e16) + 1
+    t.setIndex("K");
+    EXPECT_EQ(t.sum("VALOR"), 0.0); // (1 - 1e16) + 1e16
+}
+
+} // namespace
