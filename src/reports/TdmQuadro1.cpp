@@ -1,0 +1,3 @@
+#include "TdmQuadro1.h"
+
+TdmQuadro1::TdmQuadro1(Tdm &principal) : TdmRelatorioQuadro(*DiferencasDoQuadro(1), principal) {}

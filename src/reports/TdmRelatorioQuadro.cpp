@@ -1,0 +1,82 @@
+#include "TdmRelatorioQuadro.h"
+
+#include "EtapasExecucao.h"
+#include "ExecucaoQuadro.h"
+#include "FonteCliente.h"
+#include "ParametroQuadro2.h"
+#include "RelatorioQuadro.h"
+#include "ReportRenderer.h"
+#include "ReportSink.h"
+#include "Tdm.h"
+
+#include <stdexcept>
+
+TdmRelatorioQuadro::TdmRelatorioQuadro(const DiferencasQuadro &diferencas, Tdm &principal)
+    : m_diferencas(diferencas),
+      m_principal(principal),
+      m_nomes(NomesTabelasQuadro(diferencas.quadro)),
+      m_cliente(FonteClienteVazia())
+{
+    setConexao(&principal.Conexao());
+    std::vector<const rpt::DataSource *> fontes;
+    for (size_t i = 0; i < m_nomes.size(); ++i) {
+        m_tabelas.push_back(std::make_unique<mem::MemTable>());
+        m_fontes.push_back(std::make_unique<FonteTabela>(*m_tabelas.back()));
+        fontes.push_back(m_fontes.back().get());
+    }
+    m_relatorio = MontaRelatorioQuadro(diferencas, fontes, m_cliente);
+}
+
+bool TdmRelatorioQuadro::imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
+                                 const QDate &dataFimDate, AvisoEspera &espera, rpt::ReportSink &saida)
+{
+    Q_UNUSED(dataIniDate); // the start is only printed, as the screen shows it
+    LimparMsgs();
+    const PedidoQuadro pedido{m_diferencas.quadro, dataFimDate, grUnidIndex == 0 ? 1 : 1000, ParametroQuadro2};
+    if (!ExecutaQuadro(pedido, m_principal, tabelas(), espera)) {
+        setMsgErro(MensagemPeriodoRecusado);
+        setComponenteFocus(QStringLiteral("evDataFim"));
+        return false;
+    }
+    ppPeriodo().setText(QStringLiteral("Período: ") + dataIniText + QStringLiteral("  até  ") + dataFimText);
+    m_cliente = FonteCliente(m_principal.cdsCliente(), m_principal.cdsLogo());
+    RelatorioBeforePrint();
+    saida.present(rpt::render(m_relatorio));
+    return true;
+}
+
+void TdmRelatorioQuadro::RelatorioBeforePrint()
+{
+    ppUnidade().setText(grUnidIndex == 0 ? QStringLiteral("R$ 1") : QStringLiteral("R$ 1000"));
+}
+
+mem::MemTable &TdmRelatorioQuadro::tabela(const QString &nome)
+{
+    for (size_t i = 0; i < m_nomes.size(); ++i)
+        if (m_nomes[i] == nome)
+            return *m_tabelas[i];
+    throw std::invalid_argument("tabela inexistente: " + nome.toStdString());
+}
+
+std::vector<mem::MemTable *> TdmRelatorioQuadro::tabelas() const
+{
+    std::vector<mem::MemTable *> todas;
+    for (const auto &t : m_tabelas)
+        todas.push_back(t.get());
+    return todas;
+}
+
+rpt::Element &TdmRelatorioQuadro::ppLabelVersao()
+{
+    return m_relatorio.pageFooter.element(QStringLiteral("ppLabelVersao"));
+}
+
+rpt::Element &TdmRelatorioQuadro::ppPeriodo()
+{
+    return m_relatorio.pageHeader.element(QStringLiteral("ppPeriodo"));
+}
+
+rpt::Element &TdmRelatorioQuadro::ppUnidade()
+{
+    return m_relatorio.pageHeader.element(QStringLiteral("ppUnidade"));
+}
