@@ -1,14 +1,18 @@
 #include "ComandoQuadros.h"
 
 #include "ConfiguracaoQuadro2.h"
+#include "DiferencasQuadro.h"
 #include "ErroConfiguracao.h"
 #include "EscritaTabelas.h"
 #include "EtapasExecucao.h"
 #include "ExecucaoQuadro.h"
 #include "FbError.h"
+#include "ModuloRelatorio.h"
 #include "OpcoesQuadros.h"
 #include "ParametroQuadro2.h"
+#include "PdfFileSink.h"
 #include "ProgramFolder.h"
+#include "ReportError.h"
 #include "Tdm.h"
 
 #include <memory>
@@ -28,6 +32,12 @@ QString paraTerminal(QString texto)
     return texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// A date as the Quadro screens show it, for the report's period caption.
+QString textoData(const QDate &data)
+{
+    return data.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 } // namespace
 
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
@@ -38,6 +48,13 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         erros << erroUso << '\n' << OpcoesQuadros::uso() << '\n';
         return SaidaUsoInvalido;
     }
+    if (!opcoes->pdf.isEmpty() && !DiferencasDoQuadro(opcoes->quadro)) {
+        erros << QStringLiteral("O relatório impresso do Quadro %1 ainda não está disponível: "
+                                "use a saída em tabela, sem --pdf.")
+                     .arg(opcoes->quadro)
+              << '\n';
+        return SaidaUsoInvalido;
+    }
     if (!opcoes->config.isEmpty())
         SetProgramFolder(opcoes->config);
 
@@ -46,16 +63,28 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         ParametroQuadro2 = ConfiguracaoQuadro2::valorParaQuadros();
 
         const std::vector<QString> nomes = NomesTabelasQuadro(opcoes->quadro);
-        std::vector<std::unique_ptr<mem::MemTable>> tabelas;
         std::vector<mem::MemTable *> ponteiros;
-        for (size_t i = 0; i < nomes.size(); ++i) {
-            tabelas.push_back(std::make_unique<mem::MemTable>());
-            ponteiros.push_back(tabelas.back().get());
-        }
-
+        std::vector<std::unique_ptr<mem::MemTable>> tabelas; // without a report
+        std::unique_ptr<TdmRelatorioQuadro> modulo;          // with one: its tables
         SemEspera semEspera;
-        const PedidoQuadro pedido{opcoes->quadro, opcoes->fim, opcoes->escala, ParametroQuadro2};
-        if (!ExecutaQuadro(pedido, base, ponteiros, semEspera)) {
+        bool aceito = false;
+        if (opcoes->pdf.isEmpty()) {
+            for (size_t i = 0; i < nomes.size(); ++i) {
+                tabelas.push_back(std::make_unique<mem::MemTable>());
+                ponteiros.push_back(tabelas.back().get());
+            }
+            const PedidoQuadro pedido{opcoes->quadro, opcoes->fim, opcoes->escala, ParametroQuadro2};
+            aceito = ExecutaQuadro(pedido, base, ponteiros, semEspera);
+        } else {
+            modulo = CriaModuloRelatorio(opcoes->quadro, base);
+            modulo->grUnidIndex = opcoes->escala == 1 ? 0 : 1;
+            rpt::PdfFileSink arquivo(opcoes->pdf);
+            aceito = modulo->imprime(textoData(opcoes->inicio), textoData(opcoes->fim), opcoes->inicio, opcoes->fim,
+                                     semEspera, arquivo);
+            for (const QString &nome : nomes)
+                ponteiros.push_back(&modulo->tabela(nome));
+        }
+        if (!aceito) {
             erros << paraTerminal(MensagemPeriodoRecusado) << '\n';
             return SaidaPeriodoRecusado;
         }
@@ -73,6 +102,8 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         erros << e.text() << '\n';
     } catch (const ErroConfiguracao &e) {
         erros << e.mensagem() << '\n';
+    } catch (const rpt::ReportError &e) {
+        erros << e.message() << '\n';
     }
     return SaidaFalhaBase;
 }
