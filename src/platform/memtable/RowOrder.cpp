@@ -134,7 +134,7 @@ size_t RowOrder::blockFor(int rowId, const std::vector<Row> &rows) const
         std::partition_point(m_blocks.begin(), m_blocks.end(), [&](const std::vector<int> &block) {
             return before(rows, block.back(), rowId);
         });
-    return 0;
+    return found == m_blocks.end() ? m_blocks.size() - 1 : size_t(found - m_blocks.begin());
 }
 
 } // namespace mem
