@@ -31,7 +31,6 @@ public:
     // Throws mem::Error on a malformed expression, naming the position and the token at fault.
     static FilterExpression parse(const QString &text, const std::vector<ColumnDef> &columns);
 
-    bool matchesAll() const { return !m_root; }
     bool matches(const Row &row) const;
 
 private:
