@@ -66,6 +66,12 @@ std::vector<mem::MemTable *> TdmRelatorioQuadro::tabelas() const
     return todas;
 }
 
+void TdmRelatorioQuadro::acrescentaVersao(const QString &versao)
+{
+    rpt::Element &rotulo = ppLabelVersao();
+    rotulo.setText(std::get<rpt::StaticText>(rotulo.content).text + versao);
+}
+
 rpt::Element &TdmRelatorioQuadro::ppLabelVersao()
 {
     return m_relatorio.pageFooter.element(QStringLiteral("ppLabelVersao"));

@@ -45,7 +45,9 @@ public:
     mem::MemTable &tabela(const QString &nome);
 
     rpt::Report &Relatorio() { return m_relatorio; }
-    // The footer label; the screen appends the program's version to its text.
+    // Appends the program's version text (VersaoPlanilha) to the footer label ppLabelVersao, as
+    // the screen does once when it is shown.
+    void acrescentaVersao(const QString &versao);
     rpt::Element &ppLabelVersao();
     rpt::Element &ppPeriodo();
     rpt::Element &ppUnidade();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Diario.h"
+#include "ExecucaoQuadro.h"
+#include "ReportDocument.h"
+#include "ReportSink.h"
+#include "TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+// A program folder whose TELV.INI points at a fiscal-year database of 2020 with a client record,
+// laid out as the suite does; the program folder is set to it while the fixture lives.
+class BaseQuadros : public ::testing::Test
+{
+protected:
+    BaseQuadros();
+    ~BaseQuadros() override;
+
+    QString pasta() const { return db.folder() + QLatin1Char('/'); }
+
+    TempDatabase db;
+};
+
+// Keeps every document presented to it.
+class DocumentosRecebidos : public rpt::ReportSink
+{
+public:
+    void present(const rpt::Document &documento) override { recebidos.push_back(documento); }
+    std::vector<rpt::Document> recebidos;
+};
+
+class SemEspera : public AvisoEspera
+{
+public:
+    void mostraEspera() override {}
+    void liberaEspera() override {}
+};

@@ -1,0 +1,114 @@
+#include "BaseQuadros.h"
+#include "EtapasExecucao.h"
+#include "LeituraDocumento.h"
+#include "Tdm.h"
+#include "TdmQuadro1.h"
+#include "TdmQuadro2.h"
+#include "VersaoPrograma.h"
+
+namespace {
+
+const QString kPeriodo = QStringLiteral("Período: 01/01/2020  até  31/03/2020");
+
+class Imprime : public BaseQuadros
+{
+protected:
+    bool imprime(TdmRelatorioQuadro &modulo, const QDate &fim, const QDate &inicio = QDate(2020, 1, 1))
+    {
+        return modulo.imprime(inicio.toString("dd/MM/yyyy"), fim.toString("dd/MM/yyyy"), inicio, fim, espera, saida);
+    }
+
+    SemEspera espera;
+    DocumentosRecebidos saida;
+};
+
+TEST_F(Imprime, RunPrintsPeriodClientScaleAndVersionOverTheComputedTable)
+{
+    insereLancamentos(db, {
+        {"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "1234.50"},
+        {"621390000", "11180231", QDate(2020, 3, 1), 1, "0.00", "150.00"}, // only a deduction
+    });
+    struct Caso
+    {
+        int grUnidIndex;
+        QString unidade;
+        QStringList valores;
+    };
+    const Caso casos[] = {{0, "R$ 1", {"1.234,50", "-150,00", "1.084,50"}}, {1, "R$ 1000", {"1,23", "-0,15", "1,08"}}};
+    Tdm principal;
+    TdmQuadro1 modulo(principal);
+    modulo.acrescentaVersao(kVersaoPlanilha);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.unidade.toStdString());
+        modulo.grUnidIndex = c.grUnidIndex;
+        ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
+        const rpt::Document &doc = saida.recebidos.back();
+        ASSERT_EQ(doc.pages.size(), 1u);
+        const QStringList t = textos(doc);
+        for (const QString &esperado :
+             QStringList{kPeriodo, "Prefeitura de Teste", "Rua A, 1", "12.345.678/0001-90", "2020", "Anexo I", c.unidade,
+                         "Receitas de Impostos - Base de Cálculo para Aplicação na Saúde -  (Layout de acordo com "
+                         "Quadro 1 - AUDESP) - Zidirivu Dozuz Versão 2020"} +
+                 c.valores)
+            EXPECT_TRUE(t.contains(esperado)) << esperado.toStdString();
+        EXPECT_EQ(modulo.cdsQ1().rowCount(), 11);
+        EXPECT_TRUE(modulo.MsgErro().isEmpty());
+    }
+    EXPECT_EQ(saida.recebidos.size(), 2u);
+}
+
+TEST_F(Imprime, RefusedPeriodLeavesMessageFocusAndTheLastResultAndPresentsNothing)
+{
+    insereLancamentos(db, {{"621200000", "13210011", QDate(2020, 3, 10), 1, "0.00", "70.50", "02", "300", "001"}});
+    Tdm principal;
+    TdmQuadro2 modulo(principal);
+    ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
+    ASSERT_EQ(modulo.cdsQ2().rowCount(), 1);
+
+    EXPECT_FALSE(imprime(modulo, QDate(2020, 4, 30))); // the journal ends in March
+    EXPECT_EQ(modulo.MsgErro(), MensagemPeriodoRecusado);
+    EXPECT_EQ(modulo.ComponenteFocus(), "evDataFim");
+    EXPECT_EQ(saida.recebidos.size(), 1u);
+    EXPECT_EQ(modulo.cdsQ2().rowCount(), 1);
+
+    // The next accepted run clears the messages.
+    EXPECT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
+    EXPECT_TRUE(modulo.MsgErro().isEmpty());
+    EXPECT_TRUE(modulo.ComponenteFocus().isEmpty());
+    EXPECT_EQ(saida.recebidos.size(), 2u);
+}
+
+TEST_F(Imprime, EmptyJournalRefusesEveryPeriod)
+{
+    Tdm principal;
+    TdmQuadro1 modulo(principal);
+    EXPECT_FALSE(imprime(modulo, QDate(2020, 1, 31)));
+    EXPECT_EQ(modulo.MsgErro(), MensagemPeriodoRecusado);
+    EXPECT_TRUE(saida.recebidos.empty());
+}
+
+TEST_F(Imprime, SecondRunWithAnotherPeriodKeepsNoRowOfTheFirst)
+{
+    insereLancamentos(db, {
+        {"621200000", "17280311", QDate(2020, 1, 20), 1, "0.00", "100.00", "02", "300", "001"},
+        {"621200000", "17280312", QDate(2020, 3, 10), 1, "0.00", "70.50", "05", "312", "000"},
+    });
+    Tdm principal;
+    TdmQuadro2 modulo(principal);
+    ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
+    ASSERT_TRUE(imprime(modulo, QDate(2020, 1, 31)));
+    ASSERT_EQ(saida.recebidos.size(), 2u);
+
+    const QStringList primeiro = textos(saida.recebidos[0]);
+    EXPECT_TRUE(primeiro.contains("17280312"));
+    EXPECT_TRUE(primeiro.contains(kPeriodo));
+    const QStringList segundo = textos(saida.recebidos[1]);
+    EXPECT_TRUE(segundo.contains("17280311"));
+    EXPECT_FALSE(segundo.contains("17280312"));
+    EXPECT_FALSE(segundo.contains("70,50"));
+    EXPECT_FALSE(segundo.contains(kPeriodo));
+    EXPECT_TRUE(segundo.contains("Período: 01/01/2020  até  31/01/2020"));
+    EXPECT_EQ(modulo.cdsQ2().rowCount(), 1);
+}
+
+} // namespace
