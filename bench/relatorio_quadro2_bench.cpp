@@ -1,0 +1,147 @@
+// The real Quadro 2 report (shared page frame with the logo, its groups with sums printed ahead,
+// subtotal and total) over a 20,000-row table shaped as cdsQ2, laid out and written as PDF;
+// prints the time of each step and the peak memory. Target: under 3 s and 300 MB in all.
+//
+// usage: relatorio_quadro2_bench [LINHAS] [ARQUIVO_PDF]
+
+#include "DiferencasQuadro.h"
+#include "FonteCliente.h"
+#include "FonteTabela.h"
+#include "MemTable.h"
+#include "PdfWriter.h"
+#include "RelatorioQuadro.h"
+#include "ReportRenderer.h"
+#include "Tdm.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// cdsQ2 as its generator defines it, filled by sections of 10 source groups, 20 earmark codes
+// each (in 4 earmark groups) and as many revenue codes as the row count asks; index order.
+mem::MemTable receitasVinculadas(int linhas)
+{
+    mem::MemTable t;
+    t.define({{"QUADRO", mem::ColumnType::Integer},
+              {"SEQ", mem::ColumnType::Integer},
+              {"TITULO", mem::ColumnType::Text, 255},
+              {"FONGRUPO", mem::ColumnType::Text, 3},
+              {"FONGRUPODESC", mem::ColumnType::Text, 70},
+              {"VINGRUPO", mem::ColumnType::Text, 3},
+              {"VINCODIGO", mem::ColumnType::Text, 3},
+              {"VINCODIGONOME", mem::ColumnType::Text, 70},
+              {"CODRE", mem::ColumnType::Text, 13},
+              {"NOMRE", mem::ColumnType::Text, 60},
+              {"PREV_INICIAL", mem::ColumnType::Float},
+              {"PREV_ATUAL", mem::ColumnType::Float},
+              {"ACUMULADO", mem::ColumnType::Float}});
+    const int porCodigo = std::max(1, linhas / 400);
+    for (int i = 0; i < linhas; ++i) {
+        const int codigo = i / porCodigo; // 2 sections x 10 sources x 20 earmark codes
+        const int secao = codigo / 200;
+        const int fonte = codigo / 20 % 10;
+        const double base = (i % 997) * 12.37 + 0.05 * (i % 7);
+        const QVariantList valores = {
+            1,
+            secao + 1,
+            secao == 0 ? QStringLiteral("RECEITAS VINCULADAS") : QStringLiteral("APLICAÇÕES FINANCEIRAS"),
+            QStringLiteral("%1").arg(fonte + 1, 2, 10, QChar(u'0')),
+            QStringLiteral("TRANSFERÊNCIAS E CONVÊNIOS VINCULADOS %1").arg(fonte + 1),
+            QStringLiteral("3%1").arg(codigo % 20 / 5, 2, 10, QChar(u'0')),
+            QStringLiteral("%1").arg(codigo % 5, 3, 10, QChar(u'0')),
+            QStringLiteral("Saúde – Aplicação %1").arg(codigo % 20 + 1),
+            QStringLiteral("1728%1").arg(i % porCodigo, 4, 10, QChar(u'0')),
+            QStringLiteral("Transferência de recursos do SUS número %1").arg(i + 1),
+            base,
+            base * 1.1,
+            i % 13 == 0 ? -base / 3 : base * 0.8,
+        };
+        const int r = t.append();
+        for (int c = 0; c < valores.size(); ++c)
+            t.setValue(r, c, valores[c]);
+    }
+    t.setIndex("QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE");
+    return t;
+}
+
+QByteArray logoPng()
+{
+    QImage imagem(240, 230, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    pintor.setBrush(QColor(0, 90, 160));
+    pintor.drawEllipse(imagem.rect().adjusted(10, 10, -10, -10));
+    pintor.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    imagem.save(&buffer, "PNG");
+    return png;
+}
+
+long picoMegabytes()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss / 1024; // kilobytes on Linux
+}
+
+long long ms(qint64 v)
+{
+    return static_cast<long long>(v);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int linhas = argc > 1 ? std::atoi(argv[1]) : 20000;
+    QTemporaryDir pasta;
+    const QString arquivo = argc > 2 ? QString::fromLocal8Bit(argv[2]) : pasta.filePath("Quadro2.pdf");
+
+    QElapsedTimer total;
+    total.start();
+    const mem::MemTable cdsQ2 = receitasVinculadas(linhas);
+    const FonteTabela dados(cdsQ2);
+    const rpt::ListDataSource cliente =
+        FonteCliente({"PREFEITURA MUNICIPAL DE SÃO JOÃO DO EXEMPLO", "Praça da Matriz, 100 - Centro",
+                      "12.345.678/0001-90", "2020"},
+                     logoPng());
+    const qint64 dadosMs = total.elapsed();
+
+    QElapsedTimer etapa;
+    etapa.start();
+    rpt::Report relatorio = MontaRelatorioQuadro(*DiferencasDoQuadro(2), {&dados}, cliente);
+    relatorio.pageHeader.element("ppPeriodo").setText("Período: 01/01/2020  até  31/12/2020");
+    relatorio.pageHeader.element("ppUnidade").setText("R$ 1");
+    const rpt::Document documento = rpt::render(relatorio);
+    const qint64 layoutMs = etapa.restart();
+    rpt::writePdf(documento, arquivo);
+    const qint64 pdfMs = etapa.elapsed();
+    const qint64 totalMs = total.elapsed();
+
+    std::printf("rows                 %d\n", linhas);
+    std::printf("pages                %zu\n", documento.pages.size());
+    std::printf("cdsQ2 build          %lld ms\n", ms(dadosMs));
+    std::printf("layout               %lld ms\n", ms(layoutMs));
+    std::printf("pdf write            %lld ms\n", ms(pdfMs));
+    std::printf("total                %lld ms (target < 3000)\n", ms(totalMs));
+    std::printf("pdf size             %lld KB\n", static_cast<long long>(QFileInfo(arquivo).size() / 1024));
+    std::printf("peak memory (maxrss) %ld MB (target < 300)\n", picoMegabytes());
+    return 0;
+}
