@@ -30,19 +30,19 @@ void AdicionaTitulosValores(rpt::Band &banda, const PosicoesValores &posicoes, d
                             double topoSegunda)
 {
     for (size_t i = 0; i < posicoes.size(); ++i) {
-        banda.add(rpt::text(caixa(posicoes[i], topoPrimeira), QString::fromUtf8(kColunas[i].primeiraLinha), valor(true)));
-        banda.add(rpt::text(caixa(posicoes[i], topoSegunda), QString::fromUtf8(kColunas[i].segundaLinha), valor(true)));
+        banda.add(rpt::text(caixa(posicoes[i], topoPrimeira), QString::fromUtf8(kColunas[i].primeiraLinha), estiloValor(true)));
+        banda.add(rpt::text(caixa(posicoes[i], topoSegunda), QString::fromUtf8(kColunas[i].segundaLinha), estiloValor(true)));
     }
 }
 
 void AdicionaValores(rpt::Band &banda, const PosicoesValores &posicoes, double topo)
 {
     for (size_t i = 0; i < posicoes.size(); ++i)
-        banda.add(rpt::field(caixa(posicoes[i], topo), QString::fromLatin1(kColunas[i].campo), valor(), kFormatoValor));
+        banda.add(rpt::field(caixa(posicoes[i], topo), QString::fromLatin1(kColunas[i].campo), estiloValor(), kFormatoValor));
 }
 
 void AdicionaSomas(rpt::Band &banda, const PosicoesValores &posicoes, double topo)
 {
     for (size_t i = 0; i < posicoes.size(); ++i)
-        banda.add(rpt::sum(caixa(posicoes[i], topo), QString::fromLatin1(kColunas[i].campo), valor(true), kFormatoValor));
+        banda.add(rpt::sum(caixa(posicoes[i], topo), QString::fromLatin1(kColunas[i].campo), estiloValor(true), kFormatoValor));
 }

@@ -15,7 +15,7 @@ inline rpt::TextStyle roman(double pontos = 8.0, bool negrito = false, rpt::Alig
     return rpt::TextStyle{rpt::Font{QStringLiteral("Roman 20cpi"), pontos, negrito}, alinhamento};
 }
 
-inline rpt::TextStyle valor(bool negrito = false)
+inline rpt::TextStyle estiloValor(bool negrito = false)
 {
     return roman(8.0, negrito, rpt::Align::Right);
 }
