@@ -20,12 +20,18 @@ void MemTable::define(std::vector<ColumnDef> columns)
                 QStringLiteral("Nome de campo vazio ou repetido: \"%1\".").arg(columns[i].name));
         byName.insert(key, int(i));
     }
+    for (size_t i = 0; i < columns.size(); ++i)
+        m_columnsByExactName.insert(columns[i].name, int(i));
     m_columns = std::move(columns);
     m_columnsByName = std::move(byName);
 }
 
 int MemTable::columnIndex(const QString &name) const
 {
+    // Callers nearly always spell the name as defined: that costs one probe and no folding.
+    const auto exact = m_columnsByExactName.constFind(name);
+    if (exact != m_columnsByExactName.constEnd())
+        return *exact;
     const auto found = m_columnsByName.constFind(name.trimmed().toCaseFolded());
     if (found == m_columnsByName.constEnd())
         throw Error(QStringLiteral("Campo %1 não encontrado.").arg(name));
@@ -90,16 +96,19 @@ void MemTable::setValue(int row, const QString &column, const QVariant &v)
 
 int MemTable::locate(const QString &keyColumns, const QVariantList &values) const
 {
-    const std::vector<int> columns = columnList(keyColumns);
+    auto cached = m_keyLists.constFind(keyColumns);
+    if (cached == m_keyLists.constEnd())
+        cached = m_keyLists.insert(keyColumns, columnList(keyColumns));
+    const std::vector<int> &columns = *cached;
     if (columns.empty())
         throw Error(QStringLiteral("A busca precisa de ao menos um campo-chave."));
     m_order.settle(m_rows);
     int first = -1;
-    for (const int id : keyIndexFor(columns).find(values)) {
+    keyIndexFor(columns).forEachMatch(values, m_rows, [&](int id) {
         const int position = m_order.positionOf(id, m_rows);
         if (first < 0 || position < first)
             first = position;
-    }
+    });
     return first;
 }
 

@@ -81,7 +81,9 @@ private:
     KeyIndex &keyIndexFor(const std::vector<int> &keyColumns) const;
 
     std::vector<ColumnDef> m_columns;
-    QHash<QString, int> m_columnsByName; // case-folded name -> column
+    QHash<QString, int> m_columnsByName;      // case-folded name -> column
+    QHash<QString, int> m_columnsByExactName; // name as defined -> column
+    mutable QHash<QString, std::vector<int>> m_keyLists; // "QUADRO;RECEITA" -> columns
     std::vector<Row> m_rows;             // by row id, which is the insertion order
     QString m_index;
     // Both are kept in step with the rows; the const searches settle or build them on demand.
