@@ -27,7 +27,7 @@ QString campoCsv(const QVariant &v, mem::ColumnType tipo)
     if (v.isNull())
         return {};
     if (tipo == mem::ColumnType::Float)
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
     QString texto = v.toString();
     if (tipo == mem::ColumnType::Text &&
         (texto.contains(QLatin1Char(',')) || texto.contains(QLatin1Char('"')) || texto.contains(QLatin1Char('\n')) ||

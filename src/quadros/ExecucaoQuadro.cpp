@@ -4,6 +4,8 @@
 #include "FbError.h"
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ2.h"
+#include "TEnsinoQ3.h"
+#include "TEnsinoQ5.h"
 #include "Tdm.h"
 
 #include <functional>
@@ -38,6 +40,19 @@ const std::vector<Roteiro> &roteiros()
          [](const ParametrosExecucao &p) { TEnsinoQ2::parametros = p; },
          [](const PedidoQuadro &pedido, const std::vector<mem::MemTable *> &t, ConsultaClasse &c) {
              TEnsinoQ2::GeraQuadro(*t[0], pedido.parametroQuadro2, c);
+         }},
+        {3, MomentoEspera::AposParametros, false, false, {QStringLiteral("cdsQ3")},
+         [](const ParametrosExecucao &p) { TEnsinoQ3::parametros = p; },
+         [](const PedidoQuadro &, const std::vector<mem::MemTable *> &t, ConsultaClasse &c) {
+             TEnsinoQ3::GeraQuadro(*t[0], c);
+         }},
+        {5, MomentoEspera::AposVerificacao, false, true,
+         {QStringLiteral("cdsQ5A"), QStringLiteral("cdsQ5B"), QStringLiteral("cdsQ5C")},
+         [](const ParametrosExecucao &p) { TEnsinoQ5::parametros = p; },
+         [](const PedidoQuadro &, const std::vector<mem::MemTable *> &t, ConsultaClasse &c) {
+             TEnsinoQ5::GeraQuadroA(*t[0], c);
+             TEnsinoQ5::GeraQuadroB(*t[1], c);
+             TEnsinoQ5::GeraQuadroC(*t[2], c);
          }},
     };
     return todos;

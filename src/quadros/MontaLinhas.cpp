@@ -13,15 +13,54 @@ int colunaObrigatoria(const fb::ResultSet &rs, const QString &nome)
     return i;
 }
 
-int novaLinha(mem::MemTable &CDS, const FormatoLinhas &formato, const Secao &secao, const fb::ResultSet &rs,
+QString texto(const QVariant &valor)
+{
+    return valor.isNull() ? QString() : valor.toString();
+}
+
+// Column positions of one pass, looked up once rather than by name for every row.
+struct Posicoes
+{
+    int quadro, seq, titulo, valor, destino;
+    std::vector<int> chave;                    // statement
+    std::vector<std::pair<int, int>> copias;   // table <- statement
+    std::vector<int> colunasTitulo;            // statement
+    std::vector<int> valoresZerados;           // table
+
+    Posicoes(const mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Passo &passo)
+        : quadro(CDS.columnIndex(QStringLiteral("QUADRO"))), seq(CDS.columnIndex(QStringLiteral("SEQ"))),
+          titulo(CDS.columnIndex(QStringLiteral("TITULO"))), valor(colunaObrigatoria(rs, passo.colunaValor)),
+          destino(CDS.columnIndex(passo.colunaDestino))
+    {
+        for (const QString &c : formato.colunasChaveConsulta)
+            chave.push_back(colunaObrigatoria(rs, c));
+        for (const auto &[tabela, consulta] : formato.copias)
+            copias.emplace_back(CDS.columnIndex(tabela), colunaObrigatoria(rs, consulta));
+        for (const QString &c : formato.colunasTitulo)
+            colunasTitulo.push_back(colunaObrigatoria(rs, c));
+        for (const QString &c : formato.colunasValor)
+            valoresZerados.push_back(CDS.columnIndex(c));
+    }
+};
+
+int novaLinha(mem::MemTable &CDS, const Posicoes &p, const FormatoLinhas &formato, const Secao &secao,
               const fb::Row &row)
 {
     const int linha = CDS.append();
-    CDS.setValue(linha, QStringLiteral("QUADRO"), secao.quadro);
-    CDS.setValue(linha, QStringLiteral("SEQ"), secao.seq);
-    formato.preenche(CDS, linha, rs, row, secao);
-    for (const QString &coluna : formato.colunasValor)
-        CDS.setValue(linha, coluna, 0.0);
+    CDS.setValue(linha, p.quadro, secao.quadro);
+    CDS.setValue(linha, p.seq, secao.seq);
+    for (const auto &[tabela, consulta] : p.copias)
+        CDS.setValue(linha, tabela, texto(row[size_t(consulta)]));
+    if (formato.titulo) {
+        QStringList textos;
+        for (int c : p.colunasTitulo)
+            textos << texto(row[size_t(c)]);
+        CDS.setValue(linha, p.titulo, formato.titulo(secao, textos));
+    } else {
+        CDS.setValue(linha, p.titulo, secao.titulo);
+    }
+    for (int c : p.valoresZerados)
+        CDS.setValue(linha, c, 0.0);
     return linha;
 }
 
@@ -32,38 +71,28 @@ double valorConvertido(const QVariant &valor, int escala)
     return Arredonda(valor.toDouble() / escala, 2);
 }
 
-void copiaTexto(mem::MemTable &CDS, int linha, const QString &coluna, const fb::ResultSet &rs, const fb::Row &row,
-                const QString &colunaConsulta)
-{
-    const int i = rs.columnIndex(colunaConsulta);
-    CDS.setValue(linha, coluna, i < 0 || row[size_t(i)].isNull() ? QString() : row[size_t(i)].toString());
-}
-
 void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Secao &secao,
                  const Passo &passo, int escala)
 {
-    const int valor = colunaObrigatoria(rs, passo.colunaValor);
-    const int destino = CDS.columnIndex(passo.colunaDestino);
-    std::vector<int> chave;
-    for (const QString &c : formato.colunasChaveConsulta)
-        chave.push_back(colunaObrigatoria(rs, c));
-
+    const Posicoes p(CDS, rs, formato, passo);
+    const int valor = p.valor;
+    const int destino = p.destino;
     for (const fb::Row &row : rs.rows) {
         const double montante = valorConvertido(row[size_t(valor)], escala);
         if (passo.modo == ModoPasso::Acrescenta) {
-            CDS.setValue(novaLinha(CDS, formato, secao, rs, row), destino, montante);
+            CDS.setValue(novaLinha(CDS, p, formato, secao, row), destino, montante);
             continue;
         }
         QVariantList valoresChave{secao.quadro};
-        for (int c : chave)
-            valoresChave << (row[size_t(c)].isNull() ? QString() : row[size_t(c)].toString());
+        for (int c : p.chave)
+            valoresChave << texto(row[size_t(c)]);
         const int existente = CDS.locate(formato.chave, valoresChave);
         if (existente < 0) {
             // The deduction of a classification seen nowhere else is stored with its sign turned.
             const double inicial = passo.modo == ModoPasso::Subtrai
                                        ? Arredonda(-row[size_t(valor)].toDouble() / escala, 2)
                                        : montante;
-            CDS.setValue(novaLinha(CDS, formato, secao, rs, row), destino, inicial);
+            CDS.setValue(novaLinha(CDS, p, formato, secao, row), destino, inicial);
         } else if (passo.modo == ModoPasso::Subtrai) {
             CDS.setValue(existente, destino, CDS.value(existente, destino).toDouble() - montante);
         } else {

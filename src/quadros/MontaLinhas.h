@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The section step that every generator shares: run one aggregate statement per amount column and
@@ -35,11 +36,16 @@ struct Passo
 // What differs from Quadro to Quadro in the rows a statement produces.
 struct FormatoLinhas
 {
-    QString chave;                       // match key of the result table, e.g. "QUADRO;RECEITA"
-    QStringList colunasChaveConsulta;    // statement columns giving the key values after QUADRO
-    QStringList colunasValor;            // amount columns of the table, 0 on a new row
-    // Fills the classification columns and TITULO of a new row (QUADRO and SEQ are already set).
-    std::function<void(mem::MemTable &, int linha, const fb::ResultSet &, const fb::Row &, const Secao &)> preenche;
+    QString chave;                    // match key of the result table, e.g. "QUADRO;RECEITA"
+    QStringList colunasChaveConsulta; // statement columns giving the key values after QUADRO
+    QStringList colunasValor;         // amount columns of the table, 0 on a new row
+    // Classification columns of a new row: table column <- statement column, copied as text with
+    // an absent value as empty text.
+    std::vector<std::pair<QString, QString>> copias;
+    // TITULO of a new row, made from the section and the texts of `colunasTitulo`; the section's
+    // own title when unset.
+    QStringList colunasTitulo;
+    std::function<QString(const Secao &, const QStringList &textos)> titulo;
 };
 
 // The amount as stored: divided by the scale, then rounded to two decimals.
@@ -51,7 +57,3 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
 
 void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,
                  const std::vector<Passo> &passos, int escala);
-
-// Copies a statement column into the table as text, an absent value becoming empty text.
-void copiaTexto(mem::MemTable &CDS, int linha, const QString &coluna, const fb::ResultSet &rs, const fb::Row &row,
-                const QString &colunaConsulta);

@@ -136,13 +136,10 @@ FormatoLinhas TEnsinoQ1::FormatoDetalhe()
     f.chave = QStringLiteral("QUADRO;RECEITA");
     f.colunasChaveConsulta = {QStringLiteral("CODRE")};
     f.colunasValor = {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"), QStringLiteral("ACUMULADO")};
-    f.preenche = [](mem::MemTable &CDS, int linha, const fb::ResultSet &rs, const fb::Row &row, const Secao &secao) {
-        const QVariant codre = row[size_t(rs.columnIndex(QStringLiteral("CODRE")))];
-        const QVariant nomre = row[size_t(rs.columnIndex(QStringLiteral("NOMRE")))];
-        const QString codigo = codre.isNull() ? QString() : codre.toString();
-        CDS.setValue(linha, QStringLiteral("RECEITA"), codigo);
-        CDS.setValue(linha, QStringLiteral("TITULO"),
-                     secao.titulo + codigo + QStringLiteral(" - ") + (nomre.isNull() ? QString() : nomre.toString()));
+    f.copias = {{QStringLiteral("RECEITA"), QStringLiteral("CODRE")}};
+    f.colunasTitulo = {QStringLiteral("CODRE"), QStringLiteral("NOMRE")};
+    f.titulo = [](const Secao &secao, const QStringList &textos) {
+        return secao.titulo + textos[0] + QStringLiteral(" - ") + textos[1];
     };
     return f;
 }

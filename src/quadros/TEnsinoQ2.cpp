@@ -88,11 +88,8 @@ FormatoLinhas formatoQ2()
     f.colunasChaveConsulta = {QStringLiteral("FONGRUPO"), QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"),
                               QStringLiteral("CODRE")};
     f.colunasValor = {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"), QStringLiteral("ACUMULADO")};
-    f.preenche = [](mem::MemTable &CDS, int linha, const fb::ResultSet &rs, const fb::Row &row, const Secao &secao) {
-        CDS.setValue(linha, QStringLiteral("TITULO"), secao.titulo);
-        for (const char *coluna : kClassificacao)
-            copiaTexto(CDS, linha, QString::fromLatin1(coluna), rs, row, QString::fromLatin1(coluna));
-    };
+    for (const char *coluna : kClassificacao)
+        f.copias.emplace_back(QString::fromLatin1(coluna), QString::fromLatin1(coluna));
     return f;
 }
 

@@ -157,11 +157,8 @@ FormatoLinhas formatoQ3()
     f.colunasChaveConsulta = f.chave.split(u';').mid(1);
     for (const ColunaValor &c : kColunasValor)
         f.colunasValor << QString::fromLatin1(c.nome);
-    f.preenche = [](mem::MemTable &CDS, int linha, const fb::ResultSet &rs, const fb::Row &row, const Secao &s) {
-        CDS.setValue(linha, QStringLiteral("TITULO"), s.titulo);
-        for (const char *campo : kCamposTexto)
-            copiaTexto(CDS, linha, QString::fromLatin1(campo), rs, row, QString::fromLatin1(campo));
-    };
+    for (const char *campo : kCamposTexto)
+        f.copias.emplace_back(QString::fromLatin1(campo), QString::fromLatin1(campo));
     return f;
 }
 

@@ -19,10 +19,7 @@ protected:
         formato.chave = "QUADRO;RECEITA";
         formato.colunasChaveConsulta = {"CODRE"};
         formato.colunasValor = {"PREV_INICIAL", "ACUMULADO"};
-        formato.preenche = [](mem::MemTable &t, int r, const fb::ResultSet &rs, const fb::Row &row, const Secao &s) {
-            copiaTexto(t, r, "RECEITA", rs, row, "CODRE");
-            t.setValue(r, "TITULO", s.titulo);
-        };
+        formato.copias = {{"RECEITA", "CODRE"}};
     }
 
     static QString soma(const char *conta, const char *sinal = "SUM(P.DEBIT)-SUM(P.CREDI)")
