@@ -150,7 +150,9 @@ const SecaoQ3 *secao(int quadro)
     return nullptr;
 }
 
-FormatoLinhas formatoQ3()
+} // namespace
+
+FormatoLinhas TEnsinoQ3::FormatoLinha()
 {
     FormatoLinhas f;
     f.chave = TEnsinoQ3::ChaveLinha;
@@ -161,6 +163,8 @@ FormatoLinhas formatoQ3()
         f.copias.emplace_back(QString::fromLatin1(campo), QString::fromLatin1(campo));
     return f;
 }
+
+namespace {
 
 // The grouped statement of an amount column under a condition text.
 QString instrucao(TEnsinoQ3::Coluna coluna, const QString &condicao)
@@ -205,10 +209,10 @@ void TEnsinoQ3::MontaLinhas(int quadro, int seq, mem::MemTable &CDS, const QStri
         passos.push_back({instrucao(Coluna(c), condicoes[c]), nome, nome,
                           c == INICIAL ? ModoPasso::Acrescenta : ModoPasso::Substitui});
     }
-    ::MontaLinhas(CDS, cdsClasse, formatoQ3(), {quadro, seq, titulo}, passos, parametros.Escala);
+    ::MontaLinhas(CDS, cdsClasse, FormatoLinha(), {quadro, seq, titulo}, passos, parametros.Escala);
 }
 
-void TEnsinoQ3::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+void TEnsinoQ3::DefineColunas(mem::MemTable &CDS)
 {
     if (!CDS.hasDefinitions())
         CDS.define({{QStringLiteral("QUADRO"), mem::ColumnType::Integer},
@@ -230,7 +234,11 @@ void TEnsinoQ3::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
                     {QStringLiteral("EMPENHADO"), mem::ColumnType::Float},
                     {QStringLiteral("LIQUIDADO"), mem::ColumnType::Float},
                     {QStringLiteral("PAGO"), mem::ColumnType::Float}});
+}
 
+void TEnsinoQ3::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+{
+    DefineColunas(CDS);
     for (const SecaoQ3 &s : kSecoes) {
         std::array<QString, kColunas> condicoes;
         for (int c = 0; c < kColunas; ++c)

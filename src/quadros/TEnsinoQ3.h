@@ -2,6 +2,7 @@
 
 #include "ConsultaClasse.h"
 #include "MemTable.h"
+#include "MontaLinhas.h"
 #include "ParametrosExecucao.h"
 
 #include <QString>
@@ -23,6 +24,11 @@ public:
     // Fills `CDS` (defining its columns on the first run; the caller empties it) and leaves it
     // ordered by the line key. Database errors propagate; rows made until then stay.
     static void GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
+
+    // The columns of the result table, defined when the table has none yet.
+    static void DefineColunas(mem::MemTable &CDS);
+    // How a statement row becomes a line (eight-field key, classification columns).
+    static FormatoLinhas FormatoLinha();
 
 protected:
     // The condition text (from WHERE on) of an amount column of a block, with the run's end date;

@@ -49,8 +49,14 @@ quint64 hashPart(const QVariant &stored, ColumnType type)
 
 bool samePart(const QVariant &a, const QVariant &b, ColumnType type)
 {
-    if (type == ColumnType::Text)
-        return a.toString() == b.toString();
+    if (type == ColumnType::Text) {
+        // Read stored texts in place; null and empty text are equal.
+        const auto view = [](const QVariant &v) {
+            return v.typeId() == QMetaType::QString ? QStringView(*static_cast<const QString *>(v.constData()))
+                                                    : QStringView();
+        };
+        return view(a) == view(b);
+    }
     if (!a.isValid() || !b.isValid())
         return a.isValid() == b.isValid();
     if (type == ColumnType::Integer)

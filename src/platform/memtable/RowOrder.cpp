@@ -3,7 +3,9 @@
 #include "ColumnValue.h"
 
 #include <QtGlobal>
+#include <QString>
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace mem
@@ -11,6 +13,63 @@ namespace mem
 
 // Blocks are cut at this size and split when twice as large.
 static constexpr size_t blockSize = 256;
+
+namespace
+{
+
+// One text per row whose plain code-unit order is the row's order by the sort columns, so that a
+// full sort compares one contiguous text instead of walking the columns' variants: each part
+// starts with 1 for null or 2 for a value (nulls first) and a text part ends with 0, lower than
+// any character of a text; numbers are written as big-endian 16-bit units with the sign bit turned
+// so that unsigned order is numeric order.
+QString sortKey(const Row &row, const std::vector<RowOrder::SortColumn> &columns)
+{
+    QString key;
+    const auto appendBits = [&key](quint64 bits) {
+        for (int shift = 48; shift >= 0; shift -= 16)
+            key += QChar(char16_t((bits >> shift) & 0xFFFF));
+    };
+    for (const RowOrder::SortColumn &c : columns) {
+        const QVariant &v = row[size_t(c.position)];
+        if (!v.isValid()) {
+            key += QChar(char16_t(1));
+            continue;
+        }
+        key += QChar(char16_t(2));
+        switch (c.type) {
+        case ColumnType::Text:
+            key += v.toString();
+            key += QChar(char16_t(0));
+            break;
+        case ColumnType::Integer:
+            appendBits(quint64(v.toLongLong()) ^ (quint64(1) << 63));
+            break;
+        case ColumnType::Float: {
+            const double d = v.toDouble() + 0.0;
+            quint64 bits;
+            std::memcpy(&bits, &d, sizeof bits);
+            appendBits((bits >> 63) ? ~bits : bits ^ (quint64(1) << 63));
+            break;
+        }
+        }
+    }
+    return key;
+}
+
+// Texts holding the character 0 cannot be told from a shorter text by the key above.
+bool keysAreFaithful(const std::vector<Row> &rows, const std::vector<RowOrder::SortColumn> &columns)
+{
+    for (const RowOrder::SortColumn &c : columns) {
+        if (c.type != ColumnType::Text)
+            continue;
+        for (const Row &row : rows)
+            if (row[size_t(c.position)].toString().contains(QChar(char16_t(0))))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void RowOrder::clear()
 {
@@ -28,7 +87,18 @@ void RowOrder::sortBy(std::vector<SortColumn> columns, const std::vector<Row> &r
         return;
     std::vector<int> ids(static_cast<size_t>(m_count));
     std::iota(ids.begin(), ids.end(), 0);
-    std::sort(ids.begin(), ids.end(), [&](int a, int b) { return before(rows, a, b); });
+    if (keysAreFaithful(rows, m_columns)) {
+        std::vector<QString> keys;
+        keys.reserve(ids.size());
+        for (const int id : ids)
+            keys.push_back(sortKey(rows[size_t(id)], m_columns));
+        // Stable: ties keep insertion order, as before() decides them.
+        std::stable_sort(ids.begin(), ids.end(), [&keys](int a, int b) {
+            return QString::compare(keys[size_t(a)], keys[size_t(b)], Qt::CaseSensitive) < 0;
+        });
+    } else {
+        std::sort(ids.begin(), ids.end(), [&](int a, int b) { return before(rows, a, b); });
+    }
     for (size_t first = 0; first < ids.size(); first += blockSize)
         m_blocks.emplace_back(ids.begin() + first,
                               ids.begin() + std::min(first + blockSize, ids.size()));
