@@ -119,4 +119,25 @@ TEST_F(ComandoQuadros, CsvHeadsEachTableWithItsNameAndQuotesTexts)
     EXPECT_EQ(linhas[2], "1,2,APLICAÇÕES FINANCEIRAS,02,\"Estadual, vinculado\",300,001,,13210011,,0,0,0.07");
 }
 
+TEST_F(ComandoQuadros, Quadro5PrintsItsThreeTablesAndQuadro3ItsLines)
+{
+    db.run("INSERT INTO DESDIS (FICHA, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE) VALUES (1, '10', '301', '3.3.90.39.00', '90')");
+    insereLancamentos(db, {
+        {"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "1000000.01"},
+        {"522110100", "", QDate(2020, 1, 2), 1, "500.00", "0.00", "01", "310", "001", "", "", "", 1},
+    });
+    const Resultado q3 = quadros({"3", "--fim", "31/03/2020", "--formato", "json"});
+    ASSERT_EQ(q3.codigo, 0) << q3.erros.toStdString();
+    const QJsonObject t3 = QJsonDocument::fromJson(q3.saida.toUtf8()).object()["tables"].toObject();
+    ASSERT_EQ(t3["cdsQ3"].toObject()["rows"].toArray().size(), 1);
+
+    const Resultado q5 = quadros({"5", "--fim", "31/03/2020", "--formato", "json"});
+    ASSERT_EQ(q5.codigo, 0) << q5.erros.toStdString();
+    const QJsonObject t5 = QJsonDocument::fromJson(q5.saida.toUtf8()).object()["tables"].toObject();
+    EXPECT_EQ(t5.keys(), QStringList({"cdsQ5A", "cdsQ5B", "cdsQ5C"}));
+    const QJsonArray minimo = t5["cdsQ5B"].toObject()["rows"].toArray();
+    ASSERT_EQ(minimo.size(), 1);
+    EXPECT_EQ(minimo[0].toArray().last().toDouble(), 150000.00); // 15% of 1000000.01
+}
+
 } // namespace
