@@ -144,12 +144,6 @@ QString ServidorFirebird::criaBase(const QString &relativo)
     s.user = TempDatabase::kUser;
     s.password = TempDatabase::kPassword;
     fb::Attachment base = fb::Attachment::create(cliente(), s);
-    QFile esquema(QStringLiteral(HS_SCHEMA_SQL));
-    esquema.open(QIODevice::ReadOnly);
-    for (const QString &sql : TempDatabase::statements(QString::fromUtf8(esquema.readAll()))) {
-        fb::Transaction tr(base);
-        fb::execute(tr, sql);
-        tr.commit();
-    }
+    TempDatabase::criaTabelasDaSuite(base);
     return caminho;
 }

@@ -58,14 +58,7 @@ QString schemaTemplate()
         s.user = TempDatabase::kUser;
         s.password = TempDatabase::kPassword;
         fb::Attachment att = fb::Attachment::create(client(), s);
-        QFile schema(QStringLiteral(HS_SCHEMA_SQL));
-        if (!schema.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read the schema");
-        for (const QString &sql : TempDatabase::statements(QString::fromUtf8(schema.readAll()))) {
-            fb::Transaction tr(att);
-            fb::execute(tr, sql);
-            tr.commit();
-        }
+        TempDatabase::criaTabelasDaSuite(att);
         return file;
     }();
     return path;
@@ -106,11 +99,24 @@ fb::AttachSettings TempDatabase::settings() const
 
 void TempDatabase::run(const QString &script)
 {
+    executaScript(*m_attachment, script);
+}
+
+void TempDatabase::executaScript(fb::Attachment &base, const QString &script)
+{
     for (const QString &sql : statements(script)) {
-        fb::Transaction tr(*m_attachment);
+        fb::Transaction tr(base);
         fb::execute(tr, sql);
         tr.commit();
     }
+}
+
+void TempDatabase::criaTabelasDaSuite(fb::Attachment &base)
+{
+    QFile schema(QStringLiteral(HS_SCHEMA_SQL));
+    if (!schema.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the schema");
+    executaScript(base, QString::fromUtf8(schema.readAll()));
 }
 
 void TempDatabase::runFile(const QString &path)

@@ -32,6 +32,9 @@ public:
     void runFile(const QString &path);
     // Splits a script at the semicolons outside quotes, leaving out comment lines.
     static QStringList statements(const QString &script);
+    static void executaScript(fb::Attachment &base, const QString &script);
+    // The tables of tools/schema.sql.
+    static void criaTabelasDaSuite(fb::Attachment &base);
     void close() { m_attachment.reset(); }
     void reopen();
 
