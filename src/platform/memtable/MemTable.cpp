@@ -94,17 +94,29 @@ void MemTable::setValue(int row, const QString &column, const QVariant &v)
     setValue(row, columnIndex(column), v);
 }
 
-int MemTable::locate(const QString &keyColumns, const QVariantList &values) const
+KeyIndex &MemTable::keyIndexForList(const QString &keyColumns) const
 {
+    // A generator asks with the same key list text row after row: the one we keep a copy of
+    // shares its characters, so equal data pointers mean the same list without hashing it.
+    if (m_ultimaBusca.index && keyColumns.constData() == m_ultimaBusca.keyList.constData() &&
+        keyColumns.size() == m_ultimaBusca.keyList.size())
+        return *m_ultimaBusca.index;
     auto cached = m_keyLists.constFind(keyColumns);
     if (cached == m_keyLists.constEnd())
         cached = m_keyLists.insert(keyColumns, columnList(keyColumns));
-    const std::vector<int> &columns = *cached;
-    if (columns.empty())
+    if (cached->empty())
         throw Error(QStringLiteral("A busca precisa de ao menos um campo-chave."));
+    m_ultimaBusca.keyList = keyColumns;
+    m_ultimaBusca.index = &keyIndexFor(*cached); // map nodes never move
+    return *m_ultimaBusca.index;
+}
+
+int MemTable::locate(const QString &keyColumns, const QVariantList &values) const
+{
+    KeyIndex &index = keyIndexForList(keyColumns);
     m_order.settle(m_rows);
     int first = -1;
-    keyIndexFor(columns).forEachMatch(values, m_rows, [&](int id) {
+    index.forEachMatch(values, m_rows, [&](int id) {
         const int position = m_order.positionOf(id, m_rows);
         if (first < 0 || position < first)
             first = position;

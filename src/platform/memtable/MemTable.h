@@ -79,11 +79,28 @@ private:
     // The id of the row at position; the waiting row settles first unless it is the one asked.
     int rowIdAt(int position) const;
     KeyIndex &keyIndexFor(const std::vector<int> &keyColumns) const;
+    KeyIndex &keyIndexForList(const QString &keyColumns) const;
 
     std::vector<ColumnDef> m_columns;
     QHash<QString, int> m_columnsByName;      // case-folded name -> column
     QHash<QString, int> m_columnsByExactName; // name as defined -> column
     mutable QHash<QString, std::vector<int>> m_keyLists; // "QUADRO;RECEITA" -> columns
+    // The key list of the last lookup and its index; a copied or moved table starts without it,
+    // since the index it points to belongs to the table it was taken from.
+    struct UltimaBusca
+    {
+        QString keyList;
+        KeyIndex *index = nullptr;
+        UltimaBusca() = default;
+        UltimaBusca(const UltimaBusca &) {}
+        UltimaBusca &operator=(const UltimaBusca &)
+        {
+            keyList.clear();
+            index = nullptr;
+            return *this;
+        }
+    };
+    mutable UltimaBusca m_ultimaBusca;
     std::vector<Row> m_rows;             // by row id, which is the insertion order
     QString m_index;
     // Both are kept in step with the rows; the const searches settle or build them on demand.

@@ -178,3 +178,28 @@ TEST(MemTableLocateRandom, AgreesWithAScanAfterEveryChange)
 }
 
 } // namespace
+
+namespace
+{
+
+// A copy must search its own rows, not the index of the table it was copied from.
+TEST(MemTableLocateCopy, CopiedTableSearchesItsOwnRows)
+{
+    mem::MemTable original;
+    original.define({{"QUADRO", mem::ColumnType::Integer}, {"RECEITA", mem::ColumnType::Text, 13}});
+    const QString chave = "QUADRO;RECEITA";
+    for (const char *codigo : {"A", "B"}) {
+        const int r = original.append();
+        original.setValue(r, "QUADRO", 1);
+        original.setValue(r, "RECEITA", codigo);
+    }
+    ASSERT_EQ(original.locate(chave, {1, "B"}), 1);
+    mem::MemTable copia = original;
+    copia.setValue(1, "RECEITA", "C");
+    EXPECT_EQ(copia.locate(chave, {1, "B"}), -1);
+    EXPECT_EQ(copia.locate(chave, {1, "C"}), 1);
+    EXPECT_EQ(original.locate(chave, {1, "B"}), 1);
+    EXPECT_EQ(original.locate(chave, {1, "C"}), -1);
+}
+
+} // namespace
