@@ -1,10 +1,8 @@
+#include "AnoFiscalTeste.h"
 #include "Inicializacao.h"
-#include "IniFile.h"
 #include "Mensagens.h"
-#include "ProgramFolder.h"
 #include "TFrmPrincipalCorvalen.h"
 #include "Tdm.h"
-#include "TempDatabase.h"
 #include "VersaoPrograma.h"
 
 #include <QFile>
@@ -35,25 +33,15 @@ public:
 };
 
 // A program folder with TELV.INI and the fiscal year's database beside it.
-class Inicio : public ::testing::Test
+class Inicio : public ::testing::Test, public AnoFiscalTeste
 {
 protected:
-    Inicio() : db(TempDatabase::Conteudo::TabelasDaSuite, QStringLiteral("ARQ2020/TELV2020.FDB"))
+    Inicio()
     {
-        ini().writeString("TELV", "ano", "2020");
-        ini().writeString("TELV", "Caminho_Base_Dados", pasta());
-        SetProgramFolder(pasta());
         db.run("INSERT INTO CADCLI (CODIGO, CLNT1, CGC, MEXER) VALUES (1, 'Prefeitura de Itaúna', '1', '2020')");
     }
-    ~Inicio() override
-    {
-        SetProgramFolder(QString());
-        VersaoPlanilha.clear();
-    }
-    QString pasta() const { return db.folder() + QLatin1Char('/'); }
-    IniFile ini() const { return IniFile(pasta(), QStringLiteral("TELV.INI")); }
+    ~Inicio() override { VersaoPlanilha.clear(); }
 
-    TempDatabase db;
     MensagensGravadas mensagens;
 };
 

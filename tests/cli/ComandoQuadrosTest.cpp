@@ -1,8 +1,6 @@
-#include "ComandoQuadros.h"
+#include "AnoFiscalTeste.h"
 #include "Diario.h"
-#include "IniFile.h"
-#include "ProgramFolder.h"
-#include "TempDatabase.h"
+#include "ExecucaoComando.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,43 +9,22 @@
 
 namespace {
 
-struct Resultado
-{
-    int codigo;
-    QString saida;
-    QString erros;
-};
+using Resultado = ExecucaoComando;
 
 Resultado executa(const QStringList &argumentos)
 {
-    QString saida, erros;
-    QTextStream s(&saida), e(&erros);
-    const int codigo = executaComandoQuadros(argumentos, s, e);
-    s.flush();
-    e.flush();
-    return {codigo, saida, erros};
+    return ExecucaoComando::de(argumentos);
 }
 
 // A program folder whose TELV.INI points at a fiscal-year database laid out as the suite does.
-class ComandoQuadros : public ::testing::Test
+class ComandoQuadros : public ::testing::Test, public AnoFiscalTeste
 {
 protected:
-    ComandoQuadros() : db(TempDatabase::Conteudo::TabelasDaSuite, QStringLiteral("ARQ2020/TELV2020.FDB"))
-    {
-        const IniFile ini(pasta(), QStringLiteral("TELV.INI"));
-        ini.writeString("TELV", "ano", "2020");
-        ini.writeString("TELV", "Caminho_Base_Dados", pasta());
-    }
-    ~ComandoQuadros() override { SetProgramFolder(QString()); }
-
-    QString pasta() const { return db.folder() + QLatin1Char('/'); }
     Resultado quadros(QStringList argumentos)
     {
         argumentos << "--config" << pasta();
         return executa(argumentos);
     }
-
-    TempDatabase db;
 };
 
 TEST(ComandoQuadrosUso, BadUsageExitsWithTwoAndAMessage)
@@ -81,7 +58,7 @@ TEST_F(ComandoQuadros, EmptyJournalRefusesThePeriod)
 
 TEST_F(ComandoQuadros, MissingDatabaseExitsWithFour)
 {
-    IniFile(pasta(), "TELV.INI").writeString("TELV", "ano", "2019");
+    ini().writeString("TELV", "ano", "2019");
     const Resultado r = quadros({"2", "--fim", "31/03/2020"});
     EXPECT_EQ(r.codigo, 4);
     EXPECT_EQ(r.erros.trimmed(), "Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");

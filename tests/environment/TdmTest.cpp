@@ -1,29 +1,14 @@
+#include "AnoFiscalTeste.h"
 #include "ConfiguracaoConexao.h"
-#include "IniFile.h"
-#include "ProgramFolder.h"
 #include "Tdm.h"
-#include "TempDatabase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A program folder whose TELV.INI points at a fiscal-year database in the suite's layout.
-class MainDataModule : public ::testing::Test
+class MainDataModule : public ::testing::Test, public AnoFiscalTeste
 {
-protected:
-    MainDataModule() : db(TempDatabase::Conteudo::TabelasDaSuite, QStringLiteral("ARQ2020/TELV2020.FDB"))
-    {
-        ini().writeString("TELV", "ano", "2020");
-        ini().writeString("TELV", "Caminho_Base_Dados", pasta());
-        SetProgramFolder(pasta());
-    }
-    ~MainDataModule() override { SetProgramFolder(QString()); }
-
-    QString pasta() const { return db.folder() + QLatin1Char('/'); }
-    IniFile ini() const { return IniFile(pasta(), QStringLiteral("TELV.INI")); }
-
-    TempDatabase db;
 };
 
 TEST_F(MainDataModule, TestsTheConfiguredFileAndConnects)

@@ -1,6 +1,6 @@
 #include "BaseQuadros.h"
 #include "ClientRecord.h"
-#include "ComandoQuadros.h"
+#include "ExecucaoComando.h"
 #include "DemoDatabase.h"
 #include "DisplayFormat.h"
 
@@ -14,21 +14,11 @@
 
 namespace {
 
-struct Execucao
-{
-    int codigo;
-    QString saida;
-    QString erros;
-};
+using Execucao = ExecucaoComando;
 
 Execucao quadros(const QStringList &argumentos)
 {
-    QString saida, erros;
-    QTextStream s(&saida), e(&erros);
-    const int codigo = executaComandoQuadros(argumentos, s, e);
-    s.flush();
-    e.flush();
-    return {codigo, saida, erros};
+    return ExecucaoComando::de(argumentos);
 }
 
 // The PDF's text as `pdftotext -layout` reads it, each line's runs of blanks made one: the
