@@ -83,7 +83,9 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
             CDS.setValue(novaLinha(CDS, p, formato, secao, row), destino, montante);
             continue;
         }
-        QVariantList valoresChave{secao.quadro};
+        QVariantList valoresChave;
+        valoresChave.reserve(1 + qsizetype(p.chave.size()));
+        valoresChave << qint64(secao.quadro); // already the stored form of an integer column
         for (int c : p.chave)
             valoresChave << texto(row[size_t(c)]);
         const int existente = CDS.locate(formato.chave, valoresChave);

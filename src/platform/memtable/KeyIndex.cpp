@@ -104,6 +104,27 @@ void KeyIndex::remove(int rowId, const Row &row)
     }
 }
 
+namespace
+{
+
+bool storedForm(const ColumnDef &column, const QVariant &v)
+{
+    return (column.type == ColumnType::Text && v.typeId() == QMetaType::QString) ||
+           (column.type == ColumnType::Integer && v.typeId() == QMetaType::LongLong);
+}
+
+} // namespace
+
+bool KeyIndex::inStoredForm(const QVariantList &values) const
+{
+    if (size_t(values.size()) != m_keyColumns.size())
+        return false; // converted() says what is wrong
+    for (size_t i = 0; i < m_unlimitedColumns.size(); ++i)
+        if (!storedForm(m_unlimitedColumns[i], values[qsizetype(i)]))
+            return false;
+    return true;
+}
+
 std::vector<QVariant> KeyIndex::converted(const QVariantList &values) const
 {
     if (size_t(values.size()) != m_keyColumns.size())
@@ -115,10 +136,7 @@ std::vector<QVariant> KeyIndex::converted(const QVariantList &values) const
     for (size_t i = 0; i < m_unlimitedColumns.size(); ++i) {
         const ColumnDef &column = m_unlimitedColumns[i];
         const QVariant &v = values[qsizetype(i)];
-        // Values already in their stored form need no conversion.
-        const bool stored = (column.type == ColumnType::Text && v.typeId() == QMetaType::QString) ||
-                            (column.type == ColumnType::Integer && v.typeId() == QMetaType::LongLong);
-        out.push_back(stored ? v : storedValue(column, v));
+        out.push_back(storedForm(column, v) ? v : storedValue(column, v));
     }
     return out;
 }
@@ -131,7 +149,7 @@ quint64 KeyIndex::hashOfRow(const Row &row) const
     return h;
 }
 
-quint64 KeyIndex::hashOfSearched(const std::vector<QVariant> &searched) const
+quint64 KeyIndex::hashOfSearched(const QVariant *searched) const
 {
     quint64 h = 0xcbf29ce484222325ULL;
     for (size_t i = 0; i < m_keyColumns.size(); ++i)
@@ -139,7 +157,7 @@ quint64 KeyIndex::hashOfSearched(const std::vector<QVariant> &searched) const
     return h;
 }
 
-bool KeyIndex::equals(const Row &row, const std::vector<QVariant> &searched) const
+bool KeyIndex::equals(const Row &row, const QVariant *searched) const
 {
     for (size_t i = 0; i < m_columnPositions.size(); ++i)
         if (!samePart(row[size_t(m_columnPositions[i])], searched[i], m_keyColumns[i].type))

@@ -31,7 +31,9 @@ public:
     template <typename Visit>
     void forEachMatch(const QVariantList &values, const std::vector<Row> &rows, Visit visit) const
     {
-        const std::vector<QVariant> searched = converted(values);
+        // Values usually arrive in their stored form; only the others are converted (a copy).
+        std::vector<QVariant> conversion;
+        const QVariant *searched = inStoredForm(values) ? values.constData() : (conversion = converted(values)).data();
         const auto found = m_rows.find(hashOfSearched(searched));
         if (found == m_rows.end())
             return;
@@ -44,9 +46,10 @@ public:
 
 private:
     std::vector<QVariant> converted(const QVariantList &values) const;
+    bool inStoredForm(const QVariantList &values) const;
     quint64 hashOfRow(const Row &row) const;
-    quint64 hashOfSearched(const std::vector<QVariant> &searched) const;
-    bool equals(const Row &row, const std::vector<QVariant> &searched) const;
+    quint64 hashOfSearched(const QVariant *searched) const;
+    bool equals(const Row &row, const QVariant *searched) const;
 
     std::vector<ColumnDef> m_keyColumns;
     std::vector<ColumnDef> m_unlimitedColumns; // the key columns without their size limit
