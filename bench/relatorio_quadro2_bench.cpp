@@ -11,6 +11,7 @@
 #include "PdfWriter.h"
 #include "RelatorioQuadro.h"
 #include "ReportRenderer.h"
+#include "TEnsinoQ2.h"
 #include "Tdm.h"
 
 #include <QBuffer>
@@ -34,19 +35,7 @@ namespace {
 mem::MemTable receitasVinculadas(int linhas)
 {
     mem::MemTable t;
-    t.define({{"QUADRO", mem::ColumnType::Integer},
-              {"SEQ", mem::ColumnType::Integer},
-              {"TITULO", mem::ColumnType::Text, 255},
-              {"FONGRUPO", mem::ColumnType::Text, 3},
-              {"FONGRUPODESC", mem::ColumnType::Text, 70},
-              {"VINGRUPO", mem::ColumnType::Text, 3},
-              {"VINCODIGO", mem::ColumnType::Text, 3},
-              {"VINCODIGONOME", mem::ColumnType::Text, 70},
-              {"CODRE", mem::ColumnType::Text, 13},
-              {"NOMRE", mem::ColumnType::Text, 60},
-              {"PREV_INICIAL", mem::ColumnType::Float},
-              {"PREV_ATUAL", mem::ColumnType::Float},
-              {"ACUMULADO", mem::ColumnType::Float}});
+    TEnsinoQ2::DefineColunas(t);
     const int porCodigo = std::max(1, linhas / 400);
     for (int i = 0; i < linhas; ++i) {
         const int codigo = i / porCodigo; // 2 sections x 10 sources x 20 earmark codes

@@ -95,9 +95,8 @@ FormatoLinhas formatoQ2()
 
 } // namespace
 
-void TEnsinoQ2::GeraQuadro(mem::MemTable &CDS, const QString &tipo, ConsultaClasse &cdsClasse)
+void TEnsinoQ2::DefineColunas(mem::MemTable &CDS)
 {
-    Q_UNUSED(tipo);
     if (!CDS.hasDefinitions())
         CDS.define({{QStringLiteral("QUADRO"), mem::ColumnType::Integer},
                     {QStringLiteral("SEQ"), mem::ColumnType::Integer},
@@ -112,7 +111,12 @@ void TEnsinoQ2::GeraQuadro(mem::MemTable &CDS, const QString &tipo, ConsultaClas
                     {QStringLiteral("PREV_INICIAL"), mem::ColumnType::Float},
                     {QStringLiteral("PREV_ATUAL"), mem::ColumnType::Float},
                     {QStringLiteral("ACUMULADO"), mem::ColumnType::Float}});
+}
 
+void TEnsinoQ2::GeraQuadro(mem::MemTable &CDS, const QString &tipo, ConsultaClasse &cdsClasse)
+{
+    Q_UNUSED(tipo);
+    DefineColunas(CDS);
     const FormatoLinhas formato = formatoQ2();
     for (const SecaoQ2 &s : kSecoes)
         MontaLinhasReceita(CDS, cdsClasse, formato, {1, s.seq, QString::fromUtf8(s.titulo)}, kCabecas, s.wheres,

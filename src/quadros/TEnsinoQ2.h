@@ -16,4 +16,7 @@ public:
     // `tipo` is the stored Quadro 2 setting ("O" or "C"); the forecasts come from the budget
     // accounts whatever it holds, so it does not change the result.
     static void GeraQuadro(mem::MemTable &CDS, const QString &tipo, ConsultaClasse &cdsClasse);
+
+    // The columns of the result table, defined when the table has none yet.
+    static void DefineColunas(mem::MemTable &CDS);
 };

@@ -1,4 +1,5 @@
 #include "AbreAjuda.h"
+#include "MensagensAnotadas.h"
 #include "ProgramFolder.h"
 
 #include <QFile>
@@ -6,23 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Mostrada
-{
-    QString titulo;
-    QString texto;
-    IconeMensagem icone;
-};
-
-class MensagensAnotadas : public Mensagens
-{
-public:
-    void mostra(const QString &titulo, const QString &texto, IconeMensagem icone) override
-    {
-        mostradas.push_back({titulo, texto, icone});
-    }
-    std::vector<Mostrada> mostradas;
-};
 
 class AbreAjudaTest : public ::testing::Test
 {
@@ -41,7 +25,7 @@ TEST_F(AbreAjudaTest, SemArquivoAvisaEmCadaTopico)
     for (const QString &topico : topicos)
         EXPECT_TRUE(AbreAjuda(topico, mensagens).isEmpty());
     ASSERT_EQ(mensagens.mostradas.size(), std::size(topicos));
-    for (const Mostrada &m : mensagens.mostradas) {
+    for (const MensagensAnotadas::Mostrada &m : mensagens.mostradas) {
         EXPECT_EQ(m.titulo, "Arquivo de Ajuda");
         EXPECT_EQ(m.texto, "O Arquivo de Ajuda do Módulo Ensino (TELV_HELP_ENSINO.chm), \r\n"
                            "Não foi Encontrado, uma Atualização do Item \"Arquivo de Ajuda do "

@@ -1,6 +1,6 @@
 #include "AnoFiscalTeste.h"
 #include "Inicializacao.h"
-#include "Mensagens.h"
+#include "MensagensAnotadas.h"
 #include "TFrmPrincipalCorvalen.h"
 #include "Tdm.h"
 #include "VersaoPrograma.h"
@@ -15,23 +15,6 @@
 
 namespace {
 
-struct Mostrada
-{
-    QString titulo;
-    QString texto;
-    IconeMensagem icone;
-};
-
-class MensagensGravadas : public Mensagens
-{
-public:
-    void mostra(const QString &titulo, const QString &texto, IconeMensagem icone) override
-    {
-        vistas.push_back({titulo, texto, icone});
-    }
-    std::vector<Mostrada> vistas;
-};
-
 // A program folder with TELV.INI and the fiscal year's database beside it.
 class Inicio : public ::testing::Test, public AnoFiscalTeste
 {
@@ -42,7 +25,7 @@ protected:
     }
     ~Inicio() override { VersaoPlanilha.clear(); }
 
-    MensagensGravadas mensagens;
+    MensagensAnotadas mensagens;
 };
 
 TEST_F(Inicio, RefusalsShowTheirMessageAndEndTheProgram)
@@ -69,12 +52,12 @@ TEST_F(Inicio, RefusalsShowTheirMessageAndEndTheProgram)
     for (const Caso &c : casos) {
         const QString antes = ini().readString("TELV", c.chave);
         ini().writeString("TELV", c.chave, c.valor);
-        mensagens.vistas.clear();
+        mensagens.mostradas.clear();
         EXPECT_EQ(Inicializa(c.argumentos, mensagens), 1);
-        ASSERT_EQ(mensagens.vistas.size(), 1u) << c.chave;
-        EXPECT_EQ(mensagens.vistas[0].titulo, c.titulo);
-        EXPECT_TRUE(mensagens.vistas[0].texto.startsWith(c.inicioTexto)) << mensagens.vistas[0].texto.toStdString();
-        EXPECT_EQ(mensagens.vistas[0].icone, c.icone);
+        ASSERT_EQ(mensagens.mostradas.size(), 1u) << c.chave;
+        EXPECT_EQ(mensagens.mostradas[0].titulo, c.titulo);
+        EXPECT_TRUE(mensagens.mostradas[0].texto.startsWith(c.inicioTexto)) << mensagens.mostradas[0].texto.toStdString();
+        EXPECT_EQ(mensagens.mostradas[0].icone, c.icone);
         EXPECT_EQ(dm, nullptr);
         ini().writeString("TELV", c.chave, antes);
     }

@@ -6,6 +6,7 @@
 #include "RelatorioQuadro.h"
 #include "ReportRenderer.h"
 #include "TEnsinoQ1.h"
+#include "TEnsinoQ2.h"
 #include "Tdm.h"
 
 #include <QBuffer>
@@ -32,19 +33,7 @@ mem::MemTable tabelaQ1(const std::vector<LinhaQ1> &linhas)
 mem::MemTable tabelaQ2(const std::vector<LinhaQ2> &linhas)
 {
     mem::MemTable t;
-    t.define({{"QUADRO", mem::ColumnType::Integer},
-              {"SEQ", mem::ColumnType::Integer},
-              {"TITULO", mem::ColumnType::Text, 255},
-              {"FONGRUPO", mem::ColumnType::Text, 3},
-              {"FONGRUPODESC", mem::ColumnType::Text, 70},
-              {"VINGRUPO", mem::ColumnType::Text, 3},
-              {"VINCODIGO", mem::ColumnType::Text, 3},
-              {"VINCODIGONOME", mem::ColumnType::Text, 70},
-              {"CODRE", mem::ColumnType::Text, 13},
-              {"NOMRE", mem::ColumnType::Text, 60},
-              {"PREV_INICIAL", mem::ColumnType::Float},
-              {"PREV_ATUAL", mem::ColumnType::Float},
-              {"ACUMULADO", mem::ColumnType::Float}});
+    TEnsinoQ2::DefineColunas(t);
     for (const LinhaQ2 &l : linhas) {
         const int r = t.append();
         const QVariantList valores = {1, l.seq, l.titulo, l.fongrupo, l.fongrupoDesc, l.vingrupo, l.vincodigo,
