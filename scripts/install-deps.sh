@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth imagemagick
   fonts-dejavu-core fonts-liberation2
+  qt6-translations-l10n
 )
 
 missing=()
