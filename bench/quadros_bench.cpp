@@ -22,13 +22,6 @@
 
 namespace {
 
-class SemEspera : public AvisoEspera
-{
-public:
-    void mostraEspera() override {}
-    void liberaEspera() override {}
-};
-
 double mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -53,7 +46,7 @@ void comparaExecucao(Tdm &dm, int quadro, int repeticoes)
         donas.push_back(std::make_unique<mem::MemTable>());
         tabelas.push_back(donas.back().get());
     }
-    SemEspera espera;
+    SemTelaEspera espera;
     QStringList instrucoes;
     dm.cdsClasse.registraInstrucoes(&instrucoes);
     dm.qrAtualiza.registraInstrucoes(&instrucoes);

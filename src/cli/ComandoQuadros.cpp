@@ -19,14 +19,6 @@
 
 namespace {
 
-// The command shows no window; the computation simply runs.
-class SemEspera : public AvisoEspera
-{
-public:
-    void mostraEspera() override {}
-    void liberaEspera() override {}
-};
-
 QString paraTerminal(QString texto)
 {
     return texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -66,7 +58,7 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         std::vector<mem::MemTable *> ponteiros;
         std::vector<std::unique_ptr<mem::MemTable>> tabelas; // without a report
         std::unique_ptr<TdmRelatorioQuadro> modulo;          // with one: its tables
-        SemEspera semEspera;
+        SemTelaEspera semEspera;
         bool aceito = false;
         if (opcoes->pdf.isEmpty()) {
             for (size_t i = 0; i < nomes.size(); ++i) {

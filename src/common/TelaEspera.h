@@ -18,3 +18,10 @@ public:
     // Shows a wait screen, already painted when this returns.
     virtual std::unique_ptr<TelaEspera> abre() = 0;
 };
+
+// For runs without a window (the quadros command, tests, benchmarks): nothing is shown.
+class SemTelaEspera : public FabricaTelaEspera
+{
+public:
+    std::unique_ptr<TelaEspera> abre() override { return std::make_unique<TelaEspera>(); }
+};

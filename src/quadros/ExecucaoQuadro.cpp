@@ -66,24 +66,16 @@ const Roteiro &roteiro(int quadro)
     throw std::invalid_argument("quadro inexistente: " + std::to_string(quadro));
 }
 
+// The wait screen of the run, opened when the Quadro's moment comes; closed with the run.
 class EsperaMostrada
 {
 public:
-    explicit EsperaMostrada(AvisoEspera &aviso) : m_aviso(aviso) {}
-    ~EsperaMostrada()
-    {
-        if (m_mostrada)
-            m_aviso.liberaEspera();
-    }
-    void mostra()
-    {
-        m_aviso.mostraEspera();
-        m_mostrada = true;
-    }
+    explicit EsperaMostrada(FabricaTelaEspera &fabrica) : m_fabrica(fabrica) {}
+    void mostra() { m_tela = m_fabrica.abre(); }
 
 private:
-    AvisoEspera &m_aviso;
-    bool m_mostrada = false;
+    FabricaTelaEspera &m_fabrica;
+    std::unique_ptr<TelaEspera> m_tela;
 };
 
 } // namespace
@@ -94,7 +86,7 @@ std::vector<QString> NomesTabelasQuadro(int quadro)
 }
 
 bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::MemTable *> &tabelas,
-                   AvisoEspera &espera)
+                   FabricaTelaEspera &espera)
 {
     const Roteiro &r = roteiro(pedido.quadro);
     EsperaMostrada tela(espera);

@@ -1,22 +1,13 @@
 #pragma once
 
 #include "MemTable.h"
+#include "TelaEspera.h"
 
 #include <QDate>
 #include <QString>
 #include <vector>
 
 class Tdm;
-
-// Told when the wait screen must appear and when it must go; `liberaEspera` is called on every
-// path out of a run that showed it, errors included.
-class AvisoEspera
-{
-public:
-    virtual ~AvisoEspera() = default;
-    virtual void mostraEspera() = 0;
-    virtual void liberaEspera() = 0;
-};
 
 // What a report run needs from its caller.
 struct PedidoQuadro
@@ -29,11 +20,11 @@ struct PedidoQuadro
 
 // The computing half of a Quadro's report run, shared by the screens and the quadros command:
 // last-journal check, RECTAB rebuild (Quadro 1), run parameters, emptying and generator, with
-// the wait screen shown at the moment each Quadro shows it. Returns false when the period is
+// the wait screen opened at the moment each Quadro shows it and closed on every path out. Returns false when the period is
 // refused (MensagemPeriodoRecusado); database errors propagate.
 // `tabelas` are the Quadro's result tables in order (cdsQ1 / cdsQ2 / cdsQ3 / cdsQ5A, B, C).
 bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::MemTable *> &tabelas,
-                   AvisoEspera &espera);
+                   FabricaTelaEspera &espera);
 
 // Names of a Quadro's result tables, as the report data modules call them.
 std::vector<QString> NomesTabelasQuadro(int quadro);

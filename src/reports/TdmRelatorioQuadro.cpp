@@ -28,7 +28,7 @@ TdmRelatorioQuadro::TdmRelatorioQuadro(const DiferencasQuadro &diferencas, Tdm &
 }
 
 bool TdmRelatorioQuadro::imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
-                                 const QDate &dataFimDate, AvisoEspera &espera, rpt::ReportSink &saida)
+                                 const QDate &dataFimDate, FabricaTelaEspera &espera, rpt::ReportSink &saida)
 {
     Q_UNUSED(dataIniDate); // the start is only printed, as the screen shows it
     LimparMsgs();

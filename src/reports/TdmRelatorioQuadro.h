@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class AvisoEspera;
+class FabricaTelaEspera;
 class Tdm;
 
 namespace rpt {
@@ -39,7 +39,7 @@ public:
     // end date bounds the computation. Database and report faults propagate, the wait screen
     // released on the way out.
     bool imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
-                 const QDate &dataFimDate, AvisoEspera &espera, rpt::ReportSink &saida);
+                 const QDate &dataFimDate, FabricaTelaEspera &espera, rpt::ReportSink &saida);
 
     // A result table by its name (cdsQ1, cdsQ2, ...); throws std::invalid_argument for another.
     mem::MemTable &tabela(const QString &nome);

@@ -29,9 +29,3 @@ public:
     std::vector<rpt::Document> recebidos;
 };
 
-class SemEspera : public AvisoEspera
-{
-public:
-    void mostraEspera() override {}
-    void liberaEspera() override {}
-};

@@ -18,7 +18,7 @@ protected:
         return modulo.imprime(inicio.toString("dd/MM/yyyy"), fim.toString("dd/MM/yyyy"), inicio, fim, espera, saida);
     }
 
-    SemEspera espera;
+    SemTelaEspera espera;
     DocumentosRecebidos saida;
 };
 
