@@ -26,11 +26,13 @@ public:
 
     // Null QDate when the field is empty.
     QDate DateValue() const;
-    // A null (or invalid) QDate empties the field.
+    // A null QDate (or one outside the years 1 to 9999) empties the field. Raises OnChange when
+    // the text changes.
     void setDateValue(const QDate &data);
     // "dd/mm/yyyy" ("dd/mm/yy" without Century); "00/00/0000" ("00/00/00") when empty.
     QString DateText() const;
-    // Parsed as typed input: normalized; an invalid text leaves the field empty.
+    // Parsed as typed input ("5.3.24", "05/03/2024"), without completion: a text that is not a
+    // whole valid date empties the field.
     void setDateText(const QString &texto);
     bool DateEmpty() const;
 
@@ -66,9 +68,11 @@ public:
     QPixmap Glyph() const { return FGlyph; }
     void setGlyph(const QPixmap &valor);
 
-    // Replaces the calendar when set.
+    // Replaces the calendar when set. The handlers run inside the field's event handling: they
+    // must not throw (the screen's handler is the boundary that catches).
     std::function<void()> OnBtnClick;
     // Called when an invalid date is refused on leaving (AssumeDefault false); unset: a beep.
+    // The text is then selected and the focus stays in the field.
     std::function<void(TEvDateEdit &)> OnDateError;
 
     // Opens the shared calendar window for this field, modally, at the field.
@@ -93,15 +97,18 @@ protected:
 private:
     void aoMudarTexto();
     void botaoClicado();
-    void poeMascara();
-    void tiraMascara();
+    // Shows the value silently: through the mask while focused, as plain text otherwise.
     void mostraData();
     void posicionaBotao();
-    QString formatoExibicao() const;
+    int larguraMoldura() const;
+    QString mascara() const;
+    bool podeFicarComFoco() const;
 
     QDate FData;
     bool FFocado = false;
     bool FPondoMascara = false;
+    bool FDefinindoValor = false;
+    bool FSelecionarNoClique = false;
     bool FCentury = true;
     QChar FBaseChar = QLatin1Char('_');
     bool FAssumeDefault = true;
