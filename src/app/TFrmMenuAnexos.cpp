@@ -101,7 +101,8 @@ TFrmMenuAnexos::TFrmMenuAnexos(QWidget *parent)
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setData(0, Qt::UserRole, linha.numeroQuadro);
     }
-    ListView1->setColumnWidth(0, 60);
+    // The tick and the picture share the first column with the number.
+    ListView1->setColumnWidth(0, 60 + 40);
     ListView1->setColumnWidth(1, 90);
     ListView1->setColumnWidth(2, 520);
     // The selection stays visible when the list loses the focus.

@@ -155,7 +155,9 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
     SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     SpeedButton9->setIconSize(QSize(40, 40));
     SpeedButton9->setFont(fonte(QStringLiteral("Tahoma"), 8, true));
-    SpeedButton9->setStyleSheet(QStringLiteral("QToolButton { color: white; } QToolButton:disabled { color: #9cc; }"));
+    SpeedButton9->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent; border: none; }"
+                                               "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
+                                               "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"));
     connect(SpeedButton9, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::SpeedButton9Click);
     layoutGrupo->addWidget(SpeedButton9);
     coluna->addWidget(grupo);

@@ -169,11 +169,14 @@ TFrmQuadro::TFrmQuadro(const DiferencasTela &diferencas, Tdm &principal, const S
     evDataIni->setObjectName(QStringLiteral("evDataIni"));
     evDataFim = new TEvDateEdit;
     evDataFim->setObjectName(QStringLiteral("evDataFim"));
-    for (TEvDateEdit *data : {evDataIni, evDataFim})
+    for (TEvDateEdit *data : {evDataIni, evDataFim}) {
         data->setShowButton(true);
-    datas->addWidget(evDataIni, 1);
+        data->setFixedWidth(120);
+    }
+    datas->addWidget(evDataIni);
     datas->addWidget(new QLabel(QStringLiteral("até")));
-    datas->addWidget(evDataFim, 1);
+    datas->addWidget(evDataFim);
+    datas->addStretch(1);
     corpo->addLayout(datas);
 
     auto *r1 = new QRadioButton(QStringLiteral("R$1"));
@@ -208,10 +211,11 @@ TFrmQuadro::TFrmQuadro(const DiferencasTela &diferencas, Tdm &principal, const S
     const QList<QWidget *> ordem = {m_trimestre, cbMesRef, evDataIni, evDataFim, r1, BtnImprimir, btncancel};
     for (qsizetype i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
+    const QSize tamanho(qMax(440, PnTitulo->sizeHint().width()), sizeHint().height());
     if (diferencas.redimensionavel)
-        resize(sizeHint().expandedTo(QSize(420, 0)));
+        resize(tamanho);
     else
-        setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+        setFixedSize(tamanho);
 }
 
 TFrmQuadro::~TFrmQuadro() = default;

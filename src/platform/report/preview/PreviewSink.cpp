@@ -2,12 +2,17 @@
 
 #include "PreviewDialog.h"
 
+#include <QScreen>
+
 namespace rpt
 {
 
 void PreviewSink::present(const Document &document)
 {
     PreviewDialog preview(document, m_parent);
+    // Without a window manager "maximized" means nothing; the screen's size is the same thing.
+    if (const QScreen *tela = preview.screen())
+        preview.setGeometry(tela->availableGeometry());
     preview.setWindowState(Qt::WindowMaximized);
     preview.exec();
 }
