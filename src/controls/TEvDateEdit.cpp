@@ -68,8 +68,10 @@ QString TEvDateEdit::DateText() const
 
 void TEvDateEdit::setDateText(const QString &texto)
 {
+    // As typed: a point is the separator.
+    const QString digitado = QString(texto).replace(QLatin1Char('.'), SeparadorData);
     const QDate hoje = Hoje();
-    setDateValue(ValorDataNormalizada(NormalizeDateText(texto, FOverCentury, hoje), hoje));
+    setDateValue(ValorDataNormalizada(NormalizeDateText(digitado, FOverCentury, hoje), hoje));
 }
 
 bool TEvDateEdit::DateEmpty() const
@@ -149,6 +151,8 @@ void TEvDateEdit::mostraData()
     QScopedValueRollback<bool> pondo(FPondoMascara, true);
     setInputMask(FFocado ? mascara() : QString());
     setText(FData.isValid() ? FormataData(FData, FCentury) : QString());
+    if (FFocado)
+        selectAll();
     update();
 }
 

@@ -87,6 +87,9 @@ void TFrmDateEdCal::Mostra(TEvDateEdit &dono, const QPoint &origem)
     calendario.FillMonth();
     calendario.FGrade->setFocus();
     calendario.exec();
+    // The field's window takes the activation back, and with it the focus.
+    if (calendario.FDono)
+        calendario.FDono->window()->activateWindow();
 }
 
 TFrmDateEdCal *TFrmDateEdCal::Instancia()
