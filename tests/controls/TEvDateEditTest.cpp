@@ -322,12 +322,15 @@ TEST_F(DateEdit, WithoutTheFocusItPaintsTheDateItself)
         }
         ASSERT_GE(primeira, 0);
         const int largura = ultima - primeira;
-        if (c.alinhamento == Qt::AlignLeft)
+        if (c.alinhamento == Qt::AlignLeft) {
             EXPECT_LT(primeira, 8);
-        if (c.alinhamento == Qt::AlignRight)
+        }
+        if (c.alinhamento == Qt::AlignRight) {
             EXPECT_GT(ultima, ateX - 8);
-        if (c.alinhamento == Qt::AlignHCenter)
+        }
+        if (c.alinhamento == Qt::AlignHCenter) {
             EXPECT_LE(std::abs((primeira + ultima) / 2 - ateX / 2), 4) << largura;
+        }
         const QColor esperado = dataIni.palette().color(c.habilitado ? QPalette::Active : QPalette::Disabled,
                                                         QPalette::Text);
         EXPECT_EQ(corTexto.rgb(), esperado.rgb()) << c.habilitado;

@@ -111,8 +111,9 @@ TEST_F(Realce, KindsOfControl)
         ASSERT_TRUE(focado == controle.get() || controle->isAncestorOf(focado)) << c.nome;
         EXPECT_EQ(realcado(focado), c.realcado) << c.nome;
         EXPECT_EQ(TEvFocusColor::ControleRealcado() == focado, c.realcado) << c.nome;
-        if (auto *combo = qobject_cast<QComboBox *>(focado); combo && !combo->isEditable())
+        if (auto *combo = qobject_cast<QComboBox *>(focado); combo && !combo->isEditable()) {
             EXPECT_EQ(combo->palette().color(QPalette::Button), kVerdeDinheiro);
+        }
         // Tabbing on to a button gives the control its own look back; the button stays as it is.
         botao.setFocus();
         EXPECT_FALSE(realcado(focado)) << c.nome;
@@ -235,6 +236,20 @@ TEST_F(Realce, FollowsModalScreensAndSurvivesTheirDestruction)
     edit.setFocus();
     EXPECT_TRUE(realcado(&edit));
     EXPECT_EQ(TEvFocusColor::ControleRealcado(), &edit);
+}
+
+TEST_F(Realce, ADateEditThatRefusesItsDateKeepsTheHighlight)
+{
+    TEvDateEdit data;
+    data.setAssumeDefault(false);
+    data.OnDateError = [](TEvDateEdit &) {};
+    focaNovo(&data);
+    QTest::keyClicks(&data, "31042025");
+    QTest::keyClick(&data, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &data);
+    EXPECT_TRUE(realcado(&data));
+    EXPECT_EQ(TEvFocusColor::ControleRealcado(), &data);
+    EXPECT_FALSE(realcado(&edit));
 }
 
 TEST_F(Realce, TheLatestInstanceActsAndItsEndGivesTheLookBack)

@@ -127,8 +127,9 @@ TEST_F(Calendario, ChoosingADayGivesItToTheField)
         });
         EXPECT_EQ(dataIni.DateValue(), c.esperada) << c.acao;
         EXPECT_EQ(QApplication::focusWidget(), &dataIni) << c.acao;
-        if (c.esperada != QDate(2024, 6, 15))
+        if (c.esperada != QDate(2024, 6, 15)) {
             EXPECT_EQ(dataIni.selectedText(), dataIni.text()) << c.acao;
+        }
     }
 }
 
@@ -206,8 +207,9 @@ TEST_F(Calendario, ClosesWhenItLosesTheActivationUnlessTold)
             outraJanela.activateWindow();
             QTest::qWait(50);
             EXPECT_EQ(calendario.isVisible(), !autoHide) << autoHide;
-            if (!autoHide)
+            if (!autoHide) {
                 EXPECT_EQ(calendario.grab().toImage().pixelColor(1, 1), QColor(191, 205, 219));
+            }
         });
     }
 }
