@@ -115,13 +115,6 @@ void TEvDateEdit::setHintBtn(const QString &valor)
     FBotao->setToolTip(valor);
 }
 
-void TEvDateEdit::setAlignment(Qt::Alignment valor)
-{
-    FAlignment = valor & Qt::AlignHorizontal_Mask;
-    QLineEdit::setAlignment(FAlignment);
-    update();
-}
-
 void TEvDateEdit::setGlyph(const QPixmap &valor)
 {
     FGlyph = valor;
@@ -275,7 +268,7 @@ void TEvDateEdit::paintEvent(QPaintEvent *event)
                            .marginsRemoved(textMargins())
                            .adjusted(kMargemTexto, 0, -kMargemTexto, 0);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    p.drawText(area, int(FAlignment | Qt::AlignVCenter), FormataData(FData, FCentury));
+    p.drawText(area, int(Alignment() | Qt::AlignVCenter), FormataData(FData, FCentury));
 }
 
 void TEvDateEdit::resizeEvent(QResizeEvent *event)

@@ -60,9 +60,9 @@ public:
     // Tooltip of the button (default empty).
     QString HintBtn() const { return FHintBtn; }
     void setHintBtn(const QString &valor);
-    // Left, right or centre (default left); also used for the unfocused painting.
-    Qt::Alignment Alignment() const { return FAlignment; }
-    void setAlignment(Qt::Alignment valor);
+    // Left, right or centre (default left), set with QLineEdit::setAlignment; the unfocused
+    // painting follows it too.
+    Qt::Alignment Alignment() const { return alignment() & Qt::AlignHorizontal_Mask; }
     // Picture of the button: width / height images side by side (normal, disabled, ...) when that
     // divides exactly and is at most 4, else one. Default: the built-in calendar picture.
     QPixmap Glyph() const { return FGlyph; }
@@ -117,7 +117,6 @@ private:
     bool FShowButton = false;
     bool FEnabledBtn = true;
     QString FHintBtn;
-    Qt::Alignment FAlignment = Qt::AlignLeft;
     QPixmap FGlyph;
     TEvBtnDateEdit *FBotao = nullptr;
 };
