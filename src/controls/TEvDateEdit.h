@@ -75,7 +75,8 @@ public:
     // The text is then selected and the focus stays in the field.
     std::function<void(TEvDateEdit &)> OnDateError;
 
-    // Opens the shared calendar window for this field, modally, at the field.
+    // Opens the shared calendar window for this field, modally, below the field. The field takes
+    // the focus first (a field that refuses to let it go keeps it, and no calendar opens).
     void ShowCalendar();
 
     // The calendar button (hidden unless ShowButton).
