@@ -68,8 +68,10 @@ QString TEvDateEdit::DateText() const
 
 void TEvDateEdit::setDateText(const QString &texto)
 {
+    // As typed: a point is the separator.
+    const QString digitado = QString(texto).replace(QLatin1Char('.'), SeparadorData);
     const QDate hoje = Hoje();
-    setDateValue(ValorDataNormalizada(NormalizeDateText(texto, FOverCentury, hoje), hoje));
+    setDateValue(ValorDataNormalizada(NormalizeDateText(digitado, FOverCentury, hoje), hoje));
 }
 
 bool TEvDateEdit::DateEmpty() const
@@ -113,13 +115,6 @@ void TEvDateEdit::setHintBtn(const QString &valor)
     FBotao->setToolTip(valor);
 }
 
-void TEvDateEdit::setAlignment(Qt::Alignment valor)
-{
-    FAlignment = valor & Qt::AlignHorizontal_Mask;
-    QLineEdit::setAlignment(FAlignment);
-    update();
-}
-
 void TEvDateEdit::setGlyph(const QPixmap &valor)
 {
     FGlyph = valor;
@@ -149,6 +144,8 @@ void TEvDateEdit::mostraData()
     QScopedValueRollback<bool> pondo(FPondoMascara, true);
     setInputMask(FFocado ? mascara() : QString());
     setText(FData.isValid() ? FormataData(FData, FCentury) : QString());
+    if (FFocado)
+        selectAll();
     update();
 }
 
@@ -271,7 +268,7 @@ void TEvDateEdit::paintEvent(QPaintEvent *event)
                            .marginsRemoved(textMargins())
                            .adjusted(kMargemTexto, 0, -kMargemTexto, 0);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    p.drawText(area, int(FAlignment | Qt::AlignVCenter), FormataData(FData, FCentury));
+    p.drawText(area, int(Alignment() | Qt::AlignVCenter), FormataData(FData, FCentury));
 }
 
 void TEvDateEdit::resizeEvent(QResizeEvent *event)

@@ -60,9 +60,9 @@ public:
     // Tooltip of the button (default empty).
     QString HintBtn() const { return FHintBtn; }
     void setHintBtn(const QString &valor);
-    // Left, right or centre (default left); also used for the unfocused painting.
-    Qt::Alignment Alignment() const { return FAlignment; }
-    void setAlignment(Qt::Alignment valor);
+    // Left, right or centre (default left), set with QLineEdit::setAlignment; the unfocused
+    // painting follows it too.
+    Qt::Alignment Alignment() const { return alignment() & Qt::AlignHorizontal_Mask; }
     // Picture of the button: width / height images side by side (normal, disabled, ...) when that
     // divides exactly and is at most 4, else one. Default: the built-in calendar picture.
     QPixmap Glyph() const { return FGlyph; }
@@ -75,7 +75,8 @@ public:
     // The text is then selected and the focus stays in the field.
     std::function<void(TEvDateEdit &)> OnDateError;
 
-    // Opens the shared calendar window for this field, modally, at the field.
+    // Opens the shared calendar window for this field, modally, below the field. The field takes
+    // the focus first (a field that refuses to let it go keeps it, and no calendar opens).
     void ShowCalendar();
 
     // The calendar button (hidden unless ShowButton).
@@ -117,7 +118,6 @@ private:
     bool FShowButton = false;
     bool FEnabledBtn = true;
     QString FHintBtn;
-    Qt::Alignment FAlignment = Qt::AlignLeft;
     QPixmap FGlyph;
     TEvBtnDateEdit *FBotao = nullptr;
 };

@@ -51,6 +51,10 @@ TFrmDateEdCal::TFrmDateEdCal()
 {
     setObjectName(QStringLiteral("FrmDateEdCal"));
     setFixedSize(kLargura, kAltura);
+    // Small enough for "qua" in a 25-pixel cell, as the system's 8-point face is.
+    QFont fonte = font();
+    fonte.setPixelSize(11);
+    setFont(fonte);
     FFechar->setFixedSize(13, 13);
     FFechar->setFocusPolicy(Qt::NoFocus);
     FFechar->setIcon(QIcon(desenhoFechar(Qt::black)));
@@ -87,6 +91,9 @@ void TFrmDateEdCal::Mostra(TEvDateEdit &dono, const QPoint &origem)
     calendario.FillMonth();
     calendario.FGrade->setFocus();
     calendario.exec();
+    // The field's window takes the activation back, and with it the focus.
+    if (calendario.FDono)
+        calendario.FDono->window()->activateWindow();
 }
 
 TFrmDateEdCal *TFrmDateEdCal::Instancia()
