@@ -2,6 +2,7 @@
 
 #include "Inicializacao.h"
 #include "MensagensJanela.h"
+#include "TEvFocusColor.h"
 #include "TFrmMenuAnexos.h"
 #include "TfrmParamentros.h"
 #include "Tdm.h"
@@ -75,6 +76,11 @@ TFrmPrincipalCorvalen::TFrmPrincipalCorvalen(const QStringList &argumentos, QWid
     setCentralWidget(central);
     criaMenu();
     criaBarraStatus();
+
+    auto *EvFocusColor1 = new TEvFocusColor(this);
+    EvFocusColor1->setObjectName(QStringLiteral("EvFocusColor1"));
+    EvFocusColor1->setColor(QColor(192, 220, 192)); // money green
+    EvFocusColor1->setChangeFont(false);
 }
 
 bool TFrmPrincipalCorvalen::LancamentoValido(const QStringList &argumentos)

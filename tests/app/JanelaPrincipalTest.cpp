@@ -2,10 +2,14 @@
 #include "Inicializacao.h"
 #include "MensagensAnotadas.h"
 #include "TFrmPrincipalCorvalen.h"
+#include "TEvFocusColor.h"
 #include "Tdm.h"
 #include "VersaoPrograma.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -119,6 +123,25 @@ TEST(JanelaPrincipal, ExitButtonClosesTheChildFirstThenTheWindow)
     EXPECT_TRUE(janela.isVisible());
     QTest::mouseClick(sair, Qt::LeftButton);
     EXPECT_FALSE(janela.isVisible());
+}
+
+TEST(JanelaPrincipal, EveryInputOfEveryScreenIsHighlightedInMoneyGreen)
+{
+    TFrmPrincipalCorvalen janela({"tl"});
+    janela.show();
+    auto *realce = janela.findChild<TEvFocusColor *>("EvFocusColor1");
+    ASSERT_NE(realce, nullptr);
+    EXPECT_EQ(realce->Color(), QColor(192, 220, 192));
+    EXPECT_FALSE(realce->ChangeFont());
+
+    QDialog outraTela; // a screen of its own, not a child of the main window
+    auto *campo = new QLineEdit(&outraTela);
+    outraTela.show();
+    QApplication::setActiveWindow(&outraTela);
+    campo->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TEvFocusColor::ControleRealcado(), campo);
+    EXPECT_EQ(campo->palette().color(QPalette::Base), QColor(192, 220, 192));
 }
 
 } // namespace
