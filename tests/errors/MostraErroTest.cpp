@@ -58,7 +58,12 @@ TEST_F(MostraErroNaFronteira, ServerErrorDuringAQuadroRunReachesTheUserInPortugu
     insereLancamentos(db, {{"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "10.00"}});
     db.run("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1113.03.11', 'IRRF')");
     db.run("CREATE EXCEPTION E_RECTAB 'Tabela de receitas em manutencao'");
-    db.run("CREATE TRIGGER RECTAB_BU FOR RECTAB BEFORE UPDATE AS BEGIN EXCEPTION E_RECTAB; END");
+    {
+        // One statement with semicolons inside, so not through run().
+        fb::Transaction t(db.attachment());
+        fb::execute(t, "CREATE TRIGGER RECTAB_BU FOR RECTAB BEFORE UPDATE AS BEGIN EXCEPTION E_RECTAB; END");
+        t.commit();
+    }
     principal.ReabreConexao(); // sees the new metadata
 
     TdmQuadro1 modulo(principal);
