@@ -8,20 +8,16 @@ class TEvCriptografa;
 
 // The records exchanged with the suite's main module. Every field is one length byte, then that
 // many 8-bit characters, then unused bytes up to its capacity; the characters are the
-// hexadecimal cipher form of the field's value, cut to the capacity.
-struct CampoRegistro
-{
-    int deslocamento;
-    int capacidade;
-};
+// hexadecimal cipher form of the field's value, cut to the capacity. Reading checks the record's
+// size, takes a length byte above the capacity as the capacity and cuts each decoded value to
+// the capacity, so it never reads past a field.
 
-// Module to main module: 303 bytes.
+// Module to main module, 303 bytes:
+//   offset   0, capacity 100: janela       offset 101, capacity 100: autenticacao
+//   offset 202, capacity 100: modulo
 struct PedidoSessao
 {
     static constexpr int kTamanho = 303;
-    static constexpr CampoRegistro kJanela{0, 100};
-    static constexpr CampoRegistro kAutenticacao{101, 100};
-    static constexpr CampoRegistro kModulo{202, 100};
 
     QString janela;       // the session form's handle, decimal
     QString autenticacao; // the authentication constant followed by the handle
@@ -32,19 +28,13 @@ struct PedidoSessao
     static std::optional<PedidoSessao> le(const TEvCriptografa &cripto, const QByteArray &registro);
 };
 
-// Main module to module: 890 bytes. The bytes at 758 are not read.
+// Main module to module, 890 bytes (capacity in brackets):
+//     0 usuario (120)   121 textoB (100)   222 textoC (120)   343 textoD (100)
+//   444 codigoUsuario (100)   545 textoF (100)   646 eco (100)   747 logado (10)
+//   758 not read (100)   859 permissao (30)
 struct RespostaSessao
 {
     static constexpr int kTamanho = 890;
-    static constexpr CampoRegistro kUsuario{0, 120};
-    static constexpr CampoRegistro kTextoB{121, 100};
-    static constexpr CampoRegistro kTextoC{222, 120};
-    static constexpr CampoRegistro kTextoD{343, 100};
-    static constexpr CampoRegistro kCodigoUsuario{444, 100};
-    static constexpr CampoRegistro kTextoF{545, 100};
-    static constexpr CampoRegistro kEco{646, 100};
-    static constexpr CampoRegistro kLogado{747, 10};
-    static constexpr CampoRegistro kPermissao{859, 30};
 
     QString usuario;
     QString textoB;
@@ -57,7 +47,6 @@ struct RespostaSessao
     QString permissao; // "T" when the user may open this module
 
     QByteArray registro(const TEvCriptografa &cripto) const;
-    // Nothing when the record is not exactly 890 bytes. A length byte above its field's capacity
-    // counts as the capacity; each decoded value is cut to the capacity.
+    // Nothing when the record is not exactly 890 bytes.
     static std::optional<RespostaSessao> le(const TEvCriptografa &cripto, const QByteArray &registro);
 };

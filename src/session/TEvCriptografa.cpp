@@ -163,35 +163,32 @@ void TEvCriptografa::setKey(const QString &valor)
     FCriptoHex.clear();
 }
 
+// Everything is computed before the first field changes, so a failure changes nothing.
+void TEvCriptografa::atribui(const QString &texto, const QString &bin, const QString &hex)
+{
+    FText = texto;
+    FCriptoBin = bin;
+    FCriptoHex = hex;
+}
+
 void TEvCriptografa::setText(const QString &valor)
 {
-    if (valor == FText)
-        return;
-    QString bin = TextToCriptoBin(valor);
-    QString hex = TextToCriptoHex(valor);
-    FText = valor;
-    FCriptoBin = std::move(bin);
-    FCriptoHex = std::move(hex);
+    if (valor != FText)
+        atribui(valor, TextToCriptoBin(valor), TextToCriptoHex(valor));
 }
 
 void TEvCriptografa::setCriptoBin(const QString &valor)
 {
     if (valor == FCriptoBin)
         return;
-    QString texto = CriptoBinToText(valor);
-    QString hex = TextToCriptoHex(texto);
-    FCriptoBin = valor;
-    FText = std::move(texto);
-    FCriptoHex = std::move(hex);
+    const QString texto = CriptoBinToText(valor);
+    atribui(texto, valor, TextToCriptoHex(texto));
 }
 
 void TEvCriptografa::setCriptoHex(const QString &valor)
 {
     if (valor == FCriptoHex)
         return;
-    QString texto = CriptoHexToText(valor);
-    QString bin = TextToCriptoBin(texto);
-    FCriptoHex = valor;
-    FText = std::move(texto);
-    FCriptoBin = std::move(bin);
+    const QString texto = CriptoHexToText(valor);
+    atribui(texto, TextToCriptoBin(texto), valor);
 }

@@ -50,6 +50,7 @@ private:
     char16_t byteChave(qsizetype i) const;
     QString aplicaChave(const QString &texto) const;
     void exigeChave(const QString &texto) const;
+    void atribui(const QString &texto, const QString &bin, const QString &hex);
 
     QString FKey;
     QString FText;
