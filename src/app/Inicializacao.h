@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Mensagens.h"
+
 #include <QString>
 #include <QStringList>
-
-// The application's title: the caption of messages that carry an error's own text.
-inline const QString kTituloAplicacao = QStringLiteral("Módulo Saúde (Plano de Contas Audesp)");
 
 // Shown when the database client library cannot be loaded; the program then ends.
 extern const QString kMensagemBibliotecaAusente;

@@ -1,6 +1,9 @@
 #include "TFrmPrincipalCorvalen.h"
 
 #include "Inicializacao.h"
+#include "MensagensJanela.h"
+#include "TFrmMenuAnexos.h"
+#include "TfrmParamentros.h"
 #include "Tdm.h"
 #include "VersaoPrograma.h"
 #include "ProgramFolder.h"
@@ -153,9 +156,7 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
     SpeedButton9->setIconSize(QSize(40, 40));
     SpeedButton9->setFont(fonte(QStringLiteral("Tahoma"), 8, true));
     SpeedButton9->setStyleSheet(QStringLiteral("QToolButton { color: white; } QToolButton:disabled { color: #9cc; }"));
-    // The annex menu arrives with the Quadro screens.
-    SpeedButton9->setEnabled(false);
-    SpeedButton9->setToolTip(QStringLiteral("Os quadros ainda não estão disponíveis nesta versão."));
+    connect(SpeedButton9, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::SpeedButton9Click);
     layoutGrupo->addWidget(SpeedButton9);
     coluna->addWidget(grupo);
     coluna->addSpacing(37);
@@ -165,9 +166,11 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
 
 void TFrmPrincipalCorvalen::criaMenu()
 {
-    // The parameter screen and the conference query arrive with their own screens.
     QMenu *configuracoes = menuBar()->addMenu(QStringLiteral("     Configurações e Parâmetros    "));
-    configuracoes->addAction(QStringLiteral("     Configuração para o Quadro 2    "))->setEnabled(false);
+    QAction *quadro2 = configuracoes->addAction(QStringLiteral("     Configuração para o Quadro 2    "));
+    quadro2->setObjectName(QStringLiteral("ConfiguraoparaoQuadro21"));
+    connect(quadro2, &QAction::triggered, this, &TFrmPrincipalCorvalen::ConfiguraoparaoQuadro21Click);
+    // The conference query arrives with its own screen.
     menuBar()->addAction(QStringLiteral("  Consulta   "))->setEnabled(false);
 }
 
@@ -238,6 +241,25 @@ void TFrmPrincipalCorvalen::FormShow()
     m_paineis[2]->setText(QStringLiteral("Usuário: ") + m_argumentos.value(2));
     m_paineis[3]->setText(QStringLiteral("Versão: ") + VersaoExe());
     VersaoPlanilha = kVersaoPlanilha;
+}
+
+void TFrmPrincipalCorvalen::SpeedButton9Click()
+{
+    if (QMdiSubWindow *ativa = m_mdi->activeSubWindow(); ativa && ativa->isVisible())
+        ativa->close();
+    // Drawing is frozen while the new child turns into a maximized MDI window.
+    setUpdatesEnabled(false);
+    QMdiSubWindow *janela = m_mdi->addSubWindow(new TFrmMenuAnexos, Qt::FramelessWindowHint);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->showMaximized();
+    setUpdatesEnabled(true);
+}
+
+void TFrmPrincipalCorvalen::ConfiguraoparaoQuadro21Click()
+{
+    MensagensJanela mensagens;
+    TfrmParamentros tela(mensagens, this);
+    tela.exec();
 }
 
 void TFrmPrincipalCorvalen::SpeedButton1Click()

@@ -33,6 +33,8 @@ protected:
 
 private slots:
     void SpeedButton1Click();
+    void SpeedButton9Click();
+    void ConfiguraoparaoQuadro21Click();
 
 private:
     void FormShow();

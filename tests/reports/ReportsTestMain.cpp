@@ -1,16 +1,17 @@
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-// Reports measure text with real fonts, which needs a GUI application (offscreen in the tests).
+// Reports measure text with real fonts and the screens are widgets: an application with widgets
+// (offscreen in the tests).
 // Listing the tests, as the build does, needs none.
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    std::unique_ptr<QGuiApplication> app;
+    std::unique_ptr<QApplication> app;
     if (!testing::GTEST_FLAG(list_tests))
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
     return RUN_ALL_TESTS();
 }

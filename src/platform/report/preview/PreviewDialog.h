@@ -24,6 +24,7 @@ class PreviewDialog : public QDialog
 public:
     explicit PreviewDialog(Document document, QWidget *parent = nullptr);
 
+    const Document &document() const { return m_document; }
     int currentPage() const { return m_current; }
     int pageCount() const { return int(m_document.pages.size()); }
     double zoom() const;

@@ -1,0 +1,321 @@
+#include "TFrmQuadro.h"
+
+#include "AbreAjuda.h"
+#include "ConfiguracaoQuadro2.h"
+#include "Mensagens.h"
+#include "ModuloRelatorio.h"
+#include "ParametroQuadro2.h"
+#include "TEvDateEdit.h"
+#include "Tdm.h"
+#include "VersaoPrograma.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace {
+
+const std::vector<DiferencasTela> &todasAsTelas()
+{
+    static const std::vector<DiferencasTela> telas = {
+        {1, QStringLiteral("QUADRO 1"),
+         QStringLiteral("Receitas de Impostos\nBase de Cálculo para Aplicação em Saúde"), false,
+         QStringLiteral("::/IDH_Topic2130.htm")},
+        {2, QStringLiteral("QUADRO 2"), QStringLiteral("Relatório das Receitas Vinculadas da Saúde"), false,
+         QStringLiteral("::/IDH_Topic10.htm")},
+        {3, QStringLiteral("QUADRO 3"),
+         QStringLiteral("Despesas Orçamentárias com Recursos Próprios e Vinculados\n"
+                        "do Exercício e de Exercícios Anteriores"),
+         false, QStringLiteral("::/IDH_Topic20.htm")},
+        {5, QStringLiteral("QUADRO 5"), QStringLiteral("Aplicação dos Recursos Próprios em Saúde"), true,
+         QStringLiteral("::/IDH_Topic40.htm")},
+    };
+    return telas;
+}
+
+const QString kTeal = QStringLiteral("rgb(0,127,127)");
+const QString kIntervaloInvalido = QStringLiteral("É Necessário Informar um intervalo Válido!");
+
+// Start and end month of a reference period, by the first character of its item.
+struct MesesPeriodo
+{
+    int inicio;
+    int fim;
+};
+
+MesesPeriodo mesesDoPeriodo(bool trimestre, QChar numero)
+{
+    const int n = numero.digitValue();
+    const int meses = trimestre ? 3 : 4;
+    const int ultimo = trimestre ? 4 : 3;
+    if (n < 1 || n > ultimo)
+        throw std::invalid_argument("período de referência inexistente");
+    return {(n - 1) * meses + 1, n * meses};
+}
+
+// A date written day/month/year, read as the short date format reads it; a year that is not
+// four digits cannot be read.
+QDate converteData(const QString &texto)
+{
+    const QDate data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!data.isValid())
+        throw std::invalid_argument(("'" + texto + "' não é uma data válida").toStdString());
+    return data;
+}
+
+QString doisDigitos(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QGroupBox *grupoRadio(const QString &nome, QRadioButton *a, QRadioButton *b)
+{
+    auto *grupo = new QGroupBox;
+    grupo->setObjectName(nome);
+    QFont negrito = grupo->font();
+    negrito.setBold(true);
+    grupo->setFont(negrito);
+    auto *colunas = new QHBoxLayout(grupo);
+    colunas->addWidget(a);
+    colunas->addWidget(b);
+    return grupo;
+}
+
+} // namespace
+
+const DiferencasTela *DiferencasDaTela(int quadro)
+{
+    for (const DiferencasTela &d : todasAsTelas())
+        if (d.quadro == quadro)
+            return &d;
+    return nullptr;
+}
+
+QStringList TFrmQuadro::itensTrimestre()
+{
+    return {QStringLiteral("1 - Janeiro - Fevereiro - Março"), QStringLiteral("2 - Abril - Maio - Junho"),
+            QStringLiteral("3 - Julho -  Agosto - Setembro"), QStringLiteral("4 - Outubro - Novembro - Dezembro")};
+}
+
+QStringList TFrmQuadro::itensQuadrimestre()
+{
+    return {QStringLiteral("1 - Janeiro - Fevereiro - Março - Abril"),
+            QStringLiteral("2 - Maio - Junho - Julho -  Agosto"),
+            QStringLiteral("3 - Setembro - Outubro - Novembro - Dezembro")};
+}
+
+QDate TFrmQuadro::UltimoDiaMes(int ano, int mes)
+{
+    return (mes == 12 ? QDate(ano + 1, 1, 1) : QDate(ano, mes + 1, 1)).addDays(-1);
+}
+
+TFrmQuadro::TFrmQuadro(const DiferencasTela &diferencas, Tdm &principal, const ServicosTela &servicos,
+                       QWidget *parent)
+    : QDialog(parent), m_diferencas(diferencas), m_principal(principal), m_servicos(servicos)
+{
+    setObjectName(QStringLiteral("FrmQuadro%1").arg(diferencas.quadro));
+    setWindowTitle(diferencas.legenda);
+    if (diferencas.redimensionavel)
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint);
+    else
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto *coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 6);
+    coluna->setSpacing(6);
+
+    PnTitulo = new QLabel(diferencas.titulo);
+    PnTitulo->setObjectName(QStringLiteral("PnTitulo"));
+    PnTitulo->setAlignment(Qt::AlignCenter);
+    PnTitulo->setMinimumHeight(48);
+    PnTitulo->setStyleSheet(QStringLiteral("#PnTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                           "stop:0 rgb(0,80,80), stop:1 rgb(0,150,150)); color: rgb(204,255,204); "
+                                           "font-weight: bold; font-size: 10pt; padding: 6px 12px; }"));
+    coluna->addWidget(PnTitulo);
+
+    auto *corpo = new QVBoxLayout;
+    corpo->setContentsMargins(10, 0, 10, 0);
+    corpo->setSpacing(6);
+    coluna->addLayout(corpo);
+
+    m_trimestre = new QRadioButton(QStringLiteral("Trimestre"));
+    m_quadrimestre = new QRadioButton(QStringLiteral("Quadrimestre"));
+    m_trimestre->setChecked(true);
+    corpo->addWidget(grupoRadio(QStringLiteral("RadioPeriodo"), m_trimestre, m_quadrimestre));
+    connect(m_trimestre, &QRadioButton::toggled, this, [this](bool trimestre) { RadioPeriodoChanging(trimestre); });
+
+    corpo->addWidget(criaFaixa(QStringLiteral("Trimestre de Referência"), &PanelPeriodo));
+    PanelPeriodo->setObjectName(QStringLiteral("PanelPeriodo"));
+    cbMesRef = new QComboBox;
+    cbMesRef->setObjectName(QStringLiteral("cbMesRef"));
+    cbMesRef->addItems(itensTrimestre());
+    cbMesRef->setCurrentIndex(-1);
+    connect(cbMesRef, &QComboBox::activated, this, [this](int indice) { cbMesRefChange(indice); });
+    corpo->addWidget(cbMesRef);
+
+    corpo->addWidget(criaFaixa(QStringLiteral("Por Período")));
+    auto *datas = new QHBoxLayout;
+    evDataIni = new TEvDateEdit;
+    evDataIni->setObjectName(QStringLiteral("evDataIni"));
+    evDataFim = new TEvDateEdit;
+    evDataFim->setObjectName(QStringLiteral("evDataFim"));
+    for (TEvDateEdit *data : {evDataIni, evDataFim})
+        data->setShowButton(true);
+    datas->addWidget(evDataIni, 1);
+    datas->addWidget(new QLabel(QStringLiteral("até")));
+    datas->addWidget(evDataFim, 1);
+    corpo->addLayout(datas);
+
+    auto *r1 = new QRadioButton(QStringLiteral("R$1"));
+    auto *r1000 = new QRadioButton(QStringLiteral("R$1000"));
+    r1->setChecked(true);
+    grUnid = new QButtonGroup(this);
+    grUnid->addButton(r1, 0);
+    grUnid->addButton(r1000, 1);
+    corpo->addWidget(grupoRadio(QStringLiteral("grUnid"), r1, r1000));
+
+    auto *barra = new QHBoxLayout;
+    barra->setContentsMargins(10, 4, 10, 0);
+    spHelp = new QToolButton;
+    spHelp->setObjectName(QStringLiteral("spHelp"));
+    spHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    spHelp->hide();
+    connect(spHelp, &QToolButton::clicked, this, [this] { spHelpClick(); });
+    barra->addWidget(spHelp);
+    barra->addStretch(1);
+    BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"));
+    BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
+    BtnImprimir->setDefault(true);
+    connect(BtnImprimir, &QPushButton::clicked, this, [this] { protegido([this] { BtnImprimirClick(); }); });
+    btncancel = new QPushButton(QStringLiteral("Sair"));
+    btncancel->setObjectName(QStringLiteral("btncancel"));
+    btncancel->setAutoDefault(false);
+    connect(btncancel, &QPushButton::clicked, this, &QDialog::close);
+    barra->addWidget(BtnImprimir);
+    barra->addWidget(btncancel);
+    coluna->addLayout(barra);
+
+    const QList<QWidget *> ordem = {m_trimestre, cbMesRef, evDataIni, evDataFim, r1, BtnImprimir, btncancel};
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+    if (diferencas.redimensionavel)
+        resize(sizeHint().expandedTo(QSize(420, 0)));
+    else
+        setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+}
+
+TFrmQuadro::~TFrmQuadro() = default;
+
+QWidget *TFrmQuadro::criaFaixa(const QString &texto, QLabel **rotulo)
+{
+    auto *faixa = new QLabel(texto);
+    faixa->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: bold; padding: 3px;").arg(kTeal));
+    if (rotulo)
+        *rotulo = faixa;
+    return faixa;
+}
+
+template<typename Operacao>
+void TFrmQuadro::protegido(Operacao &&operacao)
+{
+    try {
+        operacao();
+    } catch (const std::exception &e) {
+        m_servicos.mensagens.mostra(kTituloAplicacao, QString::fromUtf8(e.what()), IconeMensagem::Erro);
+    }
+}
+
+void TFrmQuadro::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen *tela = screen())
+        move(tela->availableGeometry().center() - rect().center());
+    protegido([this] { FormShow(); });
+}
+
+void TFrmQuadro::FormShow()
+{
+    AnoExercicio = m_principal.cdsCliente().MEXER;
+    ParametroQuadro2 = ConfiguracaoQuadro2::valorParaQuadros();
+    preparaModulo();
+}
+
+void TFrmQuadro::preparaModulo()
+{
+    if (m_modulo)
+        return;
+    std::unique_ptr<TdmRelatorioQuadro> modulo = CriaModuloRelatorio(m_diferencas.quadro, m_principal);
+    if (!modulo)
+        throw std::runtime_error(
+            QStringLiteral("O relatório impresso do Quadro %1 não está disponível.").arg(m_diferencas.quadro).toStdString());
+    modulo->acrescentaVersao(VersaoPlanilha);
+    m_modulo = std::move(modulo);
+}
+
+void TFrmQuadro::done(int resultado)
+{
+    FormClose();
+    QDialog::done(resultado);
+}
+
+void TFrmQuadro::FormClose()
+{
+    m_modulo.reset();
+}
+
+void TFrmQuadro::RadioPeriodoChanging(bool trimestre)
+{
+    cbMesRef->clear();
+    cbMesRef->addItems(trimestre ? itensTrimestre() : itensQuadrimestre());
+    cbMesRef->setCurrentIndex(-1);
+    PanelPeriodo->setText(trimestre ? QStringLiteral("Trimestre de Referência")
+                                    : QStringLiteral("Quadrimestre de Referência"));
+}
+
+void TFrmQuadro::cbMesRefChange(int indice)
+{
+    if (indice < 0)
+        return;
+    protegido([this, indice] {
+        const MesesPeriodo meses = mesesDoPeriodo(m_trimestre->isChecked(), cbMesRef->itemText(indice).at(0));
+        // Both dates are read before either changes: a bad fiscal year leaves them as they were.
+        const QDate inicio = converteData(QStringLiteral("01/") + doisDigitos(meses.inicio) + QLatin1Char('/')
+                                          + AnoExercicio);
+        const QDate fim = UltimoDiaMes(inicio.year(), meses.fim);
+        evDataIni->setDateValue(inicio);
+        evDataFim->setDateValue(fim);
+    });
+}
+
+void TFrmQuadro::BtnImprimirClick()
+{
+    if (evDataIni->DateEmpty() || evDataFim->DateEmpty()) {
+        m_servicos.mensagens.mostra(QStringLiteral("Atenção"), kIntervaloInvalido, IconeMensagem::Aviso);
+        evDataIni->setFocus();
+        return;
+    }
+    preparaModulo();
+    m_modulo->grUnidIndex = grUnid->checkedId();
+    if (m_modulo->imprime(evDataIni->DateText(), evDataFim->DateText(), evDataIni->DateValue(),
+                          evDataFim->DateValue(), m_servicos.espera, m_servicos.saida))
+        return;
+    m_servicos.mensagens.mostra(QStringLiteral("Atenção"), m_modulo->MsgErro(), IconeMensagem::Aviso);
+    if (!m_modulo->ComponenteFocus().isEmpty())
+        if (auto *controle = findChild<QWidget *>(m_modulo->ComponenteFocus()))
+            controle->setFocus();
+}
+
+void TFrmQuadro::spHelpClick()
+{
+    AbreAjuda(m_diferencas.topicoAjuda, m_servicos.mensagens);
+}
