@@ -90,6 +90,7 @@ TFrmMenuAnexos::TFrmMenuAnexos(QWidget *parent)
     ListView1->setStyleSheet(QStringLiteral("QTreeWidget { background: white; }"));
     ListView1->setIconSize(QSize(16, 16));
     ListView1->header()->setSectionsMovable(false);
+    ListView1->header()->setStretchLastSection(false);
     const QIcon icone = iconeLinha();
     for (const LinhaAnexo &linha : kLinhas) {
         auto *item = new QTreeWidgetItem(ListView1, {QString::fromUtf8(linha.numero), QString::fromUtf8(linha.quadro),

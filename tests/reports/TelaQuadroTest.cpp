@@ -198,11 +198,11 @@ TEST_F(TelaQuadro, DatabaseFaultDuringTheRunIsShownAndTheScreenStaysUsable)
     EXPECT_TRUE(tela->isVisible());
     EXPECT_TRUE(saida.recebidos.empty());
 
-    // Quadro 2 needs no RECTAB: the same screen kind goes on working.
-    auto outra = abre(2);
-    escolhe(*outra, true, 0);
-    QTest::mouseClick(filho<QPushButton>(*outra, "BtnImprimir"), Qt::LeftButton);
-    EXPECT_EQ(saida.recebidos.size(), 1u);
+    // The screen answers as before.
+    escolhe(*tela, false, 2);
+    EXPECT_EQ(data(*tela, "evDataIni"), QDate(2020, 9, 1));
+    QTest::mouseClick(filho<QPushButton>(*tela, "BtnImprimir"), Qt::LeftButton);
+    EXPECT_EQ(mensagens.mostradas.size(), 2u);
 }
 
 TEST_F(TelaQuadro, ShowingReadsTheQuadro2SettingAndTheScreensDifferences)
@@ -236,7 +236,7 @@ TEST_F(TelaQuadro, ShowingReadsTheQuadro2SettingAndTheScreensDifferences)
 
 TEST_F(TelaQuadro, HelpWithoutTheHelpFileWarnsAndDoesNothingElse)
 {
-    auto tela = abre(3);
+    auto tela = abre(2);
     filho<QToolButton>(*tela, "spHelp")->click();
     ASSERT_EQ(mensagens.mostradas.size(), 1u);
     EXPECT_EQ(mensagens.mostradas[0].titulo, "Arquivo de Ajuda");
