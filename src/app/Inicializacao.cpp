@@ -2,9 +2,12 @@
 
 #include "TFrmPrincipalCorvalen.h"
 #include "Mensagens.h"
+#include "MostraErro.h"
 #include "TdmBase.h"
 #include "TdmNewLog.h"
 #include "Tdm.h"
+#include "TfrmAppException.h"
+#include "TfrmVantorModulo.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -45,6 +48,8 @@ int Inicializa(const QStringList &argumentos, Mensagens &mensagens)
         return 1;
     }
     TFrmPrincipalCorvalen principal(argumentos);
+    TfrmAppException excecoes(mensagens);
+    frmAppException = &excecoes;
     // Created after the main window, as in the suite's other modules; no screen of this module asks
     // the log to write, but it is connected and ready.
     TdmBase base;
@@ -52,13 +57,24 @@ int Inicializa(const QStringList &argumentos, Mensagens &mensagens)
     TdmNewLog log;
     log.setConexaoProjeto(&dm->Conexao());
     dmNewLog = &log;
+    // Nothing here asks the main module for the session; a session setting of the wrong form
+    // is reported and the module goes on without the form.
+    std::unique_ptr<TfrmVantorModulo> sessao;
+    try {
+        sessao = std::make_unique<TfrmVantorModulo>(argumentos, mensagens);
+        frmVantorModulo = sessao.get();
+    } catch (const std::exception &e) {
+        MostraErro(e, &principal);
+    }
     // Without a window manager "maximized" means nothing; the screen's size is the same thing.
     principal.setGeometry(principal.screen()->availableGeometry());
     principal.showMaximized();
 
     const int codigo = QApplication::exec();
+    frmVantorModulo = nullptr;
     dmNewLog = nullptr;
     dmBase = nullptr;
+    frmAppException = nullptr;
     dm = nullptr;
     return codigo;
 }

@@ -37,6 +37,12 @@ Tdm::Tdm() : m_conexao(preparaEConecta()), cdsClasse(*m_conexao), qrAtualiza(*m_
 
 Tdm::~Tdm() = default;
 
+void Tdm::ReabreConexao()
+{
+    std::unique_ptr<fb::Attachment> nova = conecta(CaminhoBaseDados());
+    *m_conexao = std::move(*nova);
+}
+
 bool Tdm::TestaBase(const QString &nomeArquivo, const QString &tipo)
 {
     try {

@@ -52,6 +52,10 @@ public:
     static bool BibliotecaClienteDisponivel();
 
     fb::Attachment &Conexao() { return *m_conexao; }
+    // Closes Conexao and opens it again with the usual set-up (TELV.INI read anew), in place, so
+    // everything holding it keeps a valid reference. The new attachment is made first: when that
+    // fails, the error propagates and the old one is left as it was.
+    void ReabreConexao();
     // The previous year's connection settings, prepared on request and never opened here.
     static fb::AttachSettings ConexaoAnt();
 

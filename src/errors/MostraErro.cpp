@@ -1,0 +1,34 @@
+#include "MostraErro.h"
+
+#include "TfrmAppException.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
+
+namespace {
+
+void mostraSemTela(const std::exception &e, QWidget *pai)
+{
+    QMessageBox::critical(pai, QApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
+}
+
+} // namespace
+
+void MostraErro(const std::exception &e, QWidget *pai) noexcept
+{
+    try {
+        if (!frmAppException) {
+            mostraSemTela(e, pai);
+            return;
+        }
+        try {
+            frmAppException->AppException(pai, e);
+        } catch (const std::exception &falhaAoReabrir) {
+            // A second reopening would only fail the same way.
+            frmAppException->MostraMensagem(falhaAoReabrir);
+        }
+    } catch (...) {
+        qCritical("Falha ao mostrar um erro: %s", e.what());
+    }
+}

@@ -1,0 +1,3 @@
+#include "ValoresSessao.h"
+
+ValoresSessao Sessao;
