@@ -1,7 +1,7 @@
 #include "TFrmPrincipalCorvalen.h"
 
 #include "Inicializacao.h"
-#include "MensagensJanela.h"
+#include "MostraErro.h"
 #include "TEvFocusColor.h"
 #include "TFrmMenuAnexos.h"
 #include "TfrmParamentros.h"
@@ -242,8 +242,7 @@ void TFrmPrincipalCorvalen::FormShow()
     try {
         m_paineis[1]->setText(dm ? dm->cdsCliente().CLNT1 : QString());
     } catch (const std::exception &e) {
-        // The platform's default handling: the error's own text under the application's title.
-        QMessageBox::critical(this, kTituloAplicacao, QString::fromUtf8(e.what()));
+        MostraErro(e, this);
         return;
     }
     m_paineis[2]->setText(QStringLiteral("Usuário: ") + m_argumentos.value(2));
@@ -265,8 +264,7 @@ void TFrmPrincipalCorvalen::SpeedButton9Click()
 
 void TFrmPrincipalCorvalen::ConfiguraoparaoQuadro21Click()
 {
-    MensagensJanela mensagens;
-    TfrmParamentros tela(mensagens, this);
+    TfrmParamentros tela(this);
     tela.exec();
 }
 

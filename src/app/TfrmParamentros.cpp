@@ -1,7 +1,7 @@
 #include "TfrmParamentros.h"
 
 #include "ConfiguracaoQuadro2.h"
-#include "Mensagens.h"
+#include "MostraErro.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TfrmParamentros::TfrmParamentros(Mensagens &mensagens, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mensagens(mensagens)
+TfrmParamentros::TfrmParamentros(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmParamentros"));
     setWindowTitle(QStringLiteral("Parâmetros"));
@@ -65,7 +65,7 @@ void TfrmParamentros::FormShow()
     try {
         gravado = ConfiguracaoQuadro2::valorGravado();
     } catch (const std::exception &e) {
-        m_mensagens.mostra(kTituloAplicacao, QString::fromUtf8(e.what()), IconeMensagem::Erro);
+        MostraErro(e, this);
     }
     // Only an upper-case "O" (or nothing) means the budget.
     (gravado.isEmpty() || gravado == QLatin1String("O") ? m_orcamento : m_cronograma)->setChecked(true);
@@ -76,7 +76,7 @@ void TfrmParamentros::Button1Click()
     try {
         ConfiguracaoQuadro2::grava(m_orcamento->isChecked() ? QStringLiteral("O") : QStringLiteral("C"));
     } catch (const std::exception &e) {
-        m_mensagens.mostra(kTituloAplicacao, QString::fromUtf8(e.what()), IconeMensagem::Erro);
+        MostraErro(e, this);
         return;
     }
     accept();

@@ -2,18 +2,18 @@
 
 #include <QDialog>
 
-class Mensagens;
 class QRadioButton;
 
 // The Quadro 2 parameter screen: where the forecast of Quadro 2 comes from. Shows the stored
 // choice and stores the selected one on every exit through "Sair"; the screen has no other way
-// out. A file that cannot be written is reported and the screen stays open.
+// out. A file that cannot be written is reported through the exception screen and the screen
+// stays open.
 class TfrmParamentros : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TfrmParamentros(Mensagens &mensagens, QWidget *parent = nullptr);
+    explicit TfrmParamentros(QWidget *parent = nullptr);
 
     QRadioButton *porOrcamento() const { return m_orcamento; }
     QRadioButton *porCronograma() const { return m_cronograma; }
@@ -27,7 +27,6 @@ private:
     void FormShow();
     void Button1Click();
 
-    Mensagens &m_mensagens;
     QRadioButton *m_orcamento = nullptr;
     QRadioButton *m_cronograma = nullptr;
 };

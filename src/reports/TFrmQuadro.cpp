@@ -2,7 +2,9 @@
 
 #include "AbreAjuda.h"
 #include "ConfiguracaoQuadro2.h"
+#include "ErroConversao.h"
 #include "Mensagens.h"
+#include "MostraErro.h"
 #include "ModuloRelatorio.h"
 #include "ParametroQuadro2.h"
 #include "TEvDateEdit.h"
@@ -68,7 +70,7 @@ QDate converteData(const QString &texto)
 {
     const QDate data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
     if (!data.isValid())
-        throw std::invalid_argument(("'" + texto + "' não é uma data válida").toStdString());
+        throw ErroConversao(QLatin1Char('\'') + texto + QStringLiteral("' não é uma data válida"));
     return data;
 }
 
@@ -235,7 +237,7 @@ void TFrmQuadro::protegido(Operacao &&operacao)
     try {
         operacao();
     } catch (const std::exception &e) {
-        m_servicos.mensagens.mostra(kTituloAplicacao, QString::fromUtf8(e.what()), IconeMensagem::Erro);
+        MostraErro(e, this);
     }
 }
 

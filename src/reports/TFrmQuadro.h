@@ -47,7 +47,7 @@ struct ServicosTela
 // reference quarter or four-month period that fills the two dates, the value scale, and
 // "&Imprimir", which runs the Quadro's report data module. The screen owns that module from its
 // first show until it closes, so the Quadro's result lives as long as the screen. Every fault of
-// an operation is caught here and shown; the screen stays open.
+// an operation is caught here and shown through the exception screen; the screen stays open.
 class TFrmQuadro : public QDialog
 {
     Q_OBJECT

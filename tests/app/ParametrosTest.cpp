@@ -1,5 +1,6 @@
 #include "AnoFiscalTeste.h"
 #include "MensagensAnotadas.h"
+#include "TfrmAppException.h"
 #include "TfrmParamentros.h"
 
 #include <QDir>
@@ -14,7 +15,11 @@ namespace {
 class Parametros : public ::testing::Test, public AnoFiscalTeste
 {
 protected:
+    Parametros() { frmAppException = &excecoes; }
+    ~Parametros() override { frmAppException = nullptr; }
+
     MensagensAnotadas mensagens;
+    TfrmAppException excecoes{mensagens};
 };
 
 TEST_F(Parametros, ShowsTheStoredChoiceAndStoresTheSelectedOneOnSair)
@@ -35,7 +40,7 @@ TEST_F(Parametros, ShowsTheStoredChoiceAndStoresTheSelectedOneOnSair)
         SCOPED_TRACE(c.gravado ? c.gravado : "(sem chave)");
         if (c.gravado) // the first case finds the file without the key
             ini().writeString("MERIVON", "QUADRO2", c.gravado);
-        TfrmParamentros tela(mensagens);
+        TfrmParamentros tela;
         tela.show();
         EXPECT_EQ(tela.windowTitle(), "Parâmetros");
         EXPECT_EQ(tela.porOrcamento()->isChecked(), c.mostraOrcamento);
@@ -56,7 +61,7 @@ TEST_F(Parametros, ShowsTheStoredChoiceAndStoresTheSelectedOneOnSair)
 TEST_F(Parametros, WritingKeepsTheRestOfTheSharedFile)
 {
     const QString antes = ini().readString("TELV", "Caminho_Base_Dados");
-    TfrmParamentros tela(mensagens);
+    TfrmParamentros tela;
     tela.show();
     QTest::mouseClick(tela.findChild<QPushButton *>("Button1"), Qt::LeftButton);
     EXPECT_EQ(ini().readString("TELV", "Caminho_Base_Dados"), antes);
@@ -65,7 +70,7 @@ TEST_F(Parametros, WritingKeepsTheRestOfTheSharedFile)
 
 TEST_F(Parametros, FileThatCannotBeWrittenIsReportedAndTheScreenStaysOpen)
 {
-    TfrmParamentros tela(mensagens);
+    TfrmParamentros tela;
     tela.show();
     // The file turns into a folder behind the screen's back: no one can write it, not even root.
     const QString arquivo = pasta() + "TELV.INI";

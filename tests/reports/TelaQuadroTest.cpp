@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "TEvDateEdit.h"
 #include "TFrmQuadro.h"
+#include "TfrmAppException.h"
 #include "Tdm.h"
 #include "TdmRelatorioQuadro.h"
 #include "VersaoPrograma.h"
@@ -25,7 +26,9 @@ protected:
     TelaQuadro()
     {
         insereLancamentos(db, {{"621200000", "11130311", QDate(2020, 3, 10), 1, "0.00", "1234.50"}});
+        frmAppException = &excecoes;
     }
+    ~TelaQuadro() override { frmAppException = nullptr; }
 
     std::unique_ptr<TFrmQuadro> abre(int quadro)
     {
@@ -63,6 +66,7 @@ protected:
     Tdm principal;
     SemTelaEspera espera;
     MensagensAnotadas mensagens;
+    TfrmAppException excecoes{mensagens};
     DocumentosRecebidos saida;
 };
 
@@ -128,7 +132,9 @@ TEST_F(TelaQuadro, FiscalYearThatIsNotFourDigitsIsReportedAndNoDateChanges)
     EXPECT_EQ(tela->AnoExercicio, "20");
     escolhe(*tela, true, 0);
     ASSERT_EQ(mensagens.mostradas.size(), 1u);
-    EXPECT_EQ(mensagens.mostradas[0].texto, "'01/01/20' não é uma data válida");
+    EXPECT_EQ(mensagens.mostradas[0].texto,
+              "Data ou Número Inválido. Verifique se os dados digitados estão dentro da faixa permitida! "
+              "O seguinte Erro Ocorreu:'01/01/20' não é uma data válida");
     EXPECT_TRUE(filho<TEvDateEdit>(*tela, "evDataIni")->DateEmpty());
     EXPECT_TRUE(filho<TEvDateEdit>(*tela, "evDataFim")->DateEmpty());
     EXPECT_TRUE(tela->isVisible());
@@ -193,7 +199,6 @@ TEST_F(TelaQuadro, DatabaseFaultDuringTheRunIsShownAndTheScreenStaysUsable)
     escolhe(*tela, true, 0);
     QTest::mouseClick(filho<QPushButton>(*tela, "BtnImprimir"), Qt::LeftButton);
     ASSERT_EQ(mensagens.mostradas.size(), 1u);
-    EXPECT_EQ(mensagens.mostradas[0].titulo, kTituloAplicacao);
     EXPECT_TRUE(mensagens.mostradas[0].texto.contains("RECTAB")) << mensagens.mostradas[0].texto.toStdString();
     EXPECT_TRUE(tela->isVisible());
     EXPECT_TRUE(saida.recebidos.empty());
