@@ -4,6 +4,8 @@
 #include "Tdm.h"
 #include "TdmQuadro1.h"
 #include "TdmQuadro2.h"
+#include "TdmQuadro3.h"
+#include "TdmQuadro5.h"
 #include "VersaoPrograma.h"
 
 namespace {
@@ -21,6 +23,80 @@ protected:
     SemTelaEspera espera;
     DocumentosRecebidos saida;
 };
+
+TEST_F(Imprime, Quadro3PrintsTheComputedLinesInTheChosenScaleWithTheVersion)
+{
+    insereDespesasExemplo(db);
+    struct Caso
+    {
+        int grUnidIndex;
+        QString unidade;
+        QStringList total;
+    };
+    const Caso casos[] = {{0, "R$ 1", {"TOTAL:", "-500,00", "1.234.067,89", "300,00", "200,00", "100,00"}},
+                          {1, "R$ 1000", {"TOTAL:", "-0,50", "1.234,07", "0,30", "0,20", "0,10"}}};
+    Tdm principal;
+    TdmQuadro3 modulo(principal);
+    modulo.acrescentaVersao(kVersaoPlanilha);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.unidade.toStdString());
+        modulo.grUnidIndex = c.grUnidIndex;
+        ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
+        const rpt::Document &doc = saida.recebidos.back();
+        ASSERT_EQ(doc.pages.size(), 1u);
+        const rpt::Page &p = doc.pages.front();
+        const QStringList t = textos(p);
+        for (const QString &esperado :
+             {kPeriodo, QStringLiteral("Anexo III"), c.unidade,
+              QStringLiteral("Despesas com Saúde  -  (Layout de acordo com Quadro 3 - AUDESP) - Zidirivu Dozuz Versão 2020")})
+            EXPECT_TRUE(t.contains(esperado)) << esperado.toStdString();
+        const rpt::TextItem *total = item(p, "TOTAL:");
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(linhaDe(p, *total), c.total);
+        // The line, its earmark code, source group, subfunction and section: five prints of each amount.
+        EXPECT_EQ(itens(p, c.total[2]).size(), 6u);
+        EXPECT_EQ(modulo.cdsQ3().rowCount(), 1);
+    }
+}
+
+TEST_F(Imprime, Quadro3WithoutHealthExpensesIsTheBlankNoDataPage)
+{
+    insereLancamentos(db, {{"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "10.00"}});
+    Tdm principal;
+    TdmQuadro3 modulo(principal);
+    ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
+    ASSERT_EQ(saida.recebidos.size(), 1u);
+    const rpt::Document &doc = saida.recebidos.front();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_EQ(textos(doc), QStringList({"Nenhum registro encontrado."}));
+    EXPECT_EQ(modulo.cdsQ3().rowCount(), 0);
+}
+
+TEST_F(Imprime, Quadro5WithoutRevenuesPrintsItsValuesAndEmptyPercentageCells)
+{
+    insereDespesasExemplo(db);
+    Tdm principal;
+    TdmQuadro5 modulo(principal);
+    ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
+    const rpt::Document &doc = saida.recebidos.back();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const rpt::Page &p = doc.pages.front();
+    const std::vector<QStringList> linhas = {
+        {"Próprias", "0,00", "0,00"},
+        {"Total", "0,00", "0,00"},
+        {"DESP. TOTAL C/ REC. PRÓPRIOS", "1.234.067,89", "300,00", "200,00", "100,00"},
+        {"(-) Despesas com Aposentadoras - (3190.01)", "0,00", "0,00", "0,00"},
+        {"DESPESA LÍQUIDA DA SAÚDE", "300,00", "200,00", "100,00"},
+    };
+    for (const QStringList &l : linhas) {
+        const rpt::TextItem *titulo = item(p, l.front());
+        ASSERT_NE(titulo, nullptr);
+        EXPECT_EQ(linhaDe(p, *titulo), l);
+    }
+    EXPECT_TRUE(modulo.cdsQ5C().value(0, "EMPENHADO_PER").isNull());
+    EXPECT_EQ(modulo.cdsQ5A().rowCount(), 3);
+    EXPECT_EQ(modulo.cdsQ5B().rowCount(), 1);
+}
 
 TEST_F(Imprime, RunPrintsPeriodClientScaleAndVersionOverTheComputedTable)
 {
