@@ -132,6 +132,16 @@ long picoMegabytes()
     return uso.ru_maxrss / 1024; // kilobytes on Linux
 }
 
+// Processor time of the whole run, user and system: on a busy shared machine the wall clock
+// also counts the time spent waiting for a processor.
+long long cpuMs()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    const auto msDe = [](const timeval &t) { return static_cast<long long>(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+    return msDe(uso.ru_utime) + msDe(uso.ru_stime);
+}
+
 long long ms(qint64 v)
 {
     return static_cast<long long>(v);
@@ -182,6 +192,7 @@ int main(int argc, char **argv)
     std::printf("layout               %lld ms\n", ms(layoutMs));
     std::printf("pdf write            %lld ms\n", ms(pdfMs));
     std::printf("total                %lld ms (target < 3000)\n", ms(totalMs));
+    std::printf("cpu (user+system)    %lld ms, start-up included\n", cpuMs());
     std::printf("pdf size             %lld KB\n", static_cast<long long>(QFileInfo(arquivo).size() / 1024));
     std::printf("peak memory (maxrss) %ld MB (target < 300)\n", picoMegabytes());
     return 0;

@@ -1,5 +1,6 @@
 #include "PdfWriter.h"
 
+#include "HeapPad.h"
 #include "PagePainter.h"
 #include "PaperLayout.h"
 #include "ReportError.h"
@@ -26,6 +27,7 @@ void writePdf(const Document &document, const QString &path)
     writer.setPageLayout(paperLayout(document.paper));
     writer.setTitle(document.title);
     writer.setCreator(QCoreApplication::applicationName());
+    keepHeapPad();
     QPainter painter;
     if (!painter.begin(&writer))
         throw failure;

@@ -1,5 +1,6 @@
 #include "ReportPrinting.h"
 
+#include "HeapPad.h"
 #include "PagePainter.h"
 #include "PaperLayout.h"
 #include "ReportError.h"
@@ -27,6 +28,7 @@ void printDocument(const Document &document, QPrinter &printer)
         last = std::min(pageCount, printer.toPage() > 0 ? printer.toPage() : pageCount);
     }
 
+    keepHeapPad();
     QPainter painter;
     if (!painter.begin(&printer))
         throw ReportError(QStringLiteral("Não foi possível iniciar a impressão."));
