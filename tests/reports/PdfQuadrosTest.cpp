@@ -189,8 +189,67 @@ TEST_F(PdfQuadros, UnwritablePdfIsAFailureWithItsMessageAndNothingWritten)
     EXPECT_TRUE(QDir(pasta()).entryList({"*.pdf*", "*relatorio*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
-// The demo fiscal year, as ./run prints it: the report's figures are the command's table.
-TEST(PdfDemo, ReportsOfTheDemoYearShowTheTableTheCommandComputes)
+QJsonArray linhasDaTabela(const QJsonObject &tabelas, const QString &nome)
+{
+    return tabelas[nome].toObject()["rows"].toArray();
+}
+
+QString valorImpresso(const QJsonValue &v, const QString &formato = QStringLiteral("#,0.00;-#,0.00"))
+{
+    return rpt::formatValue(v.toDouble(), formato);
+}
+
+// A caption followed by the sums of the columns [primeira, primeira + quantas) over every row.
+QString linhaDeSomas(const QString &rotulo, const QJsonArray &linhas, int primeira, int quantas)
+{
+    QStringList texto = {rotulo};
+    for (int c = primeira; c < primeira + quantas; ++c) {
+        double soma = 0.0;
+        for (const QJsonValue &l : linhas)
+            soma += l.toArray()[c].toDouble();
+        texto << valorImpresso(soma);
+    }
+    return texto.join(' ');
+}
+
+// What each report must print, read from the tables the command computed.
+QStringList esperadoQuadro1(const QJsonObject &t)
+{
+    const QJsonArray ultima = linhasDaTabela(t, "cdsQ1").last().toArray();
+    return {"TOTAL DE RECEITAS " + valorImpresso(ultima[4]) + ' ' + valorImpresso(ultima[5]) + ' ' +
+            valorImpresso(ultima[6])};
+}
+
+QStringList esperadoQuadro2(const QJsonObject &t)
+{
+    return {linhaDeSomas("TOTAL:", linhasDaTabela(t, "cdsQ2"), 10, 3)};
+}
+
+QStringList esperadoQuadro3(const QJsonObject &t)
+{
+    return {linhaDeSomas("TOTAL:", linhasDaTabela(t, "cdsQ3"), 14, 5)};
+}
+
+// The three revenue rows and their total; each application row with its values and shares.
+QStringList esperadoQuadro5(const QJsonObject &t)
+{
+    const QJsonArray receitas = linhasDaTabela(t, "cdsQ5A");
+    QStringList esperado;
+    for (const QJsonValue &l : receitas)
+        esperado << l.toArray()[3].toString() + ' ' + valorImpresso(l.toArray()[4]) + ' ' + valorImpresso(l.toArray()[5]);
+    esperado << linhaDeSomas("Total", receitas, 4, 2);
+    for (const QJsonValue &l : linhasDaTabela(t, "cdsQ5C")) {
+        QStringList linha = {l.toArray()[4].toString()};
+        for (int c = 5; c <= 12; ++c)
+            if (!l.toArray()[c].isNull())
+                linha << valorImpresso(l.toArray()[c], c % 2 == 0 ? QStringLiteral("0.00 %") : QStringLiteral("#,0.00;-#,0.00"));
+        esperado << linha.join(' ');
+    }
+    return esperado;
+}
+
+// The demo fiscal year, as ./run prints it: the report's figures are the command's tables.
+TEST(PdfDemo, ReportsOfTheDemoYearShowTheTablesTheCommandComputes)
 {
     QTemporaryDir pasta;
     demo::DemoOptions opcoes;
@@ -199,39 +258,34 @@ TEST(PdfDemo, ReportsOfTheDemoYearShowTheTableTheCommandComputes)
     demo::DemoDatabase::create(pasta.path(), opcoes);
     const QString config = pasta.path() + "/";
 
-    for (const QString quadro : {"1", "2"}) {
-        SCOPED_TRACE(quadro.toStdString());
-        const QString arquivo = config + "Quadro" + quadro + ".pdf";
-        const Execucao r = quadros({quadro, "--fim", "31/03/2020", "--inicio", "01/01/2020", "--pdf", arquivo,
+    struct Caso
+    {
+        QString quadro;
+        QString anexo;
+        QStringList (*esperado)(const QJsonObject &tabelas);
+    };
+    const Caso casos[] = {{"1", "Anexo I", esperadoQuadro1},
+                          {"2", "Anexo II", esperadoQuadro2},
+                          {"3", "Anexo III", esperadoQuadro3},
+                          {"5", "Anexo V", esperadoQuadro5}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.quadro.toStdString());
+        const QString arquivo = config + "Quadro" + c.quadro + ".pdf";
+        const Execucao r = quadros({c.quadro, "--fim", "31/03/2020", "--inicio", "01/01/2020", "--pdf", arquivo,
                                     "--formato", "json", "--config", config});
         ASSERT_EQ(r.codigo, 0) << r.erros.toStdString();
         const QString texto = textoPdf(arquivo);
         const QStringList linhas = texto.split('\n');
         EXPECT_TRUE(linhas.contains(demo::ClientRecord::entityName)) << texto.toStdString();
         EXPECT_TRUE(texto.contains("Período: 01/01/2020 até 31/03/2020"));
-        // The annex label ends the address line.
-        const QString anexo = quadro == "1" ? " Anexo I" : " Anexo II";
-        EXPECT_EQ(linhas.filter(QRegularExpression(QRegularExpression::escape(anexo) + "$")).size(),
-                  linhas.filter("Página ").size());
+        // The annex label ends the address line of every page.
+        EXPECT_EQ(linhas.filter(QRegularExpression(" " + c.anexo + "$")).size(), linhas.filter("Página ").size());
 
-        // Totals: Quadro 1's last row; for Quadro 2 the sums of its rows, on the "TOTAL:" line.
-        const QJsonArray tabela = QJsonDocument::fromJson(r.saida.toUtf8())
-                                      .object()["tables"]
-                                      .toObject()["cdsQ" + quadro]
-                                      .toObject()["rows"]
-                                      .toArray();
-        ASSERT_FALSE(tabela.isEmpty());
-        const int primeiraColunaValor = quadro == "1" ? 4 : 10;
-        double somas[3] = {0, 0, 0};
-        for (const QJsonValue &linha : tabela)
-            for (int i = 0; i < 3; ++i)
-                somas[i] += linha.toArray()[primeiraColunaValor + i].toDouble();
-        const QJsonArray ultima = tabela.last().toArray();
-        QStringList total = {quadro == "1" ? QStringLiteral("TOTAL DE RECEITAS") : QStringLiteral("TOTAL:")};
-        for (int i = 0; i < 3; ++i)
-            total << rpt::formatValue(quadro == "1" ? ultima[primeiraColunaValor + i].toDouble() : somas[i],
-                                      "#,0.00;-#,0.00");
-        EXPECT_TRUE(linhas.contains(total.join(' '))) << total.join(' ').toStdString() << "\n" << texto.toStdString();
+        const QJsonObject tabelas = QJsonDocument::fromJson(r.saida.toUtf8()).object()["tables"].toObject();
+        const QStringList esperado = c.esperado(tabelas);
+        ASSERT_FALSE(esperado.isEmpty());
+        for (const QString &e : esperado)
+            EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
 
         // Every page carries the page indication of the same page count.
         const QRegularExpression indicacao("Página (\\d+) de (\\d+)");
