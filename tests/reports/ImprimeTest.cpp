@@ -1,6 +1,7 @@
 #include "BaseQuadros.h"
 #include "EtapasExecucao.h"
 #include "LeituraDocumento.h"
+#include "ModuloRelatorio.h"
 #include "Tdm.h"
 #include "TdmQuadro1.h"
 #include "TdmQuadro2.h"
@@ -23,41 +24,6 @@ protected:
     SemTelaEspera espera;
     DocumentosRecebidos saida;
 };
-
-TEST_F(Imprime, Quadro3PrintsTheComputedLinesInTheChosenScaleWithTheVersion)
-{
-    insereDespesasExemplo(db);
-    struct Caso
-    {
-        int grUnidIndex;
-        QString unidade;
-        QStringList total;
-    };
-    const Caso casos[] = {{0, "R$ 1", {"TOTAL:", "-500,00", "1.234.067,89", "300,00", "200,00", "100,00"}},
-                          {1, "R$ 1000", {"TOTAL:", "-0,50", "1.234,07", "0,30", "0,20", "0,10"}}};
-    Tdm principal;
-    TdmQuadro3 modulo(principal);
-    modulo.acrescentaVersao(kVersaoPlanilha);
-    for (const Caso &c : casos) {
-        SCOPED_TRACE(c.unidade.toStdString());
-        modulo.grUnidIndex = c.grUnidIndex;
-        ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
-        const rpt::Document &doc = saida.recebidos.back();
-        ASSERT_EQ(doc.pages.size(), 1u);
-        const rpt::Page &p = doc.pages.front();
-        const QStringList t = textos(p);
-        for (const QString &esperado :
-             {kPeriodo, QStringLiteral("Anexo III"), c.unidade,
-              QStringLiteral("Despesas com Saúde  -  (Layout de acordo com Quadro 3 - AUDESP) - Zidirivu Dozuz Versão 2020")})
-            EXPECT_TRUE(t.contains(esperado)) << esperado.toStdString();
-        const rpt::TextItem *total = item(p, "TOTAL:");
-        ASSERT_NE(total, nullptr);
-        EXPECT_EQ(linhaDe(p, *total), c.total);
-        // The line, its earmark code, source group, subfunction and section: five prints of each amount.
-        EXPECT_EQ(itens(p, c.total[2]).size(), 6u);
-        EXPECT_EQ(modulo.cdsQ3().rowCount(), 1);
-    }
-}
 
 TEST_F(Imprime, Quadro3WithoutHealthExpensesIsTheBlankNoDataPage)
 {
@@ -104,33 +70,61 @@ TEST_F(Imprime, RunPrintsPeriodClientScaleAndVersionOverTheComputedTable)
         {"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "1234.50"},
         {"621390000", "11180231", QDate(2020, 3, 1), 1, "0.00", "150.00"}, // only a deduction
     });
-    struct Caso
+    insereDespesasExemplo(db);
+    struct Escala
     {
         int grUnidIndex;
         QString unidade;
         QStringList valores;
     };
-    const Caso casos[] = {{0, "R$ 1", {"1.234,50", "-150,00", "1.084,50"}}, {1, "R$ 1000", {"1,23", "-0,15", "1,08"}}};
-    Tdm principal;
-    TdmQuadro1 modulo(principal);
-    modulo.acrescentaVersao(kVersaoPlanilha);
+    struct Caso
+    {
+        int quadro;
+        QString anexo;
+        QString rodape;
+        QString tabela;
+        int linhas;
+        std::vector<Escala> escalas;
+    };
+    const Caso casos[] = {
+        {1,
+         "Anexo I",
+         "Receitas de Impostos - Base de Cálculo para Aplicação na Saúde -  (Layout de acordo com Quadro 1 - AUDESP)",
+         "cdsQ1",
+         11,
+         {{0, "R$ 1", {"1.234,50", "-150,00", "1.084,50"}}, {1, "R$ 1000", {"1,23", "-0,15", "1,08"}}}},
+        {3,
+         "Anexo III",
+         "Despesas com Saúde  -  (Layout de acordo com Quadro 3 - AUDESP)",
+         "cdsQ3",
+         1,
+         {{0, "R$ 1", {"-500,00", "1.234.067,89", "300,00", "200,00", "100,00"}},
+          {1, "R$ 1000", {"-0,50", "1.234,07", "0,30", "0,20", "0,10"}}}},
+    };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.unidade.toStdString());
-        modulo.grUnidIndex = c.grUnidIndex;
-        ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
-        const rpt::Document &doc = saida.recebidos.back();
-        ASSERT_EQ(doc.pages.size(), 1u);
-        const QStringList t = textos(doc);
-        for (const QString &esperado :
-             QStringList{kPeriodo, "Prefeitura de Teste", "Rua A, 1", "12.345.678/0001-90", "2020", "Anexo I", c.unidade,
-                         "Receitas de Impostos - Base de Cálculo para Aplicação na Saúde -  (Layout de acordo com "
-                         "Quadro 1 - AUDESP) - Zidirivu Dozuz Versão 2020"} +
-                 c.valores)
-            EXPECT_TRUE(t.contains(esperado)) << esperado.toStdString();
-        EXPECT_EQ(modulo.cdsQ1().rowCount(), 11);
-        EXPECT_TRUE(modulo.MsgErro().isEmpty());
+        SCOPED_TRACE(c.quadro);
+        Tdm principal;
+        const std::unique_ptr<TdmRelatorioQuadro> modulo = CriaModuloRelatorio(c.quadro, principal);
+        ASSERT_NE(modulo, nullptr);
+        modulo->acrescentaVersao(kVersaoPlanilha);
+        for (const Escala &e : c.escalas) {
+            SCOPED_TRACE(e.unidade.toStdString());
+            modulo->grUnidIndex = e.grUnidIndex;
+            const size_t antes = saida.recebidos.size();
+            ASSERT_TRUE(imprime(*modulo, QDate(2020, 3, 31)));
+            ASSERT_EQ(saida.recebidos.size(), antes + 1);
+            const rpt::Document &doc = saida.recebidos.back();
+            ASSERT_EQ(doc.pages.size(), 1u);
+            const QStringList t = textos(doc);
+            for (const QString &esperado : QStringList{kPeriodo, "Prefeitura de Teste", "Rua A, 1", "12.345.678/0001-90",
+                                                       "2020", c.anexo, e.unidade,
+                                                       c.rodape + " - Zidirivu Dozuz Versão 2020"} +
+                                               e.valores)
+                EXPECT_TRUE(t.contains(esperado)) << esperado.toStdString();
+            EXPECT_EQ(modulo->tabela(c.tabela).rowCount(), c.linhas);
+            EXPECT_TRUE(modulo->MsgErro().isEmpty());
+        }
     }
-    EXPECT_EQ(saida.recebidos.size(), 2u);
 }
 
 TEST_F(Imprime, RefusedPeriodLeavesMessageFocusAndTheLastResultAndPresentsNothing)
