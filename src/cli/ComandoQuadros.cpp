@@ -1,7 +1,6 @@
 #include "ComandoQuadros.h"
 
 #include "ConfiguracaoQuadro2.h"
-#include "DiferencasQuadro.h"
 #include "ErroConfiguracao.h"
 #include "EscritaTabelas.h"
 #include "EtapasExecucao.h"
@@ -14,6 +13,7 @@
 #include "ProgramFolder.h"
 #include "ReportError.h"
 #include "Tdm.h"
+#include "VersaoPrograma.h"
 
 #include <memory>
 
@@ -40,13 +40,6 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         erros << erroUso << '\n' << OpcoesQuadros::uso() << '\n';
         return SaidaUsoInvalido;
     }
-    if (!opcoes->pdf.isEmpty() && !DiferencasDoQuadro(opcoes->quadro)) {
-        erros << QStringLiteral("O relatório impresso do Quadro %1 ainda não está disponível: "
-                                "use a saída em tabela, sem --pdf.")
-                     .arg(opcoes->quadro)
-              << '\n';
-        return SaidaUsoInvalido;
-    }
     if (!opcoes->config.isEmpty())
         SetProgramFolder(opcoes->config);
 
@@ -70,6 +63,7 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         } else {
             modulo = CriaModuloRelatorio(opcoes->quadro, base);
             modulo->grUnidIndex = opcoes->escala == 1 ? 0 : 1;
+            modulo->acrescentaVersao(kVersaoPlanilha); // as the screen does when it is shown
             rpt::PdfFileSink arquivo(opcoes->pdf);
             aceito = modulo->imprime(textoData(opcoes->inicio), textoData(opcoes->fim), opcoes->inicio, opcoes->fim,
                                      semEspera, arquivo);
@@ -96,6 +90,8 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         erros << e.mensagem() << '\n';
     } catch (const rpt::ReportError &e) {
         erros << e.message() << '\n';
+    } catch (const std::exception &e) {
+        erros << QString::fromUtf8(e.what()) << '\n';
     }
     return SaidaFalhaBase;
 }

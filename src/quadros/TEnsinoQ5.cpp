@@ -118,7 +118,7 @@ void escreveDespesas(mem::MemTable &CDS, int linha, const Despesas &valores, dou
 
 } // namespace
 
-void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+void TEnsinoQ5::DefineColunasA(mem::MemTable &CDS)
 {
     if (!CDS.hasDefinitions())
         CDS.define({{QStringLiteral("ORDEM"), mem::ColumnType::Integer},
@@ -127,6 +127,40 @@ void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
                     {QStringLiteral("TITULO"), mem::ColumnType::Text, 80},
                     {QStringLiteral("VALOR1"), mem::ColumnType::Float},
                     {QStringLiteral("VALOR2"), mem::ColumnType::Float}});
+}
+
+void TEnsinoQ5::DefineColunasB(mem::MemTable &CDS)
+{
+    if (!CDS.hasDefinitions())
+        CDS.define({{QStringLiteral("ORDEM"), mem::ColumnType::Integer},
+                    {QStringLiteral("GRUPO"), mem::ColumnType::Text, 80},
+                    {QStringLiteral("COLUNA1"), mem::ColumnType::Text, 80},
+                    {QStringLiteral("COLUNA2"), mem::ColumnType::Text, 80},
+                    {QStringLiteral("VALOR1"), mem::ColumnType::Float},
+                    {QStringLiteral("VALOR2"), mem::ColumnType::Float}});
+}
+
+void TEnsinoQ5::DefineColunasC(mem::MemTable &CDS)
+{
+    if (!CDS.hasDefinitions())
+        CDS.define({{QStringLiteral("QUADRO"), mem::ColumnType::Integer},
+                    {QStringLiteral("ORDEM"), mem::ColumnType::Integer},
+                    {QStringLiteral("GRUPO"), mem::ColumnType::Text, 255},
+                    {QStringLiteral("SUBGRUPO"), mem::ColumnType::Text, 255},
+                    {QStringLiteral("TITULO"), mem::ColumnType::Text, 255},
+                    {QStringLiteral("DOTACAO"), mem::ColumnType::Float},
+                    {QStringLiteral("DOTACAO_PER"), mem::ColumnType::Float},
+                    {QStringLiteral("EMPENHADO"), mem::ColumnType::Float},
+                    {QStringLiteral("EMPENHADO_PER"), mem::ColumnType::Float},
+                    {QStringLiteral("LIQUIDADO"), mem::ColumnType::Float},
+                    {QStringLiteral("LIQUIDADO_PER"), mem::ColumnType::Float},
+                    {QStringLiteral("PAGO"), mem::ColumnType::Float},
+                    {QStringLiteral("PAGO_PER"), mem::ColumnType::Float}});
+}
+
+void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+{
+    DefineColunasA(CDS);
 
     const mem::MemTable q1 = quadro1(cdsClasse);
     for (const LinhaReceita &r : kLinhasReceita) {
@@ -144,13 +178,7 @@ void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
 
 void TEnsinoQ5::GeraQuadroB(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
 {
-    if (!CDS.hasDefinitions())
-        CDS.define({{QStringLiteral("ORDEM"), mem::ColumnType::Integer},
-                    {QStringLiteral("GRUPO"), mem::ColumnType::Text, 80},
-                    {QStringLiteral("COLUNA1"), mem::ColumnType::Text, 80},
-                    {QStringLiteral("COLUNA2"), mem::ColumnType::Text, 80},
-                    {QStringLiteral("VALOR1"), mem::ColumnType::Float},
-                    {QStringLiteral("VALOR2"), mem::ColumnType::Float}});
+    DefineColunasB(CDS);
 
     const mem::MemTable q1 = quadro1(cdsClasse);
     const double previsao = q1.sum(QStringLiteral("PREV_ATUAL"), texto(kTotalReceitas));
@@ -171,20 +199,7 @@ void TEnsinoQ5::GeraQuadroB(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
 
 void TEnsinoQ5::GeraQuadroC(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
 {
-    if (!CDS.hasDefinitions())
-        CDS.define({{QStringLiteral("QUADRO"), mem::ColumnType::Integer},
-                    {QStringLiteral("ORDEM"), mem::ColumnType::Integer},
-                    {QStringLiteral("GRUPO"), mem::ColumnType::Text, 255},
-                    {QStringLiteral("SUBGRUPO"), mem::ColumnType::Text, 255},
-                    {QStringLiteral("TITULO"), mem::ColumnType::Text, 255},
-                    {QStringLiteral("DOTACAO"), mem::ColumnType::Float},
-                    {QStringLiteral("DOTACAO_PER"), mem::ColumnType::Float},
-                    {QStringLiteral("EMPENHADO"), mem::ColumnType::Float},
-                    {QStringLiteral("EMPENHADO_PER"), mem::ColumnType::Float},
-                    {QStringLiteral("LIQUIDADO"), mem::ColumnType::Float},
-                    {QStringLiteral("LIQUIDADO_PER"), mem::ColumnType::Float},
-                    {QStringLiteral("PAGO"), mem::ColumnType::Float},
-                    {QStringLiteral("PAGO_PER"), mem::ColumnType::Float}});
+    DefineColunasC(CDS);
 
     TEnsinoQ3::parametros = parametros;
     mem::MemTable q3;

@@ -20,6 +20,11 @@ public:
     static void GeraQuadroB(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
     static void GeraQuadroC(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
 
+    // The columns of cdsQ5A, cdsQ5B and cdsQ5C, defined when the table has none yet.
+    static void DefineColunasA(mem::MemTable &CDS);
+    static void DefineColunasB(mem::MemTable &CDS);
+    static void DefineColunasC(mem::MemTable &CDS);
+
 private:
     // Rounded totals of Quadro 1's total row, set by every B run; 0 until the first one, which
     // leaves C's percentages missing.

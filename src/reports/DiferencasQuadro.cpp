@@ -2,12 +2,14 @@
 
 #include "LayoutQuadro1.h"
 #include "LayoutQuadro2.h"
+#include "LayoutQuadro3.h"
+#include "LayoutQuadro5.h"
 
 namespace {
 
-rpt::Font titulo(double pontos, bool italico = false)
+rpt::Font titulo(double pontos, bool italico = false, bool negrito = true)
 {
-    return rpt::Font{QStringLiteral("Roman 20cpi"), pontos, true, italico};
+    return rpt::Font{QStringLiteral("Roman 20cpi"), pontos, negrito, italico};
 }
 
 const std::vector<DiferencasQuadro> &todas()
@@ -29,6 +31,23 @@ const std::vector<DiferencasQuadro> &todas()
           {18.8, 251.3, {{QStringLiteral("Relatório das Receitas Vinculadas da Saúde"), 23.5, titulo(11.0)}}, {22.5, 28.6}, 29.6},
           QStringLiteral("Receitas Vinculadas da Saúde  -  (Layout de acordo com Quadro 2 - AUDESP)")},
          MontaCorpoQuadro2},
+        {3,
+         {QStringLiteral("Anexo III"),
+          {5.3,
+           273.3,
+           {{QStringLiteral("Despesas com Saúde"), 23.5, titulo(11.0)},
+            {QStringLiteral("Desepas Orçamentárias com Recursos Próprios e Vinculados, do Exercício e de "
+                            "Exercícios Anteriores"),
+             28.6, titulo(9.0, true, false)}},
+           {22.5, 33.0},
+           43.1},
+          QStringLiteral("Despesas com Saúde  -  (Layout de acordo com Quadro 3 - AUDESP)")},
+         MontaCorpoQuadro3},
+        {5,
+         {QStringLiteral("Anexo V"),
+          {5.3, 273.3, {{QStringLiteral("Aplicações dos Recursos Próprios em Saúde"), 23.5, titulo(11.0)}}, {22.5, 28.5}, 29.1},
+          QStringLiteral("Aplicação dos Recursos Próprios em Saúde  -  (Layout de acordo com Quadro 5 - AUDESP)")},
+         MontaCorpoQuadro5},
     };
     return diferencas;
 }

@@ -17,5 +17,5 @@ struct DiferencasQuadro
     MontaCorpoRelatorio montaCorpo;
 };
 
-// The differences of a Quadro whose printed report exists; null for the others.
+// The differences of a Quadro's printed report; null for a number that is not a Quadro's.
 const DiferencasQuadro *DiferencasDoQuadro(int quadro);

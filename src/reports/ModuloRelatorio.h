@@ -5,5 +5,5 @@
 #include <memory>
 
 // The report data module of a Quadro for callers that pick the Quadro at run time (the quadros
-// command); null while the Quadro has no printed report.
+// command); null for a number that is not a Quadro's.
 std::unique_ptr<TdmRelatorioQuadro> CriaModuloRelatorio(int quadro, Tdm &principal);

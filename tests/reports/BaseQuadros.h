@@ -21,6 +21,11 @@ protected:
     TempDatabase db;
 };
 
+// One budget line of function 10 (subfunction 301, modality 90, source group 01, earmark 310/001,
+// category 3.3.90.30.00) and entries on it in March 2020: an initial appropriation of -500.00, an
+// updated one of 1234067.89 in all, 300.00 committed, 200.00 liquidated and 100.00 paid.
+void insereDespesasExemplo(TempDatabase &db);
+
 // Keeps every document presented to it.
 class DocumentosRecebidos : public rpt::ReportSink
 {

@@ -1,9 +1,12 @@
 #include "BaseQuadros.h"
 #include "EtapasExecucao.h"
 #include "LeituraDocumento.h"
+#include "ModuloRelatorio.h"
 #include "Tdm.h"
 #include "TdmQuadro1.h"
 #include "TdmQuadro2.h"
+#include "TdmQuadro3.h"
+#include "TdmQuadro5.h"
 #include "VersaoPrograma.h"
 
 namespace {
@@ -22,39 +25,106 @@ protected:
     DocumentosRecebidos saida;
 };
 
+TEST_F(Imprime, Quadro3WithoutHealthExpensesIsTheBlankNoDataPage)
+{
+    insereLancamentos(db, {{"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "10.00"}});
+    Tdm principal;
+    TdmQuadro3 modulo(principal);
+    ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
+    ASSERT_EQ(saida.recebidos.size(), 1u);
+    const rpt::Document &doc = saida.recebidos.front();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_EQ(textos(doc), QStringList({"Nenhum registro encontrado."}));
+    EXPECT_EQ(modulo.cdsQ3().rowCount(), 0);
+}
+
+TEST_F(Imprime, Quadro5WithoutRevenuesPrintsItsValuesAndEmptyPercentageCells)
+{
+    insereDespesasExemplo(db);
+    Tdm principal;
+    TdmQuadro5 modulo(principal);
+    ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
+    const rpt::Document &doc = saida.recebidos.back();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const rpt::Page &p = doc.pages.front();
+    const std::vector<QStringList> linhas = {
+        {"Próprias", "0,00", "0,00"},
+        {"Total", "0,00", "0,00"},
+        {"DESP. TOTAL C/ REC. PRÓPRIOS", "1.234.067,89", "300,00", "200,00", "100,00"},
+        {"(-) Despesas com Aposentadoras - (3190.01)", "0,00", "0,00", "0,00"},
+        {"DESPESA LÍQUIDA DA SAÚDE", "300,00", "200,00", "100,00"},
+    };
+    for (const QStringList &l : linhas) {
+        const rpt::TextItem *titulo = item(p, l.front());
+        ASSERT_NE(titulo, nullptr);
+        EXPECT_EQ(linhaDe(p, *titulo), l);
+    }
+    EXPECT_TRUE(modulo.cdsQ5C().value(0, "EMPENHADO_PER").isNull());
+    EXPECT_EQ(modulo.cdsQ5A().rowCount(), 3);
+    EXPECT_EQ(modulo.cdsQ5B().rowCount(), 1);
+}
+
 TEST_F(Imprime, RunPrintsPeriodClientScaleAndVersionOverTheComputedTable)
 {
     insereLancamentos(db, {
         {"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "1234.50"},
         {"621390000", "11180231", QDate(2020, 3, 1), 1, "0.00", "150.00"}, // only a deduction
     });
-    struct Caso
+    insereDespesasExemplo(db);
+    struct Escala
     {
         int grUnidIndex;
         QString unidade;
         QStringList valores;
     };
-    const Caso casos[] = {{0, "R$ 1", {"1.234,50", "-150,00", "1.084,50"}}, {1, "R$ 1000", {"1,23", "-0,15", "1,08"}}};
-    Tdm principal;
-    TdmQuadro1 modulo(principal);
-    modulo.acrescentaVersao(kVersaoPlanilha);
+    struct Caso
+    {
+        int quadro;
+        QString anexo;
+        QString rodape;
+        QString tabela;
+        int linhas;
+        std::vector<Escala> escalas;
+    };
+    const Caso casos[] = {
+        {1,
+         "Anexo I",
+         "Receitas de Impostos - Base de Cálculo para Aplicação na Saúde -  (Layout de acordo com Quadro 1 - AUDESP)",
+         "cdsQ1",
+         11,
+         {{0, "R$ 1", {"1.234,50", "-150,00", "1.084,50"}}, {1, "R$ 1000", {"1,23", "-0,15", "1,08"}}}},
+        {3,
+         "Anexo III",
+         "Despesas com Saúde  -  (Layout de acordo com Quadro 3 - AUDESP)",
+         "cdsQ3",
+         1,
+         {{0, "R$ 1", {"-500,00", "1.234.067,89", "300,00", "200,00", "100,00"}},
+          {1, "R$ 1000", {"-0,50", "1.234,07", "0,30", "0,20", "0,10"}}}},
+    };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.unidade.toStdString());
-        modulo.grUnidIndex = c.grUnidIndex;
-        ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
-        const rpt::Document &doc = saida.recebidos.back();
-        ASSERT_EQ(doc.pages.size(), 1u);
-        const QStringList t = textos(doc);
-        for (const QString &esperado :
-             QStringList{kPeriodo, "Prefeitura de Teste", "Rua A, 1", "12.345.678/0001-90", "2020", "Anexo I", c.unidade,
-                         "Receitas de Impostos - Base de Cálculo para Aplicação na Saúde -  (Layout de acordo com "
-                         "Quadro 1 - AUDESP) - Zidirivu Dozuz Versão 2020"} +
-                 c.valores)
-            EXPECT_TRUE(t.contains(esperado)) << esperado.toStdString();
-        EXPECT_EQ(modulo.cdsQ1().rowCount(), 11);
-        EXPECT_TRUE(modulo.MsgErro().isEmpty());
+        SCOPED_TRACE(c.quadro);
+        Tdm principal;
+        const std::unique_ptr<TdmRelatorioQuadro> modulo = CriaModuloRelatorio(c.quadro, principal);
+        ASSERT_NE(modulo, nullptr);
+        modulo->acrescentaVersao(kVersaoPlanilha);
+        for (const Escala &e : c.escalas) {
+            SCOPED_TRACE(e.unidade.toStdString());
+            modulo->grUnidIndex = e.grUnidIndex;
+            const size_t antes = saida.recebidos.size();
+            ASSERT_TRUE(imprime(*modulo, QDate(2020, 3, 31)));
+            ASSERT_EQ(saida.recebidos.size(), antes + 1);
+            const rpt::Document &doc = saida.recebidos.back();
+            ASSERT_EQ(doc.pages.size(), 1u);
+            const QStringList t = textos(doc);
+            for (const QString &esperado : QStringList{kPeriodo, "Prefeitura de Teste", "Rua A, 1", "12.345.678/0001-90",
+                                                       "2020", c.anexo, e.unidade,
+                                                       c.rodape + " - Zidirivu Dozuz Versão 2020"} +
+                                               e.valores)
+                EXPECT_TRUE(t.contains(esperado)) << esperado.toStdString();
+            EXPECT_EQ(modulo->tabela(c.tabela).rowCount(), c.linhas);
+            EXPECT_TRUE(modulo->MsgErro().isEmpty());
+        }
     }
-    EXPECT_EQ(saida.recebidos.size(), 2u);
 }
 
 TEST_F(Imprime, RefusedPeriodLeavesMessageFocusAndTheLastResultAndPresentsNothing)

@@ -1,5 +1,6 @@
 #include "ReportPrinting.h"
 
+#include "HeapPad.h"
 #include "PagePainter.h"
 #include "PaperLayout.h"
 #include "ReportError.h"
@@ -27,16 +28,21 @@ void printDocument(const Document &document, QPrinter &printer)
         last = std::min(pageCount, printer.toPage() > 0 ? printer.toPage() : pageCount);
     }
 
+    keepHeapPad();
     QPainter painter;
     if (!painter.begin(&printer))
         throw ReportError(QStringLiteral("Não foi possível iniciar a impressão."));
+    const ReportError unfinished(QStringLiteral("A impressão não pôde ser concluída."));
     const double pixelsPerMm = printer.resolution() / 25.4;
     for (int page = first; page <= last; ++page) {
-        if (page > first)
-            printer.newPage();
+        if (page > first && !printer.newPage()) {
+            painter.end();
+            throw unfinished;
+        }
         paintPage(painter, document.pages[std::size_t(page - 1)], pixelsPerMm);
     }
-    painter.end();
+    if (!painter.end())
+        throw unfinished;
 }
 
 } // namespace rpt

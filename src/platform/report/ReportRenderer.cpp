@@ -2,6 +2,7 @@
 
 #include "BandStream.h"
 #include "DataSource.h"
+#include "HeapPad.h"
 #include "Paginator.h"
 #include "ReportLayout.h"
 
@@ -10,6 +11,7 @@ namespace rpt
 
 Document render(const Report &report, const RenderOptions &options)
 {
+    keepHeapPad();
     Report run = report;
     Paginator paginator(run, options.printedAt);
     if (!run.data || run.data->rowCount() == 0)

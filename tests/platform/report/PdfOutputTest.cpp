@@ -5,6 +5,8 @@
 #include "ReportRenderer.h"
 #include "ReportTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -104,17 +106,48 @@ TEST(Printing, PrintsTheChosenPageRangeInLandscape)
     EXPECT_TRUE(text.contains(QStringLiteral("Linha 40")));
 }
 
-TEST(PdfOutput, UnwritablePathIsReported)
+TEST(PdfOutput, UnwritablePathIsReportedAndLeavesNothingBehind)
 {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pasta.pdf")));
     const ListDataSource data = earmarkedRevenues();
     const Document document = render(earmarkedRevenueReport(data));
-    try {
-        writePdf(document, QStringLiteral("/pasta/que/nao/existe/relatorio.pdf"));
-        FAIL() << "no error";
-    } catch (const ReportError &error) {
-        EXPECT_TRUE(
-            error.message().contains(QStringLiteral("/pasta/que/nao/existe/relatorio.pdf")));
+    // A folder that does not exist, and a target that is a folder itself.
+    for (const QString &path : {dir.filePath(QStringLiteral("nao/existe/relatorio.pdf")),
+                                dir.filePath(QStringLiteral("pasta.pdf"))}) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            writePdf(document, path);
+            ADD_FAILURE() << "no error";
+        } catch (const ReportError &error) {
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(path));
+        }
     }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("pasta.pdf")});
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("pasta.pdf"))).isEmpty());
+}
+
+TEST(PdfOutput, ReplacesAnEarlierFileWholeWithoutLeavingATemporaryOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("relatorio.pdf"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("versao anterior, bem mais longa do que o cabecalho de um PDF");
+    }
+    ListDataSource data({QStringLiteral("NOME")});
+    data.addRow({QStringLiteral("Nova")});
+    writePdf(render(simpleReport(data)), path);
+
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("relatorio.pdf")});
 }
 
 TEST(PagePainter, DrawsItemsWhereTheirMillimetresSay)
