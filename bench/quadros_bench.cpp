@@ -1,8 +1,9 @@
 // The Quadros on a one-million-line demo journal: the whole report run (last-journal check,
-// RECTAB rebuild, generators) against the same statements run bare through the Firebird layer
-// (rows fetched, nothing built); and the row assembly alone for 50,000 distinct Quadro 1 revenue
+// RECTAB rebuild, generators, unified statements) against the specified statements of the same
+// run issued bare through the Firebird layer (rows fetched, nothing built); and the row assembly alone for 50,000 distinct Quadro 1 revenue
 // codes and for 100,000 distinct Quadro 3 lines.
-// Usage: quadros_bench [linhas] [repeticoes]
+// Usage: quadros_bench [linhas] [repeticoes] [pasta]
+// With a folder made by gerademo (--linhas as given), its demo year is reused instead of made anew.
 #include "DemoDatabase.h"
 #include "ExecucaoQuadro.h"
 #include "FbStatement.h"
@@ -37,27 +38,57 @@ double segundos(F &&f)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-void comparaExecucao(Tdm &dm, int quadro, int repeticoes)
+// Cells that differ between two runs' tables (null against a value, or unequal values).
+long long celulasDiferentes(const std::vector<mem::MemTable *> &a, const std::vector<mem::MemTable *> &b)
 {
-    const PedidoQuadro pedido{quadro, QDate(2020, 12, 31), 1, QStringLiteral("O")};
-    std::vector<std::unique_ptr<mem::MemTable>> donas;
+    long long diferentes = 0;
+    for (size_t t = 0; t < a.size(); ++t) {
+        if (a[t]->rowCount() != b[t]->rowCount())
+            return -1;
+        for (int r = 0; r < a[t]->rowCount(); ++r)
+            for (int c = 0; c < int(a[t]->columns().size()); ++c) {
+                const QVariant x = a[t]->value(r, c), y = b[t]->value(r, c);
+                diferentes += x.isNull() != y.isNull() || x.toString() != y.toString() ||
+                              x.toDouble() != y.toDouble();
+            }
+    }
+    return diferentes;
+}
+
+std::vector<mem::MemTable *> tabelasDo(int quadro, std::vector<std::unique_ptr<mem::MemTable>> &donas)
+{
     std::vector<mem::MemTable *> tabelas;
     for (size_t i = 0; i < NomesTabelasQuadro(quadro).size(); ++i) {
         donas.push_back(std::make_unique<mem::MemTable>());
         tabelas.push_back(donas.back().get());
     }
+    return tabelas;
+}
+
+// The run with the unified statements against the specified statements run bare, one after
+// another (rows fetched, nothing built); the tables of both runs compared cell by cell.
+void comparaExecucao(Tdm &dm, int quadro, int repeticoes, double alvo)
+{
+    const PedidoQuadro especificado{quadro, QDate(2020, 12, 31), 1, QStringLiteral("O"), Instrucoes::Especificadas};
+    PedidoQuadro unificado = especificado;
+    unificado.instrucoes = Instrucoes::Unificadas;
+    std::vector<std::unique_ptr<mem::MemTable>> donas;
+    const std::vector<mem::MemTable *> referencia = tabelasDo(quadro, donas);
+    const std::vector<mem::MemTable *> tabelas = tabelasDo(quadro, donas);
     SemTelaEspera espera;
     QStringList instrucoes;
     dm.cdsClasse.registraInstrucoes(&instrucoes);
     dm.qrAtualiza.registraInstrucoes(&instrucoes);
-    ExecutaQuadro(pedido, dm, tabelas, espera); // warm-up, and the statements to replay
+    ExecutaQuadro(especificado, dm, referencia, espera); // warm-up, and the statements to replay
     dm.cdsClasse.registraInstrucoes(nullptr);
     dm.qrAtualiza.registraInstrucoes(nullptr);
+    ExecutaQuadro(unificado, dm, tabelas, espera);
+    const long long diferentes = celulasDiferentes(referencia, tabelas);
 
     std::vector<double> execucao, nuas;
     long long linhas = 0;
     for (int i = 0; i < repeticoes; ++i) {
-        execucao.push_back(segundos([&] { ExecutaQuadro(pedido, dm, tabelas, espera); }));
+        execucao.push_back(segundos([&] { ExecutaQuadro(unificado, dm, tabelas, espera); }));
         nuas.push_back(segundos([&] {
             linhas = 0;
             for (const QString &sql : instrucoes) {
@@ -75,9 +106,11 @@ void comparaExecucao(Tdm &dm, int quadro, int repeticoes)
         }));
     }
     const double e = mediana(execucao), n = mediana(nuas);
-    std::printf("Quadro %d: run %.3f s, bare statements %.3f s (%lld statements, %lld rows, %d result rows), "
-                "ratio %.3f (target <= 1.15)\n",
-                quadro, e, n, static_cast<long long>(instrucoes.size()), linhas, tabelas.front()->rowCount(), e / n);
+    std::printf("Quadro %d: run %.3f s, bare specified statements %.3f s (%lld statements, %lld rows, %d result rows), "
+                "ratio %.3f (target <= %.2f); cells differing from the specified run: %lld\n",
+                quadro, e, n, static_cast<long long>(instrucoes.size()), linhas, tabelas.front()->rowCount(), e / n,
+                alvo, diferentes);
+    std::fflush(stdout);
 }
 
 void montagem(int codigos)
@@ -88,10 +121,11 @@ void montagem(int codigos)
         rs.rows.push_back({QString::number(11130311000LL + i), QStringLiteral("Receita %1").arg(i), 1234.56 + i});
     const FormatoLinhas formato = TEnsinoQ1::FormatoDetalhe();
     const Secao secao{1, 4, QStringLiteral("           ")};
-    const Passo passos[] = {{{}, QStringLiteral("V"), QStringLiteral("PREV_INICIAL"), ModoPasso::Acrescenta},
-                            {{}, QStringLiteral("V"), QStringLiteral("PREV_ATUAL"), ModoPasso::Substitui},
-                            {{}, QStringLiteral("V"), QStringLiteral("ACUMULADO"), ModoPasso::Substitui},
-                            {{}, QStringLiteral("V"), QStringLiteral("ACUMULADO"), ModoPasso::Subtrai}};
+    const InstrucaoAgrupada v{{}, {}, QStringLiteral("V"), {}, {}, {}};
+    const Passo passos[] = {{v, QStringLiteral("PREV_INICIAL"), ModoPasso::Acrescenta},
+                            {v, QStringLiteral("PREV_ATUAL"), ModoPasso::Substitui},
+                            {v, QStringLiteral("ACUMULADO"), ModoPasso::Substitui},
+                            {v, QStringLiteral("ACUMULADO"), ModoPasso::Subtrai}};
     std::vector<double> tempos;
     for (int r = 0; r < 5; ++r) {
         mem::MemTable t;
@@ -128,7 +162,7 @@ void montagemQuadro3(int linhas)
         tempos.push_back(segundos([&] {
             for (const char *c : colunas)
                 AplicaPasso(t, rs, formato, secao,
-                            {{}, QStringLiteral("V"), QString::fromLatin1(c),
+                            {{{}, {}, QStringLiteral("V"), {}, {}, {}}, QString::fromLatin1(c),
                              c == colunas[0] ? ModoPasso::Acrescenta : ModoPasso::Substitui},
                             1000);
             t.setIndex(TEnsinoQ3::ChaveLinha);
@@ -151,15 +185,21 @@ int main(int argc, char *argv[])
     montagem(50'000);
     montagemQuadro3(100'000);
 
-    QTemporaryDir pasta;
-    demo::DemoOptions opcoes;
-    opcoes.linhas = linhas;
-    const double geracao = segundos([&] { demo::DemoDatabase::create(pasta.path(), opcoes); });
-    std::printf("Demo year of %lld journal lines made in %.1f s\n", static_cast<long long>(linhas), geracao);
+    QTemporaryDir temporaria;
+    QString pasta = temporaria.path();
+    if (argc > 3) {
+        pasta = QString::fromLocal8Bit(argv[3]);
+        std::printf("Demo year of %lld journal lines reused from %s\n", static_cast<long long>(linhas), argv[3]);
+    } else {
+        demo::DemoOptions opcoes;
+        opcoes.linhas = linhas;
+        const double geracao = segundos([&] { demo::DemoDatabase::create(pasta, opcoes); });
+        std::printf("Demo year of %lld journal lines made in %.1f s\n", static_cast<long long>(linhas), geracao);
+    }
     std::fflush(stdout);
-    SetProgramFolder(pasta.path());
+    SetProgramFolder(pasta);
     Tdm dm;
-    for (const int quadro : {1, 2, 3, 5})
-        comparaExecucao(dm, quadro, repeticoes);
+    for (const auto &[quadro, alvo] : {std::pair{1, 0.4}, std::pair{2, 1.15}, std::pair{3, 0.4}, std::pair{5, 0.25}})
+        comparaExecucao(dm, quadro, repeticoes, alvo);
     return 0;
 }

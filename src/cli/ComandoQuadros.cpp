@@ -58,11 +58,13 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
                 tabelas.push_back(std::make_unique<mem::MemTable>());
                 ponteiros.push_back(tabelas.back().get());
             }
-            const PedidoQuadro pedido{opcoes->quadro, opcoes->fim, opcoes->escala, ParametroQuadro2};
+            const PedidoQuadro pedido{opcoes->quadro, opcoes->fim, opcoes->escala, ParametroQuadro2,
+                                      opcoes->instrucoes};
             aceito = ExecutaQuadro(pedido, base, ponteiros, semEspera);
         } else {
             modulo = CriaModuloRelatorio(opcoes->quadro, base);
             modulo->grUnidIndex = opcoes->escala == 1 ? 0 : 1;
+            modulo->instrucoes = opcoes->instrucoes;
             modulo->acrescentaVersao(kVersaoPlanilha); // as the screen does when it is shown
             rpt::PdfFileSink arquivo(opcoes->pdf);
             aceito = modulo->imprime(textoData(opcoes->inicio), textoData(opcoes->fim), opcoes->inicio, opcoes->fim,

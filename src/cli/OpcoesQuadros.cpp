@@ -1,5 +1,7 @@
 #include "OpcoesQuadros.h"
 
+#include "InstrucoesConfiguradas.h"
+
 namespace {
 
 std::optional<QDate> data(const QString &texto)
@@ -15,7 +17,8 @@ std::optional<QDate> data(const QString &texto)
 QString OpcoesQuadros::uso()
 {
     return QStringLiteral("Uso: quadros <1|2|3|5> --fim DD/MM/AAAA [--inicio DD/MM/AAAA] [--escala 1|1000]\n"
-                          "               [--formato csv|json] [--pdf ARQUIVO] [--config PASTA]");
+                          "               [--formato csv|json] [--pdf ARQUIVO] [--config PASTA]\n"
+                          "               [--instrucoes unificadas|especificadas]");
 }
 
 std::optional<OpcoesQuadros> OpcoesQuadros::interpreta(const QStringList &argumentos, QString &erro)
@@ -67,6 +70,12 @@ std::optional<OpcoesQuadros> OpcoesQuadros::interpreta(const QStringList &argume
             o.pdf = valor;
         } else if (arg == QLatin1String("--config")) {
             o.config = valor;
+        } else if (arg == QLatin1String("--instrucoes")) {
+            o.instrucoes = InterpretaInstrucoes(valor);
+            if (!o.instrucoes) {
+                erro = QStringLiteral("Instruções inválidas: %1 (use unificadas ou especificadas).").arg(valor);
+                return std::nullopt;
+            }
         } else {
             erro = QStringLiteral("Opção desconhecida: %1").arg(arg);
             return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParametrosExecucao.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,7 @@
 // The quadros command line:
 //   quadros <1|2|3|5> --fim DD/MM/AAAA [--inicio DD/MM/AAAA] [--escala 1|1000]
 //           [--formato csv|json] [--pdf ARQUIVO] [--config PASTA]
+//           [--instrucoes unificadas|especificadas]
 struct OpcoesQuadros
 {
     int quadro = 0;
@@ -17,6 +20,7 @@ struct OpcoesQuadros
     QString formato = QStringLiteral("csv");
     QString pdf;
     QString config;
+    std::optional<Instrucoes> instrucoes; // TELV_INSTRUCOES decides when absent
 
     // Parses the arguments after the program name; on bad usage returns nothing and sets `erro`.
     static std::optional<OpcoesQuadros> interpreta(const QStringList &argumentos, QString &erro);

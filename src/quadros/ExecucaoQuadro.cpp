@@ -2,6 +2,7 @@
 
 #include "EtapasExecucao.h"
 #include "FbError.h"
+#include "InstrucoesConfiguradas.h"
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ2.h"
 #include "TEnsinoQ3.h"
@@ -50,9 +51,7 @@ const std::vector<Roteiro> &roteiros()
          {QStringLiteral("cdsQ5A"), QStringLiteral("cdsQ5B"), QStringLiteral("cdsQ5C")},
          [](const ParametrosExecucao &p) { TEnsinoQ5::parametros = p; },
          [](const PedidoQuadro &, const std::vector<mem::MemTable *> &t, ConsultaClasse &c) {
-             TEnsinoQ5::GeraQuadroA(*t[0], c);
-             TEnsinoQ5::GeraQuadroB(*t[1], c);
-             TEnsinoQ5::GeraQuadroC(*t[2], c);
+             TEnsinoQ5::GeraQuadro(*t[0], *t[1], *t[2], c);
          }},
     };
     return todos;
@@ -89,6 +88,7 @@ bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::M
                    FabricaTelaEspera &espera)
 {
     const Roteiro &r = roteiro(pedido.quadro);
+    const Instrucoes instrucoes = pedido.instrucoes ? *pedido.instrucoes : InstrucoesConfiguradas();
     EsperaMostrada tela(espera);
     if (r.espera == MomentoEspera::AntesDaVerificacao)
         tela.mostra();
@@ -100,7 +100,7 @@ bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::M
         AtualizaCodigosReceita(dm.qrAtualiza);
     if (r.religaConsulta)
         dm.cdsClasse.setConexao(dm.Conexao());
-    r.defineParametros(ParametrosExecucao::para(pedido.dataFim, pedido.escala));
+    r.defineParametros(ParametrosExecucao::para(pedido.dataFim, pedido.escala, instrucoes));
     if (r.espera == MomentoEspera::AposParametros)
         tela.mostra();
     for (mem::MemTable *t : tabelas)

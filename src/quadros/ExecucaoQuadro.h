@@ -1,10 +1,12 @@
 #pragma once
 
 #include "MemTable.h"
+#include "ParametrosExecucao.h"
 #include "TelaEspera.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class Tdm;
@@ -16,6 +18,7 @@ struct PedidoQuadro
     QDate dataFim;           // only the end bounds the computation
     int escala = 1;          // 1 or 1000
     QString parametroQuadro2; // the stored Quadro 2 setting, handed to its generator
+    std::optional<Instrucoes> instrucoes; // InstrucoesConfiguradas() when absent
 };
 
 // The computing half of a Quadro's report run, shared by the screens and the quadros command:

@@ -29,7 +29,7 @@ struct Posicoes
 
     Posicoes(const mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Passo &passo)
         : quadro(CDS.columnIndex(QStringLiteral("QUADRO"))), seq(CDS.columnIndex(QStringLiteral("SEQ"))),
-          titulo(CDS.columnIndex(QStringLiteral("TITULO"))), valor(colunaObrigatoria(rs, passo.colunaValor)),
+          titulo(CDS.columnIndex(QStringLiteral("TITULO"))), valor(colunaObrigatoria(rs, passo.instrucao.apelido)),
           destino(CDS.columnIndex(passo.colunaDestino))
     {
         for (const QString &c : formato.colunasChaveConsulta)
@@ -104,8 +104,18 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
 }
 
 void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,
-                 const std::vector<Passo> &passos, int escala)
+                 const std::vector<Passo> &passos, int escala, Instrucoes instrucoes)
 {
+    if (instrucoes == Instrucoes::Especificadas || passos.size() < 2) {
+        for (const Passo &passo : passos)
+            AplicaPasso(CDS, consulta.abre(passo.instrucao.texto()), formato, secao, passo, escala);
+        return;
+    }
+    std::vector<InstrucaoAgrupada> agrupadas;
     for (const Passo &passo : passos)
-        AplicaPasso(CDS, consulta.abre(passo.sql), formato, secao, passo, escala);
+        agrupadas.push_back(passo.instrucao);
+    const std::vector<fb::ResultSet> resultados =
+        SeparaInstrucoes(consulta.abre(InstrucaoUnificada(agrupadas)), agrupadas);
+    for (size_t i = 0; i < passos.size(); ++i)
+        AplicaPasso(CDS, resultados[i], formato, secao, passos[i], escala);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ConsultaClasse.h"
+#include "InstrucaoAgrupada.h"
 #include "MemTable.h"
+#include "ParametrosExecucao.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,9 +29,8 @@ enum class ModoPasso {
 
 struct Passo
 {
-    QString sql;           // complete statement text (head, WHERE text, tail)
-    QString colunaValor;   // amount column of the statement
-    QString colunaDestino; // amount column of the result table
+    InstrucaoAgrupada instrucao; // its alias is the amount column of the statement
+    QString colunaDestino;       // amount column of the result table
     ModoPasso modo = ModoPasso::Substitui;
 };
 
@@ -55,5 +56,7 @@ double valorConvertido(const QVariant &valor, int escala);
 void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Secao &secao,
                  const Passo &passo, int escala);
 
+// The passes of a section in order: each its own statement, or all of them in one unified
+// statement whose rows are then applied pass by pass as if each had run alone.
 void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,
-                 const std::vector<Passo> &passos, int escala);
+                 const std::vector<Passo> &passos, int escala, Instrucoes instrucoes);

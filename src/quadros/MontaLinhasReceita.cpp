@@ -12,11 +12,10 @@ void MontaLinhasReceita(mem::MemTable &CDS, ConsultaClasse &consulta, const Form
         return;
     }
 
-    const QString cauda = QString::fromUtf8(cabecas.cauda);
     const QString acumulado = QStringLiteral("ACUMULADO");
     struct Forma
     {
-        const char *cabeca;
+        const char *montante;
         QString colunaValor;
         QString colunaDestino;
         ModoPasso modo;
@@ -32,8 +31,10 @@ void MontaLinhasReceita(mem::MemTable &CDS, ConsultaClasse &consulta, const Form
     for (size_t i = 0; i < formas.size(); ++i) {
         if (wheres[i].vazio())
             continue;
-        passos.push_back({QString::fromUtf8(formas[i].cabeca) + wheres[i].com(parametros.DataFimSQL) + cauda,
-                          formas[i].colunaValor, formas[i].colunaDestino, formas[i].modo});
+        const InstrucaoAgrupada instrucao{QString::fromUtf8(cabecas.chaves),        QString::fromUtf8(formas[i].montante),
+                                          formas[i].colunaValor,                    QString::fromUtf8(cabecas.origem),
+                                          wheres[i].com(parametros.DataFimSQL),     QString::fromUtf8(cabecas.cauda)};
+        passos.push_back({instrucao, formas[i].colunaDestino, formas[i].modo});
     }
-    MontaLinhas(CDS, consulta, formato, secao, passos, parametros.Escala);
+    MontaLinhas(CDS, consulta, formato, secao, passos, parametros.Escala, parametros.instrucoes);
 }

@@ -6,12 +6,15 @@
 #include <array>
 
 // The revenue Quadros (1 and 2) share four passes: initial forecast, updated forecast, collected and
-// deductions, each a head, a WHERE text and a tail; a section without WHERE texts is a heading row.
+// deductions, each grouped statement made of the same items, origin and tail, its own amount and
+// WHERE text; a section without WHERE texts is a heading row.
 struct CabecasReceita
 {
+    const char *chaves;
     const char *previsao;
     const char *atualizado;
     const char *acumulado; // collected and deductions
+    const char *origem;
     const char *cauda;
     const char *colunaAtualizado; // alias of the updated forecast's amount
 };

@@ -3,14 +3,24 @@
 #include <QDate>
 #include <QString>
 
+// How the passes of a section reach the database. Both give the same tables.
+enum class Instrucoes {
+    Unificadas,   // one statement per section: each pass's WHERE text a branch of its sums
+    Especificadas // every pass its own statement, the reference texts as they stand
+};
+
 // Run parameters that a report run sets just before a generator runs; each generator keeps its own.
 struct ParametrosExecucao
 {
     QString DataFimSQL; // end of the period as an SQL date literal, quotes included: '31.03.2020'
     int Escala = 1;     // 1 for "R$1", 1000 for "R$1000"
+    Instrucoes instrucoes = Instrucoes::Unificadas;
 
     static QString dataSQL(const QDate &data) { return QLatin1Char('\'') + data.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\''); }
-    static ParametrosExecucao para(const QDate &fim, int escala) { return {dataSQL(fim), escala}; }
+    static ParametrosExecucao para(const QDate &fim, int escala, Instrucoes instrucoes = Instrucoes::Unificadas)
+    {
+        return {dataSQL(fim), escala, instrucoes};
+    }
 };
 
 // A WHERE text with the end date between its two pieces.

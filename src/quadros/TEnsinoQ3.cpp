@@ -167,7 +167,7 @@ FormatoLinhas TEnsinoQ3::FormatoLinha()
 namespace {
 
 // The grouped statement of an amount column under a condition text.
-QString instrucao(TEnsinoQ3::Coluna coluna, const QString &condicao)
+InstrucaoAgrupada instrucao(TEnsinoQ3::Coluna coluna, const QString &condicao)
 {
     QStringList itens;
     for (const ItemConsulta &item : kItens)
@@ -175,9 +175,8 @@ QString instrucao(TEnsinoQ3::Coluna coluna, const QString &condicao)
                                      .arg(QString::fromLatin1(item.expressao), QString::fromLatin1(item.apelido))
                                : QString::fromLatin1(item.expressao));
     const ColunaValor &valor = kColunasValor[coluna];
-    itens << QStringLiteral("%1 AS \"%2\"").arg(QString::fromLatin1(valor.montante), QString::fromLatin1(valor.nome));
-    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QLatin1Char(' ') +
-           QString::fromLatin1(kFrom) + condicao + QString::fromLatin1(kCauda);
+    return {itens.join(QStringLiteral(", ")), QString::fromLatin1(valor.montante), QString::fromLatin1(valor.nome),
+            QString::fromLatin1(kFrom),       condicao,                            QString::fromLatin1(kCauda)};
 }
 
 } // namespace
@@ -205,11 +204,11 @@ void TEnsinoQ3::MontaLinhas(int quadro, int seq, mem::MemTable &CDS, const QStri
     for (int c = 0; c < kColunas; ++c) {
         if (condicoes[c].isEmpty())
             continue;
-        const QString nome = QString::fromLatin1(kColunasValor[c].nome);
-        passos.push_back({instrucao(Coluna(c), condicoes[c]), nome, nome,
+        passos.push_back({instrucao(Coluna(c), condicoes[c]), QString::fromLatin1(kColunasValor[c].nome),
                           c == INICIAL ? ModoPasso::Acrescenta : ModoPasso::Substitui});
     }
-    ::MontaLinhas(CDS, cdsClasse, FormatoLinha(), {quadro, seq, titulo}, passos, parametros.Escala);
+    ::MontaLinhas(CDS, cdsClasse, FormatoLinha(), {quadro, seq, titulo}, passos, parametros.Escala,
+                  parametros.instrucoes);
 }
 
 void TEnsinoQ3::DefineColunas(mem::MemTable &CDS)

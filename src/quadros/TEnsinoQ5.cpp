@@ -158,11 +158,21 @@ void TEnsinoQ5::DefineColunasC(mem::MemTable &CDS)
                     {QStringLiteral("PAGO_PER"), mem::ColumnType::Float}});
 }
 
-void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+void TEnsinoQ5::GeraQuadro(mem::MemTable &A, mem::MemTable &B, mem::MemTable &C, ConsultaClasse &cdsClasse)
+{
+    mem::MemTable q1 = quadro1(cdsClasse);
+    GeraQuadroA(A, q1);
+    // The reference run issues Quadro 1's statements again for B; same period, same tables.
+    if (parametros.instrucoes == Instrucoes::Especificadas)
+        q1 = quadro1(cdsClasse);
+    GeraQuadroB(B, q1);
+    GeraQuadroC(C, cdsClasse);
+}
+
+void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, const mem::MemTable &q1)
 {
     DefineColunasA(CDS);
 
-    const mem::MemTable q1 = quadro1(cdsClasse);
     for (const LinhaReceita &r : kLinhasReceita) {
         const int linha = CDS.append();
         CDS.setValue(linha, QStringLiteral("ORDEM"), r.ordem);
@@ -176,11 +186,10 @@ void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
     }
 }
 
-void TEnsinoQ5::GeraQuadroB(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+void TEnsinoQ5::GeraQuadroB(mem::MemTable &CDS, const mem::MemTable &q1)
 {
     DefineColunasB(CDS);
 
-    const mem::MemTable q1 = quadro1(cdsClasse);
     const double previsao = q1.sum(QStringLiteral("PREV_ATUAL"), texto(kTotalReceitas));
     const double arrecadacao = q1.sum(QStringLiteral("ACUMULADO"), texto(kTotalReceitas));
     BasePrevisao = Arredonda(previsao, 2);

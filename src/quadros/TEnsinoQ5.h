@@ -14,10 +14,14 @@ public:
     // Copied into Quadro 1's and Quadro 3's own parameters before each of their runs.
     static inline ParametrosExecucao parametros;
 
-    // Each fills `CDS` (defining its columns on the first run; the caller empties it).
-    // Database errors of the Quadro 1 and 3 runs propagate.
-    static void GeraQuadroA(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
-    static void GeraQuadroB(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
+    // The whole run: Quadro 1 computed once for A and B, Quadro 3 for C. Each table is filled
+    // (its columns defined on the first run; the caller empties it). Database errors of the
+    // Quadro 1 and 3 runs propagate.
+    static void GeraQuadro(mem::MemTable &A, mem::MemTable &B, mem::MemTable &C, ConsultaClasse &cdsClasse);
+
+    // A and B from a Quadro 1 table of the same period; C runs Quadro 3 itself.
+    static void GeraQuadroA(mem::MemTable &CDS, const mem::MemTable &q1);
+    static void GeraQuadroB(mem::MemTable &CDS, const mem::MemTable &q1);
     static void GeraQuadroC(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
 
     // The columns of cdsQ5A, cdsQ5B and cdsQ5C, defined when the table has none yet.

@@ -32,7 +32,8 @@ bool TdmRelatorioQuadro::imprime(const QString &dataIniText, const QString &data
 {
     Q_UNUSED(dataIniDate); // the start is only printed, as the screen shows it
     LimparMsgs();
-    const PedidoQuadro pedido{m_diferencas.quadro, dataFimDate, grUnidIndex == 0 ? 1 : 1000, ParametroQuadro2};
+    const PedidoQuadro pedido{m_diferencas.quadro, dataFimDate, grUnidIndex == 0 ? 1 : 1000, ParametroQuadro2,
+                              instrucoes};
     if (!ExecutaQuadro(pedido, m_principal, tabelas(), espera)) {
         setMsgErro(MensagemPeriodoRecusado);
         setComponenteFocus(QStringLiteral("evDataFim"));

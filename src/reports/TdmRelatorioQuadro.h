@@ -4,11 +4,13 @@
 #include "FonteTabela.h"
 #include "ListDataSource.h"
 #include "MemTable.h"
+#include "ParametrosExecucao.h"
 #include "TdmBase.h"
 
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FabricaTelaEspera;
@@ -31,6 +33,7 @@ public:
 
     // The value-scale choice copied from the screen: 0 for "R$1", 1 for "R$1000".
     int grUnidIndex = 0;
+    std::optional<Instrucoes> instrucoes; // the configured ones when absent
 
     // The report run. False when the journal does not reach the month of `dataFimDate`: MsgErro
     // then holds the refusal and ComponenteFocus "evDataFim", the tables keep the previous run's

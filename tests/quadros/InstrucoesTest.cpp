@@ -34,7 +34,7 @@ protected:
 
 TEST_F(InstrucoesGeradas, Quadro1IssuesTheReferenceStatements)
 {
-    TEnsinoQ1::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1);
+    TEnsinoQ1::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas);
     mem::MemTable t;
     TEnsinoQ1::GeraQuadro(t, consulta);
     compara(referencia("instrucoes_q1.txt"));
@@ -42,7 +42,7 @@ TEST_F(InstrucoesGeradas, Quadro1IssuesTheReferenceStatements)
 
 TEST_F(InstrucoesGeradas, Quadro2IssuesTheReferenceStatements)
 {
-    TEnsinoQ2::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1000);
+    TEnsinoQ2::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1000, Instrucoes::Especificadas);
     mem::MemTable t;
     TEnsinoQ2::GeraQuadro(t, "C", consulta);
     compara(referencia("instrucoes_q2.txt"));
@@ -50,7 +50,7 @@ TEST_F(InstrucoesGeradas, Quadro2IssuesTheReferenceStatements)
 
 TEST_F(InstrucoesGeradas, Quadro3IssuesTheReferenceStatements)
 {
-    TEnsinoQ3::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1);
+    TEnsinoQ3::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas);
     mem::MemTable t;
     TEnsinoQ3::GeraQuadro(t, consulta);
     compara(referencia("instrucoes_q3.txt"));
@@ -59,13 +59,31 @@ TEST_F(InstrucoesGeradas, Quadro3IssuesTheReferenceStatements)
 // The summary reads no journal itself: Quadro 1 once for A and again for B, Quadro 3 for C.
 TEST_F(InstrucoesGeradas, Quadro5IssuesThoseOfQuadros1And3)
 {
-    TEnsinoQ5::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1);
+    TEnsinoQ5::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas);
     mem::MemTable a, b, c;
-    TEnsinoQ5::GeraQuadroA(a, consulta);
-    TEnsinoQ5::GeraQuadroB(b, consulta);
-    TEnsinoQ5::GeraQuadroC(c, consulta);
+    TEnsinoQ5::GeraQuadro(a, b, c, consulta);
     const QStringList q1 = referencia("instrucoes_q1.txt");
     compara(q1 + q1 + referencia("instrucoes_q3.txt"));
+}
+
+// Unified, each section is one statement, and Quadro 5 issues Quadro 1's only once.
+TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerSection)
+{
+    const auto parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Unificadas);
+    TEnsinoQ1::parametros = parametros;
+    TEnsinoQ3::parametros = parametros;
+    TEnsinoQ5::parametros = parametros;
+    mem::MemTable q1, q3, a, b, c;
+    TEnsinoQ1::GeraQuadro(q1, consulta);
+    const QStringList doQuadro1 = registro;
+    EXPECT_EQ(doQuadro1.size(), 5);
+    registro.clear();
+    TEnsinoQ3::GeraQuadro(q3, consulta);
+    const QStringList doQuadro3 = registro;
+    EXPECT_EQ(doQuadro3.size(), 2);
+    registro.clear();
+    TEnsinoQ5::GeraQuadro(a, b, c, consulta);
+    compara(doQuadro1 + doQuadro3);
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 
 namespace {
 
-// A minimal revenue layout: match key QUADRO;RECEITA, amounts of three passes.
-class MontaLinhasMecanica : public QuadroFixture
+// A minimal revenue layout: match key QUADRO;RECEITA, amounts of three passes; every case runs
+// with the passes' own statements and with the unified one.
+class MontaLinhasMecanica : public QuadroFixture, public ::testing::WithParamInterface<Instrucoes>
 {
 protected:
     MontaLinhasMecanica()
@@ -22,24 +23,31 @@ protected:
         formato.copias = {{"RECEITA", "CODRE"}};
     }
 
-    static QString soma(const char *conta, const char *sinal = "SUM(P.DEBIT)-SUM(P.CREDI)")
+    static InstrucaoAgrupada soma(const char *conta, const char *sinal = "SUM(P.DEBIT)-SUM(P.CREDI)")
     {
-        return QStringLiteral("SELECT P.CODRE, CAST(%1 AS NUMERIC(14,2)) AS \"V\" FROM CONDIA_TCE P WHERE P.BALCO = '%2' "
-                              "GROUP BY P.CODRE")
-            .arg(sinal, conta);
+        return {"P.CODRE",
+                QStringLiteral("CAST(%1 AS NUMERIC(14,2))").arg(sinal),
+                "V",
+                "FROM CONDIA_TCE P ",
+                QStringLiteral("WHERE P.BALCO = '%1' ").arg(conta),
+                "GROUP BY P.CODRE"};
     }
     std::vector<Passo> passos()
     {
-        return {{soma("A"), "V", "PREV_INICIAL", ModoPasso::Acrescenta},
-                {soma("C", "SUM(P.CREDI)-SUM(P.DEBIT)"), "V", "ACUMULADO", ModoPasso::Substitui},
-                {soma("D", "SUM(P.CREDI)-SUM(P.DEBIT)"), "V", "ACUMULADO", ModoPasso::Subtrai}};
+        return {{soma("A"), "PREV_INICIAL", ModoPasso::Acrescenta},
+                {soma("C", "SUM(P.CREDI)-SUM(P.DEBIT)"), "ACUMULADO", ModoPasso::Substitui},
+                {soma("D", "SUM(P.CREDI)-SUM(P.DEBIT)"), "ACUMULADO", ModoPasso::Subtrai}};
+    }
+    void monta(const Secao &secao, const std::vector<Passo> &p)
+    {
+        MontaLinhas(t, consulta, formato, secao, p, 1, GetParam());
     }
 
     mem::MemTable t;
     FormatoLinhas formato;
 };
 
-TEST_F(MontaLinhasMecanica, LaterPassesFindTheFirstRowOrAppendWithSignedAmounts)
+TEST_P(MontaLinhasMecanica, LaterPassesFindTheFirstRowOrAppendWithSignedAmounts)
 {
     insereLancamentos(db, {
         {"A", "X1", QDate(2020, 1, 1), 1, "100.00", "0.00"},
@@ -48,7 +56,7 @@ TEST_F(MontaLinhasMecanica, LaterPassesFindTheFirstRowOrAppendWithSignedAmounts)
         {"C", "X2", QDate(2020, 1, 1), 1, "0.00", "20.00"}, // only collected
         {"D", "X3", QDate(2020, 1, 1), 1, "0.00", "150.00"}, // only deducted
     });
-    MontaLinhas(t, consulta, formato, {1, 4, "sec"}, passos(), 1);
+    monta({1, 4, "sec"}, passos());
     ASSERT_EQ(t.rowCount(), 3);
     const int x1 = t.locate("QUADRO;RECEITA", {1, "X1"});
     EXPECT_EQ(t.value(x1, "PREV_INICIAL").toDouble(), 100.0);
@@ -60,14 +68,14 @@ TEST_F(MontaLinhasMecanica, LaterPassesFindTheFirstRowOrAppendWithSignedAmounts)
     EXPECT_EQ(t.value(t.locate("QUADRO;RECEITA", {1, "X3"}), "ACUMULADO").toDouble(), -150.0);
 }
 
-TEST_F(MontaLinhasMecanica, TwoSectionsReturningOneCodeUpdateTheFirstRow)
+TEST_P(MontaLinhasMecanica, TwoSectionsReturningOneCodeUpdateTheFirstRow)
 {
     insereLancamentos(db, {
         {"A", "X1", QDate(2020, 1, 1), 1, "100.00", "0.00"},
         {"C", "X1", QDate(2020, 1, 1), 1, "0.00", "70.00"},
     });
-    MontaLinhas(t, consulta, formato, {1, 4, "primeira"}, passos(), 1);
-    MontaLinhas(t, consulta, formato, {1, 11, "segunda"}, passos(), 1);
+    monta({1, 4, "primeira"}, passos());
+    monta({1, 11, "segunda"}, passos());
     ASSERT_EQ(t.rowCount(), 2);
     // Both initial passes append; both collected passes replace the amount of the first row.
     EXPECT_EQ(t.value(0, "SEQ").toInt(), 4);
@@ -76,24 +84,50 @@ TEST_F(MontaLinhasMecanica, TwoSectionsReturningOneCodeUpdateTheFirstRow)
     EXPECT_EQ(t.value(1, "ACUMULADO").toDouble(), 0.0);
 }
 
-TEST_F(MontaLinhasMecanica, NullCodeIsMatchedAsEmptyText)
+TEST_P(MontaLinhasMecanica, NullCodeIsMatchedAsEmptyText)
 {
     insereLancamentos(db, {
         {"A", "", QDate(2020, 1, 1), 1, "5.00", "0.00"},
         {"C", "", QDate(2020, 1, 1), 1, "0.00", "7.00"},
     });
-    MontaLinhas(t, consulta, formato, {1, 4, "sec"}, passos(), 1);
+    monta({1, 4, "sec"}, passos());
     ASSERT_EQ(t.rowCount(), 1);
     EXPECT_EQ(t.value(0, "ACUMULADO").toDouble(), 7.0);
 }
 
-TEST_F(MontaLinhasMecanica, DatabaseErrorPropagatesAndKeepsRowsMadeSoFar)
+TEST_P(MontaLinhasMecanica, DatabaseErrorPropagatesAndKeepsRowsMadeSoFar)
 {
     insereLancamentos(db, {{"A", "X1", QDate(2020, 1, 1), 1, "1.00", "0.00"}});
     auto p = passos();
-    p[1].sql = "SELECT NADA FROM TABELA_QUE_NAO_EXISTE";
-    EXPECT_THROW(MontaLinhas(t, consulta, formato, {1, 4, "sec"}, p, 1), fb::Error);
-    EXPECT_EQ(t.rowCount(), 1);
+    p[1].instrucao.condicao = "WHERE P.COLUNA_QUE_NAO_EXISTE = 1 ";
+    EXPECT_THROW(monta({1, 4, "sec"}, p), fb::Error);
+    // The unified statement fails before any pass is applied.
+    EXPECT_EQ(t.rowCount(), GetParam() == Instrucoes::Especificadas ? 1 : 0);
 }
+
+// A group whose rows in a pass carry only NULL amounts is still a group of that pass; a group
+// that only another pass sees is not one of this pass (a second section's first pass appends
+// only its own codes).
+TEST_P(MontaLinhasMecanica, GroupsOfEachPassWithNullAmounts)
+{
+    insereLancamentos(db, {
+        {"A", "X1", QDate(2020, 1, 1), 1, "", ""},
+        {"C", "X2", QDate(2020, 1, 1), 1, "", "30.00"},
+    });
+    monta({1, 4, "primeira"}, passos());
+    monta({1, 11, "segunda"}, passos());
+    ASSERT_EQ(t.rowCount(), 3);
+    EXPECT_EQ(t.value(0, "RECEITA").toString(), "X1");
+    EXPECT_EQ(t.value(1, "RECEITA").toString(), "X2");
+    EXPECT_EQ(t.value(2, "RECEITA").toString(), "X1");
+    EXPECT_EQ(t.value(2, "SEQ").toInt(), 11);
+    EXPECT_EQ(t.value(1, "ACUMULADO").toDouble(), 0.0); // 30 - NULL
+}
+
+INSTANTIATE_TEST_SUITE_P(Instrucoes, MontaLinhasMecanica,
+                         ::testing::Values(Instrucoes::Especificadas, Instrucoes::Unificadas),
+                         [](const auto &info) {
+                             return info.param == Instrucoes::Especificadas ? "Especificadas" : "Unificadas";
+                         });
 
 } // namespace

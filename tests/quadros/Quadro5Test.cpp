@@ -43,9 +43,7 @@ protected:
         TEnsinoQ5::parametros = ParametrosExecucao::para(fim, escala);
         for (mem::MemTable *t : {&a, &b, &c})
             t->clear();
-        TEnsinoQ5::GeraQuadroA(a, consulta);
-        TEnsinoQ5::GeraQuadroB(b, consulta);
-        TEnsinoQ5::GeraQuadroC(c, consulta);
+        TEnsinoQ5::GeraQuadro(a, b, c, consulta);
     }
 
     // Forecast base 1000000.01, collected base 250000.00.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FbStatement.h"
+
+#include <QString>
+#include <vector>
+
+// A grouped statement of one pass, in the shape every generator issues:
+//   SELECT <chaves>, <montante> AS "<apelido>" <origem><condicao><cauda>
+// `condicao` starts with WHERE (after blanks); `montante` sums columns with SUM(column).
+struct InstrucaoAgrupada
+{
+    QString chaves;   // the grouped items, "P.CODRE, R.NOMRE"
+    QString montante; // "CAST(SUM(P.DEBIT)-SUM(P.CREDI) AS NUMERIC(14,2))"
+    QString apelido;
+    QString origem;   // FROM and joins
+    QString condicao; // " WHERE ..."
+    QString cauda;    // GROUP BY, ORDER BY
+
+    QString texto() const;
+};
+
+// One statement in place of several that share items, origin and tail and differ in their WHERE
+// texts and amounts. Each WHERE text becomes a branch: `SUM(x)` turns into
+// `SUM(CASE WHEN (where) THEN x END)`, so a group keeps the NULL of a branch whose rows all carry
+// NULL, and a count of the branch's rows tells whether the group exists for it at all. The WHERE
+// is the OR of the branches. Throws std::invalid_argument for statements of different shapes.
+QString InstrucaoUnificada(const std::vector<InstrucaoAgrupada> &instrucoes);
+
+// The rows of each original statement out of the unified one's result, in its order: the item
+// columns and the branch's amount under the statement's own alias, for the groups its branch has.
+std::vector<fb::ResultSet> SeparaInstrucoes(const fb::ResultSet &unificado, const std::vector<InstrucaoAgrupada> &instrucoes);
