@@ -1,6 +1,8 @@
 #include "InstrucaoAgrupada.h"
 
 #include <QRegularExpression>
+#include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -26,8 +28,8 @@ QString ramo(const QString &condicao)
     return QLatin1Char('(') + condicao.mid(m.capturedEnd()) + QLatin1Char(')');
 }
 
-// Every SUM(x) of the amount as SUM(CASE WHEN branch THEN x END).
-QString somaNoRamo(const QString &montante, const QString &ramo)
+// The amount with every SUM(x) replaced by what `troca` makes of x.
+QString trocaSomas(const QString &montante, const std::function<QString(const QString &)> &troca)
 {
     static const QRegularExpression soma(QStringLiteral("\\bSUM\\s*\\("), QRegularExpression::CaseInsensitiveOption);
     QString resultado;
@@ -42,12 +44,88 @@ QString somaNoRamo(const QString &montante, const QString &ramo)
         }
         if (fim >= montante.size())
             throw std::invalid_argument("SUM sem fecho: " + montante.toStdString());
-        resultado += montante.mid(desde, m.capturedEnd() - desde) + QStringLiteral("CASE WHEN ") + ramo +
-                     QStringLiteral(" THEN ") + montante.mid(m.capturedEnd(), fim - m.capturedEnd()) +
-                     QStringLiteral(" END");
-        desde = fim;
+        resultado += montante.mid(desde, m.capturedStart() - desde) +
+                     troca(montante.mid(m.capturedEnd(), fim - m.capturedEnd()));
+        desde = fim + 1;
     }
     return resultado + montante.mid(desde);
+}
+
+// Whether every column a text names is the journal's (alias P).
+bool soDoDiario(const QString &texto)
+{
+    static const QRegularExpression coluna(QStringLiteral("\\b([A-Za-z]\\w*)\\.[A-Za-z_]"));
+    for (auto it = coluna.globalMatch(texto); it.hasNext();)
+        if (it.next().captured(1).compare(QLatin1String("P"), Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+const QRegularExpression &origemDoDiario()
+{
+    static const QRegularExpression origem(QStringLiteral("^\\s*FROM\\s+(\\w+)\\s+P\\b(.*)$"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    return origem;
+}
+
+QString doGrupo(QString texto)
+{
+    static const QRegularExpression p(QStringLiteral("\\bP\\."));
+    return texto.replace(p, QStringLiteral("G."));
+}
+
+// One branch per statement inside the sums, the WHERE the OR of the branches.
+QString unificaNaOrigem(const std::vector<InstrucaoAgrupada> &instrucoes, const QStringList &ramos)
+{
+    const InstrucaoAgrupada &primeira = instrucoes.front();
+    QStringList itens{primeira.chaves};
+    for (size_t i = 0; i < instrucoes.size(); ++i) {
+        const QString &r = ramos[qsizetype(i)];
+        const QString montante = trocaSomas(instrucoes[i].montante, [&](const QString &x) {
+            return QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(r, x);
+        });
+        itens << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(i))
+              << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END) AS \"%2\"").arg(r, apelidoLinhas(i));
+    }
+    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QLatin1Char(' ') + primeira.origem +
+           QStringLiteral(" WHERE ") + ramos.join(QStringLiteral(" OR ")) + QLatin1Char(' ') + primeira.cauda;
+}
+
+// When the WHERE texts and amounts read the journal alone, its rows are first summed per branch
+// and per journal column the items and joins use; the joins then meet each such group once,
+// not each row. A group joined to k rows counts k times either way.
+QString unificaAgrupandoODiario(const std::vector<InstrucaoAgrupada> &instrucoes, const QStringList &ramos,
+                                const QString &tabela, const QString &juncoes)
+{
+    const InstrucaoAgrupada &primeira = instrucoes.front();
+    static const QRegularExpression colunaP(QStringLiteral("\\bP\\.(\\w+)"));
+    QStringList colunas;
+    for (auto it = colunaP.globalMatch(primeira.chaves + QLatin1Char(' ') + juncoes); it.hasNext();) {
+        const QString c = QStringLiteral("P.") + it.next().captured(1);
+        if (!colunas.contains(c))
+            colunas << c;
+    }
+    QStringList internos = colunas;
+    QStringList itens{doGrupo(primeira.chaves)};
+    for (size_t i = 0; i < instrucoes.size(); ++i) {
+        const QString &r = ramos[qsizetype(i)];
+        int k = 0;
+        const QString montante = trocaSomas(instrucoes[i].montante, [&](const QString &x) {
+            const QString nome = QStringLiteral("UNIF_SOMA_%1_%2").arg(i + 1).arg(++k);
+            internos << QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) AS %3").arg(r, x, nome);
+            return QStringLiteral("SUM(G.%1)").arg(nome);
+        });
+        internos << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END) AS UNIF_CONTA_%2").arg(r).arg(i + 1);
+        itens << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(i))
+              << QStringLiteral("SUM(G.UNIF_CONTA_%1) AS \"%2\"").arg(i + 1).arg(apelidoLinhas(i));
+    }
+    const QString grupos = QStringLiteral("SELECT ") + internos.join(QStringLiteral(", ")) +
+                           QStringLiteral(" FROM ") + tabela + QStringLiteral(" P WHERE ") +
+                           ramos.join(QStringLiteral(" OR ")) + QStringLiteral(" GROUP BY ") +
+                           colunas.join(QStringLiteral(", "));
+    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + grupos +
+           QStringLiteral(") G") + doGrupo(juncoes) + QLatin1Char(' ') + doGrupo(primeira.cauda);
 }
 
 } // namespace
@@ -63,20 +141,19 @@ QString InstrucaoUnificada(const std::vector<InstrucaoAgrupada> &instrucoes)
     if (instrucoes.empty())
         throw std::invalid_argument("nenhuma instrução a unificar");
     const InstrucaoAgrupada &primeira = instrucoes.front();
-    QStringList itens{primeira.chaves};
     QStringList ramos;
-    for (size_t i = 0; i < instrucoes.size(); ++i) {
-        const InstrucaoAgrupada &instrucao = instrucoes[i];
+    bool leSoODiario = true;
+    for (const InstrucaoAgrupada &instrucao : instrucoes) {
         if (instrucao.chaves != primeira.chaves || instrucao.origem != primeira.origem ||
             instrucao.cauda != primeira.cauda)
             throw std::invalid_argument("instruções de formas diferentes: " + instrucao.texto().toStdString());
-        const QString r = ramo(instrucao.condicao);
-        itens << QStringLiteral("%1 AS \"%2\"").arg(somaNoRamo(instrucao.montante, r), apelidoValor(i))
-              << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END) AS \"%2\"").arg(r, apelidoLinhas(i));
-        ramos << r;
+        ramos << ramo(instrucao.condicao);
+        leSoODiario = leSoODiario && soDoDiario(ramos.back()) && soDoDiario(instrucao.montante);
     }
-    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QLatin1Char(' ') + primeira.origem +
-           QStringLiteral(" WHERE ") + ramos.join(QStringLiteral(" OR ")) + QLatin1Char(' ') + primeira.cauda;
+    const QRegularExpressionMatch diario = origemDoDiario().match(primeira.origem);
+    if (leSoODiario && diario.hasMatch())
+        return unificaAgrupandoODiario(instrucoes, ramos, diario.captured(1), diario.captured(2));
+    return unificaNaOrigem(instrucoes, ramos);
 }
 
 std::vector<fb::ResultSet> SeparaInstrucoes(const fb::ResultSet &unificado, const std::vector<InstrucaoAgrupada> &instrucoes)

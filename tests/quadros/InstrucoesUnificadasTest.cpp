@@ -1,0 +1,183 @@
+#include "QuadroFixture.h"
+#include "TEnsinoQ1.h"
+#include "TEnsinoQ2.h"
+#include "TEnsinoQ3.h"
+#include "TEnsinoQ5.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+
+namespace {
+
+// The unified statements must give the tables of the reference statements, cell for cell, on a
+// journal made to sit on every edge of the WHERE texts: each LIKE pattern they contain matched
+// and nearly matched, NULL debits and credits, IE around 32 and 34, entries on the period's last
+// day and the day after, a revenue code that the names table joins three times, functions and subfunctions around their bounds, and modalities that
+// the expense filters leave out.
+class InstrucoesUnificadas : public QuadroFixture
+{
+protected:
+    static QDate fim() { return {2020, 3, 31}; }
+
+    using Gerador = std::function<void(std::vector<mem::MemTable *> &)>;
+
+    // Every table a generator fills, run with each kind of statement.
+    std::vector<std::vector<mem::MemTable>> rodaAmbas(size_t tabelas, const Gerador &gera)
+    {
+        std::vector<std::vector<mem::MemTable>> resultado;
+        for (const Instrucoes instrucoes : {Instrucoes::Especificadas, Instrucoes::Unificadas}) {
+            const auto p = ParametrosExecucao::para(fim(), 1000, instrucoes);
+            TEnsinoQ1::parametros = TEnsinoQ2::parametros = TEnsinoQ3::parametros = TEnsinoQ5::parametros = p;
+            resultado.emplace_back(tabelas);
+            std::vector<mem::MemTable *> ponteiros;
+            for (mem::MemTable &t : resultado.back())
+                ponteiros.push_back(&t);
+            gera(ponteiros);
+        }
+        return resultado;
+    }
+
+    static void comparaTabelas(const std::vector<mem::MemTable> &esperadas, const std::vector<mem::MemTable> &obtidas)
+    {
+        for (size_t t = 0; t < esperadas.size(); ++t) {
+            const mem::MemTable &e = esperadas[t], &o = obtidas[t];
+            ASSERT_EQ(o.rowCount(), e.rowCount()) << "table " << t;
+            for (int r = 0; r < e.rowCount(); ++r)
+                for (int c = 0; c < int(e.columns().size()); ++c) {
+                    const QVariant x = e.value(r, c), y = o.value(r, c);
+                    EXPECT_TRUE(x.isNull() == y.isNull() && x.typeId() == y.typeId() && x == y)
+                        << "table " << t << " row " << r << " column " << e.columns()[size_t(c)].name.toStdString()
+                        << ": " << x.toString().toStdString() << " / " << y.toString().toStdString();
+                }
+        }
+    }
+
+    // The literals that the reference statements compare a column with through LIKE.
+    static QStringList padroes(const QStringList &instrucoes, const QString &coluna)
+    {
+        const QRegularExpression like(QRegularExpression::escape(coluna) + QStringLiteral("\\s+(?:NOT\\s+)?LIKE\\s+'([^']*)'"),
+                                      QRegularExpression::CaseInsensitiveOption);
+        QSet<QString> vistos;
+        for (const QString &sql : instrucoes)
+            for (auto it = like.globalMatch(sql); it.hasNext();)
+                vistos.insert(it.next().captured(1));
+        QStringList lista(vistos.begin(), vistos.end());
+        lista.sort();
+        return lista;
+    }
+
+    // For each pattern a value it matches and two it just misses (one fixed character short, the
+    // last fixed character changed), cut to the column's width.
+    static QStringList valoresEmVolta(const QStringList &padroes, int largura)
+    {
+        QSet<QString> valores;
+        for (const QString &p : padroes) {
+            QString fixo = p;
+            fixo.replace(u'_', u'1');
+            const bool prefixo = fixo.endsWith(u'%');
+            fixo.remove(u'%');
+            valores.insert((prefixo ? fixo + QStringLiteral("7") : fixo).left(largura));
+            if (fixo.isEmpty())
+                continue;
+            valores.insert(fixo.chopped(1));
+            QString trocado = fixo;
+            trocado.back() = trocado.back() == u'9' ? u'8' : QChar(trocado.back().unicode() + 1);
+            valores.insert(trocado.left(largura));
+        }
+        QStringList lista(valores.begin(), valores.end());
+        lista.sort();
+        return lista;
+    }
+
+    void preparaDiario()
+    {
+        // The reference statements of every Quadro, to take their patterns from.
+        QStringList instrucoes;
+        consulta.registraInstrucoes(&instrucoes);
+        rodaAmbas(3, [&](std::vector<mem::MemTable *> &t) {
+            TEnsinoQ1::GeraQuadro(*t[0], consulta);
+            TEnsinoQ2::GeraQuadro(*t[1], QStringLiteral("C"), consulta);
+            TEnsinoQ3::GeraQuadro(*t[2], consulta);
+        });
+        consulta.registraInstrucoes(nullptr);
+
+        const QStringList contas = valoresEmVolta(padroes(instrucoes, QStringLiteral("P.BALCO")), 18);
+        const QStringList receitas = valoresEmVolta(padroes(instrucoes, QStringLiteral("P.CODRE")), 20);
+        QStringList categorias = valoresEmVolta(padroes(instrucoes, QStringLiteral("E.CATEC_ANT)")), 13);
+        categorias << QStringLiteral("3.1.90.11.00") << QStringLiteral("3.3.90.30.00") << QString();
+        ASSERT_GT(contas.size(), 20);
+        ASSERT_GT(receitas.size(), 100);
+
+        db.run(QStringLiteral("INSERT INTO DESDIS VALUES (1, '10', '301', '3.3.90.39.00', '90');"
+                              "INSERT INTO DESDIS VALUES (2, '10', '362', NULL, '71');"
+                              "INSERT INTO DESDIS VALUES (3, '11', '303', NULL, '73');"
+                              "INSERT INTO DESDIS VALUES (4, NULL, NULL, NULL, '74');"
+                              // one code named twice, and twice under one name: its rows join three times
+                              "INSERT INTO RECTAB VALUES ('1113.03.11.70', 'IPTU', '1113031170000');"
+                              "INSERT INTO RECTAB VALUES ('1113.03.11.71', 'IPTU', '1113031170000');"
+                              "INSERT INTO RECTAB VALUES ('1113.03.11.72', 'IPTU - outro', '1113031170000');"));
+
+        const QDate datas[] = {fim(), fim().addDays(1), QDate(2020, 1, 2)};
+        const int ies[] = {32, 33, 31, 34};
+        const char *valores[] = {"10.01", "", "0.00", "1234.56", "", "7.35"};
+        const char *fontes[] = {"01", "03", "04", "02", "05", "06", "07", ""};
+        const char *vinculos[] = {"310", "311", "351", "361", "300", "400", "", "320"};
+        const char *funcoes[] = {"10", "", "11"};
+        const char *subfuncoes[] = {"301", "306", "300", "307", "", "361", "368", "369", "362"};
+        const QVariant fichas[] = {QVariant(), 1, 2, 3, 4};
+
+        std::vector<Lancamento> linhas;
+        size_t i = 0;
+        for (const QString &receita : receitas)
+            for (const QString &conta : contas) {
+                auto de = [&i](const auto &pool, size_t passo) { return pool[(i * passo + i / 7) % std::size(pool)]; };
+                Lancamento l{conta, receita, de(datas, 5), de(ies, 3), de(valores, 1), de(valores, 5),
+                             de(fontes, 3), de(vinculos, 5), "001", de(funcoes, 2), de(subfuncoes, 4),
+                             categorias[qsizetype((i * 11 + i / 3) % size_t(categorias.size()))],
+                             de(fichas, 3), QVariant()};
+                linhas.push_back(l);
+                ++i;
+            }
+        insereLancamentos(db, linhas);
+    }
+};
+
+TEST_F(InstrucoesUnificadas, GiveTheTablesOfTheReferenceStatements)
+{
+    preparaDiario();
+
+    struct Caso
+    {
+        const char *nome;
+        size_t tabelas;
+        int linhasMinimas; // of the first table: the fixture reaches the detail rows
+        Gerador gera;
+    };
+    const Caso casos[] = {
+        {"Quadro 1", 1, 20, [&](auto &t) { TEnsinoQ1::GeraQuadro(*t[0], consulta); }},
+        {"Quadro 2 (C)", 1, 20, [&](auto &t) { TEnsinoQ2::GeraQuadro(*t[0], QStringLiteral("C"), consulta); }},
+        {"Quadro 2 (O)", 1, 20, [&](auto &t) { TEnsinoQ2::GeraQuadro(*t[0], QStringLiteral("O"), consulta); }},
+        {"Quadro 3", 1, 20, [&](auto &t) { TEnsinoQ3::GeraQuadro(*t[0], consulta); }},
+        {"Quadro 5", 3, 3, [&](auto &t) { TEnsinoQ5::GeraQuadro(*t[0], *t[1], *t[2], consulta); }},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const auto r = rodaAmbas(caso.tabelas, caso.gera);
+        EXPECT_GE(r[0].front().rowCount(), caso.linhasMinimas);
+        comparaTabelas(r[0], r[1]);
+    }
+}
+
+// Sections whose passes find nothing leave the same heading and subtotal rows either way.
+TEST_F(InstrucoesUnificadas, EmptyJournalGivesTheSameTables)
+{
+    auto r = rodaAmbas(4, [&](std::vector<mem::MemTable *> &t) {
+        TEnsinoQ1::GeraQuadro(*t[0], consulta);
+        TEnsinoQ5::GeraQuadro(*t[1], *t[2], *t[3], consulta);
+    });
+    EXPECT_GT(r[0][0].rowCount(), 0);
+    comparaTabelas(r[0], r[1]);
+}
+
+} // namespace
