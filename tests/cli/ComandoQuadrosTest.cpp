@@ -39,7 +39,8 @@ TEST(ComandoQuadrosUso, BadUsageExitsWithTwoAndAMessage)
                                  {"1", "--fim", "31/03/2020", "--desconhecida", "x"},
                                  {"1", "--fim"},
                                  {"1", "2", "--fim", "31/03/2020"},
-                                 {"1", "--inicio", "01/04/2020", "--fim", "31/03/2020"}};
+                                 {"1", "--inicio", "01/04/2020", "--fim", "31/03/2020"},
+                                 {"1", "--fim", "31/03/2020", "--instrucoes", "todas"}};
     for (const QStringList &args : casos) {
         const Resultado r = executa(args);
         EXPECT_EQ(r.codigo, 2) << args.join(' ').toStdString();
@@ -115,6 +116,33 @@ TEST_F(ComandoQuadros, Quadro5PrintsItsThreeTablesAndQuadro3ItsLines)
     const QJsonArray minimo = t5["cdsQ5B"].toObject()["rows"].toArray();
     ASSERT_EQ(minimo.size(), 1);
     EXPECT_EQ(minimo[0].toArray().last().toDouble(), 150000.00); // 15% of 1000000.01
+}
+
+// The reference statements and the unified ones print the same tables; an unknown value of the
+// setting computes nothing.
+TEST_F(ComandoQuadros, InstructionsOptionAndSettingChooseTheStatements)
+{
+    db.run("INSERT INTO DESDIS (FICHA, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE) VALUES (1, '10', '301', '3.3.90.39.00', '90')");
+    insereLancamentos(db, {
+        {"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "1000.01"},
+        {"621200000", "11130311", QDate(2020, 3, 31), 1, "", "2.00"},
+        {"521110101", "17180121", QDate(2020, 1, 2), 1, "500.00", "0.00"},
+        {"622130100", "", QDate(2020, 1, 2), 1, "0.00", "300.00", "01", "310", "001", "", "", "", 1},
+    });
+    const Resultado especificadas = quadros({"5", "--fim", "31/03/2020", "--instrucoes", "especificadas"});
+    ASSERT_EQ(especificadas.codigo, 0) << especificadas.erros.toStdString();
+    EXPECT_EQ(quadros({"5", "--fim", "31/03/2020", "--instrucoes", "UNIFICADAS"}).saida, especificadas.saida);
+    EXPECT_EQ(quadros({"5", "--fim", "31/03/2020"}).saida, especificadas.saida);
+
+    qputenv("TELV_INSTRUCOES", "especificadas");
+    EXPECT_EQ(quadros({"5", "--fim", "31/03/2020"}).saida, especificadas.saida);
+    qputenv("TELV_INSTRUCOES", "depressa");
+    const Resultado invalida = quadros({"5", "--fim", "31/03/2020"});
+    qunsetenv("TELV_INSTRUCOES");
+    EXPECT_EQ(invalida.codigo, 4);
+    EXPECT_EQ(invalida.erros.trimmed(),
+              "Valor inválido em TELV_INSTRUCOES: depressa (use unificadas ou especificadas).");
+    EXPECT_TRUE(invalida.saida.isEmpty());
 }
 
 } // namespace
