@@ -103,6 +103,14 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
     }
 }
 
+std::vector<fb::ResultSet> ResultadosUnificados(ConsultaClasse &consulta, const std::vector<Passo> &passos)
+{
+    std::vector<InstrucaoAgrupada> agrupadas;
+    for (const Passo &passo : passos)
+        agrupadas.push_back(passo.instrucao);
+    return SeparaInstrucoes(consulta.abre(InstrucaoUnificada(agrupadas)), agrupadas);
+}
+
 void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,
                  const std::vector<Passo> &passos, int escala, Instrucoes instrucoes)
 {
@@ -111,11 +119,7 @@ void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinh
             AplicaPasso(CDS, consulta.abre(passo.instrucao.texto()), formato, secao, passo, escala);
         return;
     }
-    std::vector<InstrucaoAgrupada> agrupadas;
-    for (const Passo &passo : passos)
-        agrupadas.push_back(passo.instrucao);
-    const std::vector<fb::ResultSet> resultados =
-        SeparaInstrucoes(consulta.abre(InstrucaoUnificada(agrupadas)), agrupadas);
+    const std::vector<fb::ResultSet> resultados = ResultadosUnificados(consulta, passos);
     for (size_t i = 0; i < passos.size(); ++i)
         AplicaPasso(CDS, resultados[i], formato, secao, passos[i], escala);
 }

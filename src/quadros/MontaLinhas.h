@@ -56,6 +56,10 @@ double valorConvertido(const QVariant &valor, int escala);
 void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Secao &secao,
                  const Passo &passo, int escala);
 
+// The rows of each pass, all of them from one unified statement (passes of one shape, from any
+// number of sections).
+std::vector<fb::ResultSet> ResultadosUnificados(ConsultaClasse &consulta, const std::vector<Passo> &passos);
+
 // The passes of a section in order: each its own statement, or all of them in one unified
 // statement whose rows are then applied pass by pass as if each had run alone.
 void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,

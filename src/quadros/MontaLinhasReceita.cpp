@@ -1,17 +1,8 @@
 #include "MontaLinhasReceita.h"
 
-void MontaLinhasReceita(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
-                        const Secao &secao, const CabecasReceita &cabecas, const std::array<TextoWhere, 4> &wheres,
-                        const ParametrosExecucao &parametros)
+std::vector<Passo> PassosReceita(const CabecasReceita &cabecas, const std::array<TextoWhere, 4> &wheres,
+                                 const ParametrosExecucao &parametros)
 {
-    if (wheres[0].vazio()) {
-        const int linha = CDS.append();
-        CDS.setValue(linha, QStringLiteral("QUADRO"), secao.quadro);
-        CDS.setValue(linha, QStringLiteral("SEQ"), secao.seq);
-        CDS.setValue(linha, QStringLiteral("TITULO"), secao.titulo);
-        return;
-    }
-
     const QString acumulado = QStringLiteral("ACUMULADO");
     struct Forma
     {
@@ -36,5 +27,21 @@ void MontaLinhasReceita(mem::MemTable &CDS, ConsultaClasse &consulta, const Form
                                           wheres[i].com(parametros.DataFimSQL),     QString::fromUtf8(cabecas.cauda)};
         passos.push_back({instrucao, formas[i].colunaDestino, formas[i].modo});
     }
-    MontaLinhas(CDS, consulta, formato, secao, passos, parametros.Escala, parametros.instrucoes);
+    return passos;
+}
+
+void MontaLinhasReceita(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
+                        const Secao &secao, const CabecasReceita &cabecas, const std::array<TextoWhere, 4> &wheres,
+                        const ParametrosExecucao &parametros)
+{
+    if (wheres[0].vazio()) {
+        const int linha = CDS.append();
+        CDS.setValue(linha, QStringLiteral("QUADRO"), secao.quadro);
+        CDS.setValue(linha, QStringLiteral("SEQ"), secao.seq);
+        CDS.setValue(linha, QStringLiteral("TITULO"), secao.titulo);
+        return;
+    }
+
+    MontaLinhas(CDS, consulta, formato, secao, PassosReceita(cabecas, wheres, parametros), parametros.Escala,
+                parametros.instrucoes);
 }

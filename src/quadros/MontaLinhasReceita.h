@@ -19,6 +19,10 @@ struct CabecasReceita
     const char *colunaAtualizado; // alias of the updated forecast's amount
 };
 
+// The four passes of a section, those without a WHERE text left out.
+std::vector<Passo> PassosReceita(const CabecasReceita &cabecas, const std::array<TextoWhere, 4> &wheres,
+                                 const ParametrosExecucao &parametros);
+
 void MontaLinhasReceita(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
                         const Secao &secao, const CabecasReceita &cabecas, const std::array<TextoWhere, 4> &wheres,
                         const ParametrosExecucao &parametros);

@@ -159,6 +159,21 @@ void TEnsinoQ1::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
 {
     DefineColunas(CDS);
     const FormatoLinhas formato = FormatoDetalhe();
+
+    // Unified, the sections share one statement: they differ from one another only in WHERE texts.
+    std::vector<Passo> passos;
+    std::vector<size_t> inicioSecao;
+    if (parametros.instrucoes == Instrucoes::Unificadas) {
+        for (const SecaoQ1 &s : kSecoes) {
+            inicioSecao.push_back(passos.size());
+            for (Passo &p : PassosReceita(kCabecas, s.wheres, parametros))
+                passos.push_back(std::move(p));
+        }
+        inicioSecao.push_back(passos.size());
+    }
+    const std::vector<fb::ResultSet> resultados =
+        passos.empty() ? std::vector<fb::ResultSet>() : ResultadosUnificados(cdsClasse, passos);
+
     for (const Etapa &etapa : kEtapas) {
         switch (etapa.operacao) {
         case Operacao::Cabecalho:
@@ -166,8 +181,16 @@ void TEnsinoQ1::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
                                parametros);
             break;
         case Operacao::Secao:
-            MontaLinhasReceita(CDS, cdsClasse, formato, {1, etapa.seq, kPrefixoDetalhe}, kCabecas,
-                               secao(etapa.seq).wheres, parametros);
+            if (passos.empty()) {
+                MontaLinhasReceita(CDS, cdsClasse, formato, {1, etapa.seq, kPrefixoDetalhe}, kCabecas,
+                                   secao(etapa.seq).wheres, parametros);
+                break;
+            }
+            for (size_t s = 0; s < std::size(kSecoes); ++s)
+                if (kSecoes[s].seq == etapa.seq)
+                    for (size_t i = inicioSecao[s]; i < inicioSecao[s + 1]; ++i)
+                        AplicaPasso(CDS, resultados[i], formato, {1, etapa.seq, kPrefixoDetalhe}, passos[i],
+                                    parametros.Escala);
             break;
         case Operacao::Subtotal:
             TotalizaLinha(QStringLiteral("SEQ"), etapa.seq, QString::fromUtf8(etapa.texto), CDS);

@@ -66,8 +66,9 @@ TEST_F(InstrucoesGeradas, Quadro5IssuesThoseOfQuadros1And3)
     compara(q1 + q1 + referencia("instrucoes_q3.txt"));
 }
 
-// Unified, each section is one statement, and Quadro 5 issues Quadro 1's only once.
-TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerSection)
+// Unified, Quadro 1 is one statement, each block of Quadro 3 one, and Quadro 5 issues Quadro 1's
+// only once.
+TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerShape)
 {
     const auto parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Unificadas);
     TEnsinoQ1::parametros = parametros;
@@ -76,7 +77,7 @@ TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerSection)
     mem::MemTable q1, q3, a, b, c;
     TEnsinoQ1::GeraQuadro(q1, consulta);
     const QStringList doQuadro1 = registro;
-    EXPECT_EQ(doQuadro1.size(), 5);
+    EXPECT_EQ(doQuadro1.size(), 1);
     registro.clear();
     TEnsinoQ3::GeraQuadro(q3, consulta);
     const QStringList doQuadro3 = registro;
