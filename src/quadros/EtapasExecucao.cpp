@@ -22,9 +22,9 @@ bool PeriodoCobertoPeloDiario(ConsultaClasse &qrAtualiza, const QDate &dataFim)
 
 namespace {
 
-// Each conflict means another run's rebuild got through, so a few attempts outlast any
-// realistic number of accountants printing at the same moment.
-constexpr int kTentativasReconstrucao = 10;
+// A conflict comes only when another run's rebuild committed, so a run needs at most one attempt
+// more than the runs rebuilding with it; twenty outlast any department printing at one moment.
+constexpr int kTentativasReconstrucao = 20;
 
 void esperaAntesDeRepetir(int tentativa)
 {
