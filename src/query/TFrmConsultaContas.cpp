@@ -158,9 +158,9 @@ void TFrmConsultaContas::criaGrade()
     DBGrid1->verticalHeader()->hide();
     DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 4);
-    DBGrid1->horizontalHeader()->setHighlightSections(false);
-    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QHeaderView *titulos = DBGrid1->horizontalHeader();
+    titulos->setHighlightSections(false);
+    titulos->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const int margem = 12; // the cell's padding and grid line
     for (int c = 0; c < CdsConsulta::kColunas; ++c) {
         const LarguraColuna &l = kLargurasColunas[c];
@@ -287,6 +287,13 @@ bool TFrmConsultaContas::eventFilter(QObject *objeto, QEvent *evento)
         static_cast<QFocusEvent *>(evento)->reason() != Qt::PopupFocusReason)
         edSub1Exit();
     return QDialog::eventFilter(objeto, evento);
+}
+
+void TFrmConsultaContas::keyPressEvent(QKeyEvent *tecla)
+{
+    if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier)
+        return;
+    QDialog::keyPressEvent(tecla);
 }
 
 bool TFrmConsultaContas::edContaKeyDown(QKeyEvent *tecla)

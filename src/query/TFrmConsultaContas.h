@@ -52,10 +52,6 @@ public:
     QLabel *TOTAL;
     QStatusBar *StatusBar1;
 
-    const mem::MemTable &cdsConsulta() const { return m_cdsConsulta; }
-    // The filters as typed.
-    FiltrosConsulta filtros() const;
-
     // Asks where to save the export; an empty answer cancels. A save dialog unless replaced.
     std::function<QString()> escolheArquivoExportacao;
 
@@ -65,8 +61,12 @@ public slots:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // Esc does not close the screen: it has no cancel button, and the result would be lost.
+    void keyPressEvent(QKeyEvent *tecla) override;
 
 private:
+    // The filters as typed.
+    FiltrosConsulta filtros() const;
     void criaFiltros();
     void criaGrade();
     // Enter, Down and Up move between the fields.

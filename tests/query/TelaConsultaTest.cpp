@@ -70,6 +70,8 @@ TEST_F(TelaConsulta, StartsEmptyWithTheFirstFilterFocused)
     EXPECT_TRUE(tela.EvDtFIM->DateEmpty());
     EXPECT_EQ(linhasNaGrade(), 0);
     EXPECT_FALSE(tela.BtnExporta->isEnabled());
+    tecla(Qt::Key_Escape);
+    EXPECT_TRUE(tela.isVisible()); // no cancel button: Esc keeps the screen
 }
 
 TEST_F(TelaConsulta, TabVisitsTheFiltersInTheirOrderThenTheButtons)
