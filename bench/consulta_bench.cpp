@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int repeticoes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const int repeticoes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
     QTemporaryDir temporaria;
     QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -99,20 +99,30 @@ int main(int argc, char *argv[])
     long long nuas = instrucaoNua(dm.Conexao(), sql); // warm-up: pages cached for both
     std::vector<double> tempoNu, tempoGrade;
     QString contagem, total;
-    for (int i = 0; i < repeticoes; ++i) {
-        tempoNu.push_back(segundos([&] { nuas = instrucaoNua(dm.Conexao(), sql); }));
+    const auto mede = [&](bool grade_) {
+        if (!grade_) {
+            tempoNu.push_back(segundos([&] { nuas = instrucaoNua(dm.Conexao(), sql); }));
+            return;
+        }
         tempoGrade.push_back(segundos([&] {
             modelo.recarrega([&](mem::MemTable &cds) { CdsConsulta::Carrega(dm.Conexao(), sql, cds); });
             contagem = QString::number(cdsConsulta.rowCount());
             total = FormatoConsulta::moeda(CdsConsulta::Total(cdsConsulta));
             grade.viewport()->repaint(); // the first rows on the screen
         }));
+    };
+    // Alternating which runs first, so that a busy machine weighs on both alike.
+    for (int i = 0; i < repeticoes; ++i) {
+        mede(i % 2 == 0);
+        mede(i % 2 != 0);
     }
     const double g = mediana(tempoGrade), n = mediana(tempoNu);
+    const double gMin = *std::min_element(tempoGrade.begin(), tempoGrade.end());
+    const double nMin = *std::min_element(tempoNu.begin(), tempoNu.end());
     std::printf("No filter: %lld groups, total %s\n", nuas, qPrintable(total));
-    std::printf("Grid with its first rows and the count: %.3f s; bare statement fetched: %.3f s; ratio %.3f "
-                "(target <= 1.3)\n",
-                g, n, g / n);
+    std::printf("Grid with its first rows and the count: %.3f s median, %.3f s best; bare statement fetched: "
+                "%.3f s median, %.3f s best; ratio %.3f median, %.3f best (target <= 1.3)\n",
+                g, gMin, n, nMin, g / n, gMin / nMin);
     if (contagem.toLongLong() != nuas)
         std::printf("unexpected: the grid holds %s rows\n", qPrintable(contagem));
 
