@@ -1,5 +1,6 @@
 #include "ComandoQuadros.h"
 
+#include "ComandoConsulta.h"
 #include "ConfiguracaoQuadro2.h"
 #include "ErroConfiguracao.h"
 #include "EscritaTabelas.h"
@@ -34,6 +35,8 @@ QString textoData(const QDate &data)
 
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
+    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("consulta"))
+        return executaComandoConsulta(argumentos.mid(1), saida, erros);
     QString erroUso;
     const auto opcoes = OpcoesQuadros::interpreta(argumentos, erroUso);
     if (!opcoes) {
