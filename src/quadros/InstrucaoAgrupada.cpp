@@ -1,7 +1,10 @@
 #include "InstrucaoAgrupada.h"
 
+#include "CondicaoSql.h"
+
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -17,15 +20,15 @@ QString apelidoLinhas(size_t i)
     return QStringLiteral("UNIF_LINHAS_%1").arg(i + 1);
 }
 
-// The WHERE text without its keyword, in parentheses.
-QString ramo(const QString &condicao)
+// The WHERE text without its keyword.
+QString semWhere(const QString &condicao)
 {
     static const QRegularExpression where(QStringLiteral("^\\s*WHERE\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = where.match(condicao);
     if (!m.hasMatch())
         throw std::invalid_argument("condição sem WHERE: " + condicao.toStdString());
-    return QLatin1Char('(') + condicao.mid(m.capturedEnd()) + QLatin1Char(')');
+    return condicao.mid(m.capturedEnd());
 }
 
 // The amount with every SUM(x) replaced by what `troca` makes of x.
@@ -51,15 +54,51 @@ QString trocaSomas(const QString &montante, const std::function<QString(const QS
     return resultado + montante.mid(desde);
 }
 
-// Whether every column a text names is the journal's (alias P).
-bool soDoDiario(const QString &texto)
+QString conjuncao(const QStringList &termos)
 {
-    static const QRegularExpression coluna(QStringLiteral("\\b([A-Za-z]\\w*)\\.[A-Za-z_]"));
-    for (auto it = coluna.globalMatch(texto); it.hasNext();)
-        if (it.next().captured(1).compare(QLatin1String("P"), Qt::CaseInsensitive) != 0)
-            return false;
-    return true;
+    if (termos.isEmpty())
+        return QStringLiteral("(1 = 1)");
+    return QStringLiteral("((") + termos.join(QStringLiteral(") AND (")) + QStringLiteral("))");
 }
+
+QString disjuncao(const QStringList &termos)
+{
+    return QLatin1Char('(') + termos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+// The branches' WHERE texts split into what all of them require and what each requires besides:
+// (C AND R1) OR (C AND R2) selects what C AND (R1 OR R2) selects, and on those rows each Ri
+// holds exactly where its whole WHERE text holds.
+struct Ramos
+{
+    QStringList comuns;
+    std::vector<QStringList> proprios;
+
+    explicit Ramos(const std::vector<InstrucaoAgrupada> &instrucoes)
+    {
+        std::vector<QStringList> termos;
+        for (const InstrucaoAgrupada &instrucao : instrucoes)
+            termos.push_back(Conjuncoes(semWhere(instrucao.condicao)));
+        for (const QString &t : termos.front())
+            if (!comuns.contains(t) &&
+                std::all_of(termos.begin(), termos.end(), [&](const QStringList &outros) { return outros.contains(t); }))
+                comuns << t;
+        for (const QStringList &ts : termos) {
+            proprios.emplace_back();
+            for (const QString &t : ts)
+                if (!comuns.contains(t) && !proprios.back().contains(t))
+                    proprios.back() << t;
+        }
+    }
+
+    QStringList condicoesProprias() const
+    {
+        QStringList r;
+        for (const QStringList &p : proprios)
+            r << conjuncao(p);
+        return r;
+    }
+};
 
 const QRegularExpression &origemDoDiario()
 {
@@ -75,13 +114,14 @@ QString doGrupo(QString texto)
     return texto.replace(p, QStringLiteral("G."));
 }
 
-// One branch per statement inside the sums, the WHERE the OR of the branches.
-QString unificaNaOrigem(const std::vector<InstrucaoAgrupada> &instrucoes, const QStringList &ramos)
+// One branch per statement inside the sums, the WHERE the shared terms and the OR of the rest.
+QString unificaNaOrigem(const std::vector<InstrucaoAgrupada> &instrucoes, const Ramos &ramos)
 {
     const InstrucaoAgrupada &primeira = instrucoes.front();
+    const QStringList proprias = ramos.condicoesProprias();
     QStringList itens{primeira.chaves};
     for (size_t i = 0; i < instrucoes.size(); ++i) {
-        const QString &r = ramos[qsizetype(i)];
+        const QString &r = proprias[qsizetype(i)];
         const QString montante = trocaSomas(instrucoes[i].montante, [&](const QString &x) {
             return QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(r, x);
         });
@@ -89,43 +129,66 @@ QString unificaNaOrigem(const std::vector<InstrucaoAgrupada> &instrucoes, const 
               << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END) AS \"%2\"").arg(r, apelidoLinhas(i));
     }
     return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QLatin1Char(' ') + primeira.origem +
-           QStringLiteral(" WHERE ") + ramos.join(QStringLiteral(" OR ")) + QLatin1Char(' ') + primeira.cauda;
+           QStringLiteral(" WHERE ") + conjuncao(QStringList(ramos.comuns) << disjuncao(proprias)) +
+           QLatin1Char(' ') + primeira.cauda;
 }
 
-// When the WHERE texts and amounts read the journal alone, its rows are first summed per branch
-// and per journal column the items and joins use; the joins then meet each such group once,
-// not each row. A group joined to k rows counts k times either way.
-QString unificaAgrupandoODiario(const std::vector<InstrucaoAgrupada> &instrucoes, const QStringList &ramos,
+// The journal is first summed per group of the journal columns that the items, the joins and the
+// branches read, on the rows that its own terms let through; the joins and the branches then meet
+// each group once instead of each row. A group stands for rows that every branch, join and item
+// treats alike, and a group joined to k rows counts k times, as its rows would.
+QString unificaAgrupandoODiario(const std::vector<InstrucaoAgrupada> &instrucoes, const Ramos &ramos,
                                 const QString &tabela, const QString &juncoes)
 {
     const InstrucaoAgrupada &primeira = instrucoes.front();
-    static const QRegularExpression colunaP(QStringLiteral("\\bP\\.(\\w+)"));
-    QStringList colunas;
-    for (auto it = colunaP.globalMatch(primeira.chaves + QLatin1Char(' ') + juncoes); it.hasNext();) {
-        const QString c = QStringLiteral("P.") + it.next().captured(1);
-        if (!colunas.contains(c))
-            colunas << c;
+    const QString p = QStringLiteral("P");
+    QStringList filtroDiario, comunsJuntos;
+    for (const QString &t : ramos.comuns)
+        (SoColunasDe(t, p) ? filtroDiario : comunsJuntos) << t;
+    QStringList filtrosRamos;
+    bool todoRamoFiltra = true;
+    for (const QStringList &proprios : ramos.proprios) {
+        QStringList doDiario;
+        for (const QString &t : proprios)
+            if (SoColunasDe(t, p))
+                doDiario << t;
+        todoRamoFiltra = todoRamoFiltra && !doDiario.isEmpty();
+        filtrosRamos << conjuncao(doDiario);
     }
+    if (todoRamoFiltra)
+        filtroDiario << disjuncao(filtrosRamos);
+
+    const QStringList proprias = ramos.condicoesProprias();
+    const QStringList colunas = ColunasDe(QStringList{primeira.chaves, juncoes, comunsJuntos.join(u' '),
+                                                      proprias.join(u' ')}.join(u' '), p);
     QStringList internos = colunas;
+    QStringList somadas;
     QStringList itens{doGrupo(primeira.chaves)};
     for (size_t i = 0; i < instrucoes.size(); ++i) {
-        const QString &r = ramos[qsizetype(i)];
-        int k = 0;
+        const QString r = doGrupo(proprias[qsizetype(i)]);
         const QString montante = trocaSomas(instrucoes[i].montante, [&](const QString &x) {
-            const QString nome = QStringLiteral("UNIF_SOMA_%1_%2").arg(i + 1).arg(++k);
-            internos << QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) AS %3").arg(r, x, nome);
-            return QStringLiteral("SUM(G.%1)").arg(nome);
+            qsizetype k = somadas.indexOf(x);
+            if (k < 0) {
+                k = somadas.size();
+                somadas << x;
+                internos << QStringLiteral("SUM(%1) AS UNIF_SOMA_%2").arg(x).arg(k + 1);
+            }
+            return QStringLiteral("SUM(CASE WHEN %1 THEN G.UNIF_SOMA_%2 END)").arg(r).arg(k + 1);
         });
-        internos << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END) AS UNIF_CONTA_%2").arg(r).arg(i + 1);
         itens << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(i))
-              << QStringLiteral("SUM(G.UNIF_CONTA_%1) AS \"%2\"").arg(i + 1).arg(apelidoLinhas(i));
+              << QStringLiteral("SUM(CASE WHEN %1 THEN G.UNIF_CONTA END) AS \"%2\"").arg(r, apelidoLinhas(i));
     }
-    const QString grupos = QStringLiteral("SELECT ") + internos.join(QStringLiteral(", ")) +
-                           QStringLiteral(" FROM ") + tabela + QStringLiteral(" P WHERE ") +
-                           ramos.join(QStringLiteral(" OR ")) + QStringLiteral(" GROUP BY ") +
-                           colunas.join(QStringLiteral(", "));
+    internos << QStringLiteral("COUNT(*) AS UNIF_CONTA");
+    QString grupos = QStringLiteral("SELECT ") + internos.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                     tabela + QStringLiteral(" P");
+    if (!filtroDiario.isEmpty())
+        grupos += QStringLiteral(" WHERE ") + conjuncao(filtroDiario);
+    if (!colunas.isEmpty())
+        grupos += QStringLiteral(" GROUP BY ") + colunas.join(QStringLiteral(", "));
     return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + grupos +
-           QStringLiteral(") G") + doGrupo(juncoes) + QLatin1Char(' ') + doGrupo(primeira.cauda);
+           QStringLiteral(") G") + doGrupo(juncoes) + QStringLiteral(" WHERE ") +
+           doGrupo(conjuncao(QStringList(comunsJuntos) << disjuncao(proprias))) + QLatin1Char(' ') +
+           doGrupo(primeira.cauda);
 }
 
 } // namespace
@@ -141,17 +204,19 @@ QString InstrucaoUnificada(const std::vector<InstrucaoAgrupada> &instrucoes)
     if (instrucoes.empty())
         throw std::invalid_argument("nenhuma instrução a unificar");
     const InstrucaoAgrupada &primeira = instrucoes.front();
-    QStringList ramos;
-    bool leSoODiario = true;
+    bool somaSoODiario = true;
     for (const InstrucaoAgrupada &instrucao : instrucoes) {
         if (instrucao.chaves != primeira.chaves || instrucao.origem != primeira.origem ||
             instrucao.cauda != primeira.cauda)
             throw std::invalid_argument("instruções de formas diferentes: " + instrucao.texto().toStdString());
-        ramos << ramo(instrucao.condicao);
-        leSoODiario = leSoODiario && soDoDiario(ramos.back()) && soDoDiario(instrucao.montante);
+        trocaSomas(instrucao.montante, [&](const QString &x) {
+            somaSoODiario = somaSoODiario && SoColunasDe(x, QStringLiteral("P"));
+            return x;
+        });
     }
+    const Ramos ramos(instrucoes);
     const QRegularExpressionMatch diario = origemDoDiario().match(primeira.origem);
-    if (leSoODiario && diario.hasMatch())
+    if (somaSoODiario && diario.hasMatch())
         return unificaAgrupandoODiario(instrucoes, ramos, diario.captured(1), diario.captured(2));
     return unificaNaOrigem(instrucoes, ramos);
 }
