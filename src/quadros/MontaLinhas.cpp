@@ -114,12 +114,40 @@ std::vector<fb::ResultSet> ResultadosUnificados(ConsultaClasse &consulta, const 
 void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,
                  const std::vector<Passo> &passos, int escala, Instrucoes instrucoes)
 {
-    if (instrucoes == Instrucoes::Especificadas || passos.size() < 2) {
-        for (const Passo &passo : passos)
-            AplicaPasso(CDS, consulta.abre(passo.instrucao.texto()), formato, secao, passo, escala);
+    MontaSecoes(CDS, consulta, formato, {{secao, passos}}, escala, instrucoes);
+}
+
+void MontaSecoes(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
+                 const std::vector<SecaoComPassos> &secoes, int escala, Instrucoes instrucoes)
+{
+    if (instrucoes == Instrucoes::Especificadas) {
+        for (const auto &[secao, passos] : secoes)
+            for (const Passo &passo : passos)
+                AplicaPasso(CDS, consulta.abre(passo.instrucao.texto()), formato, secao, passo, escala);
         return;
     }
-    const std::vector<fb::ResultSet> resultados = ResultadosUnificados(consulta, passos);
-    for (size_t i = 0; i < passos.size(); ++i)
-        AplicaPasso(CDS, resultados[i], formato, secao, passos[i], escala);
+    // A lone pass runs its own statement; several run as one unified statement.
+    std::vector<std::vector<InstrucaoAgrupada>> agrupadas;
+    QStringList textos;
+    for (const SecaoComPassos &s : secoes) {
+        agrupadas.emplace_back();
+        for (const Passo &passo : s.passos)
+            agrupadas.back().push_back(passo.instrucao);
+        if (s.passos.size() == 1)
+            textos << s.passos.front().instrucao.texto();
+        else if (s.passos.size() > 1)
+            textos << InstrucaoUnificada(agrupadas.back());
+    }
+    const std::vector<fb::ResultSet> resultados = consulta.abreVarias(textos);
+    size_t proximo = 0;
+    for (size_t s = 0; s < secoes.size(); ++s) {
+        const std::vector<Passo> &passos = secoes[s].passos;
+        if (passos.empty())
+            continue;
+        const fb::ResultSet &rs = resultados[proximo++];
+        const std::vector<fb::ResultSet> porPasso =
+            passos.size() == 1 ? std::vector<fb::ResultSet>{rs} : SeparaInstrucoes(rs, agrupadas[s]);
+        for (size_t i = 0; i < passos.size(); ++i)
+            AplicaPasso(CDS, porPasso[i], formato, secoes[s].secao, passos[i], escala);
+    }
 }

@@ -64,3 +64,14 @@ std::vector<fb::ResultSet> ResultadosUnificados(ConsultaClasse &consulta, const 
 // statement whose rows are then applied pass by pass as if each had run alone.
 void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,
                  const std::vector<Passo> &passos, int escala, Instrucoes instrucoes);
+
+struct SecaoComPassos
+{
+    Secao secao;
+    std::vector<Passo> passos;
+};
+
+// MontaLinhas for each section in turn; unified, the sections' statements are independent and run
+// side by side before their rows are applied in the same order.
+void MontaSecoes(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
+                 const std::vector<SecaoComPassos> &secoes, int escala, Instrucoes instrucoes);

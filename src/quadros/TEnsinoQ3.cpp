@@ -191,20 +191,29 @@ QString TEnsinoQ3::Condicao(int quadro, Coluna coluna)
     return texto;
 }
 
+namespace {
+
+std::vector<Passo> passosDaSecao(int quadro, const std::array<QString, TEnsinoQ3::kColunas> &condicoes)
+{
+    std::vector<Passo> passos;
+    if (quadro < 1 || quadro > 4)
+        return passos;
+    for (int c = 0; c < TEnsinoQ3::kColunas; ++c) {
+        if (condicoes[c].isEmpty())
+            continue;
+        passos.push_back({instrucao(TEnsinoQ3::Coluna(c), condicoes[c]), QString::fromLatin1(kColunasValor[c].nome),
+                          c == TEnsinoQ3::INICIAL ? ModoPasso::Acrescenta : ModoPasso::Substitui});
+    }
+    return passos;
+}
+
+} // namespace
+
 void TEnsinoQ3::MontaLinhas(int quadro, int seq, mem::MemTable &CDS, const QString &titulo,
                             const std::array<QString, kColunas> &condicoes, ConsultaClasse &cdsClasse)
 {
-    if (quadro < 1 || quadro > 4)
-        return;
-    std::vector<Passo> passos;
-    for (int c = 0; c < kColunas; ++c) {
-        if (condicoes[c].isEmpty())
-            continue;
-        passos.push_back({instrucao(Coluna(c), condicoes[c]), QString::fromLatin1(kColunasValor[c].nome),
-                          c == INICIAL ? ModoPasso::Acrescenta : ModoPasso::Substitui});
-    }
-    ::MontaLinhas(CDS, cdsClasse, FormatoLinha(), {quadro, seq, titulo}, passos, parametros.Escala,
-                  parametros.instrucoes);
+    ::MontaLinhas(CDS, cdsClasse, FormatoLinha(), {quadro, seq, titulo}, passosDaSecao(quadro, condicoes),
+                  parametros.Escala, parametros.instrucoes);
 }
 
 void TEnsinoQ3::DefineColunas(mem::MemTable &CDS)
@@ -234,11 +243,13 @@ void TEnsinoQ3::DefineColunas(mem::MemTable &CDS)
 void TEnsinoQ3::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
 {
     DefineColunas(CDS);
+    std::vector<SecaoComPassos> secoes;
     for (const SecaoQ3 &s : kSecoes) {
         std::array<QString, kColunas> condicoes;
         for (int c = 0; c < kColunas; ++c)
             condicoes[c] = Condicao(s.quadro, Coluna(c));
-        MontaLinhas(s.quadro, s.seq, CDS, QString::fromUtf8(s.titulo), condicoes, cdsClasse);
+        secoes.push_back({{s.quadro, s.seq, QString::fromUtf8(s.titulo)}, passosDaSecao(s.quadro, condicoes)});
     }
+    ::MontaSecoes(CDS, cdsClasse, FormatoLinha(), secoes, parametros.Escala, parametros.instrucoes);
     CDS.setIndex(ChaveLinha);
 }
