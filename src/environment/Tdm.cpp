@@ -55,7 +55,6 @@ std::unique_ptr<fb::Attachment> preparaEConecta()
 
 Tdm::Tdm() : m_conexao(preparaEConecta()), cdsClasse(*m_conexao), qrAtualiza(*m_conexao)
 {
-    cdsClasse.setSegundaConexao([] { return conecta(CaminhoBaseDados()); });
 }
 
 Tdm::~Tdm() = default;

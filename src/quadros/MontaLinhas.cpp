@@ -18,6 +18,12 @@ QString texto(const QVariant &valor)
     return valor.isNull() ? QString() : valor.toString();
 }
 
+// A key value as text; one that already is text is passed on as it is.
+QVariant textoChave(const QVariant &valor)
+{
+    return valor.typeId() == QMetaType::QString ? valor : QVariant(texto(valor));
+}
+
 // Column positions of one pass, looked up once rather than by name for every row.
 struct Posicoes
 {
@@ -77,17 +83,18 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
     const Posicoes p(CDS, rs, formato, passo);
     const int valor = p.valor;
     const int destino = p.destino;
+    QVariantList valoresChave; // one list for all rows: clear() keeps its room
+    valoresChave.reserve(1 + qsizetype(p.chave.size()));
     for (const fb::Row &row : rs.rows) {
         const double montante = valorConvertido(row[size_t(valor)], escala);
         if (passo.modo == ModoPasso::Acrescenta) {
             CDS.setValue(novaLinha(CDS, p, formato, secao, row), destino, montante);
             continue;
         }
-        QVariantList valoresChave;
-        valoresChave.reserve(1 + qsizetype(p.chave.size()));
+        valoresChave.clear();
         valoresChave << qint64(secao.quadro); // already the stored form of an integer column
         for (int c : p.chave)
-            valoresChave << texto(row[size_t(c)]);
+            valoresChave << textoChave(row[size_t(c)]);
         const int existente = CDS.locate(formato.chave, valoresChave);
         if (existente < 0) {
             // The deduction of a classification seen nowhere else is stored with its sign turned.
@@ -120,34 +127,19 @@ void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinh
 void MontaSecoes(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
                  const std::vector<SecaoComPassos> &secoes, int escala, Instrucoes instrucoes)
 {
-    if (instrucoes == Instrucoes::Especificadas) {
+    std::vector<Passo> todos;
+    for (const SecaoComPassos &s : secoes)
+        todos.insert(todos.end(), s.passos.begin(), s.passos.end());
+    if (instrucoes == Instrucoes::Especificadas || todos.size() < 2) {
         for (const auto &[secao, passos] : secoes)
             for (const Passo &passo : passos)
                 AplicaPasso(CDS, consulta.abre(passo.instrucao.texto()), formato, secao, passo, escala);
         return;
     }
-    // A lone pass runs its own statement; several run as one unified statement.
-    std::vector<std::vector<InstrucaoAgrupada>> agrupadas;
-    QStringList textos;
-    for (const SecaoComPassos &s : secoes) {
-        agrupadas.emplace_back();
-        for (const Passo &passo : s.passos)
-            agrupadas.back().push_back(passo.instrucao);
-        if (s.passos.size() == 1)
-            textos << s.passos.front().instrucao.texto();
-        else if (s.passos.size() > 1)
-            textos << InstrucaoUnificada(agrupadas.back());
-    }
-    const std::vector<fb::ResultSet> resultados = consulta.abreVarias(textos);
-    size_t proximo = 0;
-    for (size_t s = 0; s < secoes.size(); ++s) {
-        const std::vector<Passo> &passos = secoes[s].passos;
-        if (passos.empty())
-            continue;
-        const fb::ResultSet &rs = resultados[proximo++];
-        const std::vector<fb::ResultSet> porPasso =
-            passos.size() == 1 ? std::vector<fb::ResultSet>{rs} : SeparaInstrucoes(rs, agrupadas[s]);
-        for (size_t i = 0; i < passos.size(); ++i)
-            AplicaPasso(CDS, porPasso[i], formato, secoes[s].secao, passos[i], escala);
-    }
+    // The sections' passes share one statement; their rows are then applied in the same order.
+    const std::vector<fb::ResultSet> resultados = ResultadosUnificados(consulta, todos);
+    size_t i = 0;
+    for (const auto &[secao, passos] : secoes)
+        for (const Passo &passo : passos)
+            AplicaPasso(CDS, resultados[i++], formato, secao, passo, escala);
 }

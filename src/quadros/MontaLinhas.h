@@ -71,7 +71,7 @@ struct SecaoComPassos
     std::vector<Passo> passos;
 };
 
-// MontaLinhas for each section in turn; unified, the sections' statements are independent and run
-// side by side before their rows are applied in the same order.
+// MontaLinhas for each section in turn; unified, the passes of all the sections share one statement
+// (they must have one shape), whose rows are then applied section by section, pass by pass.
 void MontaSecoes(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
                  const std::vector<SecaoComPassos> &secoes, int escala, Instrucoes instrucoes);

@@ -66,7 +66,7 @@ TEST_F(InstrucoesGeradas, Quadro5IssuesThoseOfQuadros1And3)
     compara(q1 + q1 + referencia("instrucoes_q3.txt"));
 }
 
-// Unified, Quadro 1 is one statement, each block of Quadro 3 one, and Quadro 5 issues Quadro 1's
+// Unified, Quadro 1 is one statement, all the blocks of Quadro 3 one, and Quadro 5 issues Quadro 1's
 // only once.
 TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerShape)
 {
@@ -81,7 +81,7 @@ TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerShape)
     registro.clear();
     TEnsinoQ3::GeraQuadro(q3, consulta);
     const QStringList doQuadro3 = registro;
-    EXPECT_EQ(doQuadro3.size(), 2);
+    EXPECT_EQ(doQuadro3.size(), 1);
     registro.clear();
     TEnsinoQ5::GeraQuadro(a, b, c, consulta);
     compara(doQuadro1 + doQuadro3);
