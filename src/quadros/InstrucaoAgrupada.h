@@ -21,13 +21,13 @@ struct InstrucaoAgrupada
 };
 
 // One statement in place of several that share items, origin and tail and differ in their WHERE
-// texts and amounts. Each WHERE text becomes a branch: `SUM(x)` turns into
-// `SUM(CASE WHEN (where) THEN x END)`, so a group keeps the NULL of a branch whose rows all carry
-// NULL, and a count of the branch's rows tells whether the group exists for it at all. The WHERE
-// is the OR of the branches. When the WHERE texts and amounts name only journal columns (alias P),
-// the journal is summed per branch first, grouped by the journal columns the items and joins
-// use, and the joins meet those groups rather than every row. Throws std::invalid_argument for
-// statements of different shapes.
+// texts and amounts. The terms that every WHERE text has are required once; what each text
+// requires besides becomes its branch: `SUM(x)` turns into `SUM(CASE WHEN branch THEN x END)`, so
+// a group keeps the NULL of a branch whose rows all carry NULL, and a count of the branch's rows
+// tells whether the group exists for it at all. When the sums read the journal alone (alias P),
+// the journal is first summed per group of the journal columns that the items, joins and branches
+// read, on the rows its own terms let through, and the joins and branches meet those groups
+// rather than every row. Throws std::invalid_argument for statements of different shapes.
 QString InstrucaoUnificada(const std::vector<InstrucaoAgrupada> &instrucoes);
 
 // The rows of each original statement out of the unified one's result, in its order: the item
