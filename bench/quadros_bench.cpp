@@ -1,7 +1,8 @@
 // The Quadros on a one-million-line demo journal: the whole report run (last-journal check,
 // RECTAB rebuild, generators, unified statements) against the specified statements of the same
-// run issued bare through the Firebird layer (rows fetched, nothing built); and the row assembly alone for 50,000 distinct Quadro 1 revenue
-// codes and for 100,000 distinct Quadro 3 lines.
+// run issued bare through the Firebird layer (rows fetched, nothing built); the row assembly alone
+// for 50,000 distinct Quadro 1 revenue codes and for 100,000 distinct Quadro 3 lines; and the peak
+// resident memory of `quadros` runs.
 // Usage: quadros_bench [linhas] [repeticoes] [pasta]
 // With a folder made by gerademo (--linhas as given), its demo year is reused instead of made anew.
 #include "DemoDatabase.h"
@@ -16,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -174,6 +177,39 @@ void montagemQuadro3(int linhas)
                 linhas, mediana(tempos));
 }
 
+// The high-water mark of a process's resident memory in kB, 0 once it is gone. Read from /proc
+// while it runs: the rusage of a child also counts the parent's pages it was forked with.
+long picoResidente(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linha : status.readAll().split('\n'))
+        if (linha.startsWith("VmHWM:"))
+            return linha.mid(6).trimmed().split(' ').front().toLong();
+    return 0;
+}
+
+// Peak resident memory of `quadros` runs at the year's end, each a process of its own.
+void memoria(const QString &pasta)
+{
+    for (const char *quadro : {"1", "3", "5"}) {
+        QProcess run;
+        run.setStandardOutputFile(QProcess::nullDevice());
+        run.start(QStringLiteral(QUADROS_PATH), {QString::fromLatin1(quadro), QStringLiteral("--fim"),
+                                                 QStringLiteral("31/12/2020"), QStringLiteral("--config"), pasta});
+        long pico = 0;
+        while (run.waitForStarted() && !run.waitForFinished(10))
+            pico = std::max(pico, picoResidente(run.processId()));
+        if (run.exitCode() != 0) {
+            std::printf("quadros %s failed: %s\n", quadro, run.readAllStandardError().constData());
+            continue;
+        }
+        std::printf("Peak resident memory of a quadros %s run: %.0f MB (target < 200 MB)\n", quadro,
+                    double(pico) / 1024);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -198,8 +234,11 @@ int main(int argc, char *argv[])
     }
     std::fflush(stdout);
     SetProgramFolder(pasta);
-    Tdm dm;
-    for (const auto &[quadro, alvo] : {std::pair{1, 0.4}, std::pair{2, 1.15}, std::pair{3, 0.4}, std::pair{5, 0.25}})
-        comparaExecucao(dm, quadro, repeticoes, alvo);
+    {
+        Tdm dm;
+        for (const auto &[quadro, alvo] : {std::pair{1, 0.4}, std::pair{2, 1.15}, std::pair{3, 0.4}, std::pair{5, 0.25}})
+            comparaExecucao(dm, quadro, repeticoes, alvo);
+    } // the embedded engine lets one process at a time open the file
+    memoria(pasta);
     return 0;
 }
