@@ -1,10 +1,12 @@
 #include "Inicializacao.h"
 
+#include "InstanciaGlobal.h"
 #include "TFrmPrincipalCorvalen.h"
 #include "Mensagens.h"
 #include "TdmBase.h"
 #include "TdmNewLog.h"
 #include "Tdm.h"
+#include "TextoFalha.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,7 +25,9 @@ TdmNewLog *dmNewLog = nullptr;
 
 const QString kMensagemLancamentoInvalido = QStringLiteral("Este programa só pode ser executado pelo Módulo Principal !");
 
-int Inicializa(const QStringList &argumentos, Mensagens &mensagens)
+namespace {
+
+int inicializaAplicacao(const QStringList &argumentos, Mensagens &mensagens)
 {
     if (!Tdm::BibliotecaClienteDisponivel()) {
         mensagens.mostra(Tdm::kTituloErroBase, kMensagemBibliotecaAusente, IconeMensagem::Nenhum);
@@ -37,28 +41,37 @@ int Inicializa(const QStringList &argumentos, Mensagens &mensagens)
         mensagens.mostra(e.titulo(), e.mensagem(), IconeMensagem::Nenhum);
         return 1;
     }
-    dm = modulo.get();
+    const InstanciaGlobal globalDm(dm, *modulo);
 
     if (!TFrmPrincipalCorvalen::LancamentoValido(argumentos)) {
         mensagens.mostra(QStringLiteral("Atenção"), kMensagemLancamentoInvalido, IconeMensagem::Erro);
-        dm = nullptr;
         return 1;
     }
     TFrmPrincipalCorvalen principal(argumentos);
     // Created after the main window, as in the suite's other modules; no screen of this module asks
     // the log to write, but it is connected and ready.
     TdmBase base;
-    dmBase = &base;
+    const InstanciaGlobal globalBase(dmBase, base);
     TdmNewLog log;
     log.setConexaoProjeto(&dm->Conexao());
-    dmNewLog = &log;
+    const InstanciaGlobal globalLog(dmNewLog, log);
     // Without a window manager "maximized" means nothing; the screen's size is the same thing.
     principal.setGeometry(principal.screen()->availableGeometry());
     principal.showMaximized();
 
-    const int codigo = QApplication::exec();
-    dmNewLog = nullptr;
-    dmBase = nullptr;
-    dm = nullptr;
-    return codigo;
+    return QApplication::exec();
+}
+
+} // namespace
+
+int Inicializa(const QStringList &argumentos, Mensagens &mensagens)
+{
+    try {
+        return inicializaAplicacao(argumentos, mensagens);
+    } catch (const std::exception &e) {
+        // A TELV.INI that cannot be read, the connection failing after its test passed: the
+        // failure's own text, and the program ends as with the other start-up failures.
+        mensagens.mostra(Tdm::kTituloErroBase, TextoFalha(e), IconeMensagem::Nenhum);
+        return 1;
+    }
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace rpt
 {
@@ -16,20 +17,29 @@ void writePdf(const Document &document, const QString &path)
 {
     const ReportError failure(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".")
                                   .arg(QDir::toNativeSeparators(path)));
-    QPdfWriter writer(path);
-    writer.setPageLayout(paperLayout(document.paper));
-    writer.setTitle(document.title);
-    writer.setCreator(QCoreApplication::applicationName());
-    QPainter painter;
-    if (!painter.begin(&writer))
+    // Written beside the target and renamed when complete: a failure leaves no half-written file
+    // (and an older file of that name untouched).
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         throw failure;
-    const double pixelsPerMm = writer.resolution() / 25.4;
-    for (std::size_t i = 0; i < document.pages.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        paintPage(painter, document.pages[i], pixelsPerMm);
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(paperLayout(document.paper));
+        writer.setTitle(document.title);
+        writer.setCreator(QCoreApplication::applicationName());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw failure;
+        const double pixelsPerMm = writer.resolution() / 25.4;
+        for (std::size_t i = 0; i < document.pages.size(); ++i) {
+            if (i > 0 && !writer.newPage())
+                throw failure;
+            paintPage(painter, document.pages[i], pixelsPerMm);
+        }
+        if (!painter.end())
+            throw failure;
     }
-    if (!painter.end())
+    if (!file.commit())
         throw failure;
 }
 

@@ -32,11 +32,12 @@ void printDocument(const Document &document, QPrinter &printer)
         throw ReportError(QStringLiteral("Não foi possível iniciar a impressão."));
     const double pixelsPerMm = printer.resolution() / 25.4;
     for (int page = first; page <= last; ++page) {
-        if (page > first)
-            printer.newPage();
+        if (page > first && !printer.newPage())
+            throw ReportError(QStringLiteral("A impressão foi interrompida na página %1.").arg(page));
         paintPage(painter, document.pages[std::size_t(page - 1)], pixelsPerMm);
     }
-    painter.end();
+    if (!painter.end())
+        throw ReportError(QStringLiteral("A impressão não foi concluída."));
 }
 
 } // namespace rpt
