@@ -2,18 +2,16 @@
 
 #include "ComandoConsulta.h"
 #include "ConfiguracaoQuadro2.h"
-#include "ErroConfiguracao.h"
 #include "EscritaTabelas.h"
 #include "EtapasExecucao.h"
 #include "ExecucaoQuadro.h"
-#include "FbError.h"
 #include "ModuloRelatorio.h"
 #include "OpcoesQuadros.h"
 #include "ParametroQuadro2.h"
 #include "PdfFileSink.h"
 #include "ProgramFolder.h"
-#include "ReportError.h"
 #include "Tdm.h"
+#include "TextoFalha.h"
 #include "VersaoPrograma.h"
 
 #include <memory>
@@ -84,17 +82,13 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         saida << QString::fromUtf8(opcoes->formato == QLatin1String("json") ? tabelasEmJson(saidaTabelas)
                                                                              : tabelasEmCsv(saidaTabelas));
         saida.flush();
+        if (saida.status() != QTextStream::Ok) {
+            erros << MensagemSaidaPerdida << '\n';
+            return SaidaFalhaBase;
+        }
         return SaidaOk;
-    } catch (const ErroInicializacao &e) {
-        erros << paraTerminal(e.mensagem()) << '\n';
-    } catch (const fb::Error &e) {
-        erros << e.text() << '\n';
-    } catch (const ErroConfiguracao &e) {
-        erros << e.mensagem() << '\n';
-    } catch (const rpt::ReportError &e) {
-        erros << e.message() << '\n';
     } catch (const std::exception &e) {
-        erros << QString::fromUtf8(e.what()) << '\n';
+        erros << paraTerminal(TextoFalha(e)) << '\n';
     }
     return SaidaFalhaBase;
 }
