@@ -9,6 +9,8 @@
 #include "ModuloRelatorio.h"
 #include "OpcoesQuadros.h"
 #include "ParametroQuadro2.h"
+#include "PlanilhaComando.h"
+#include "PlanilhaRelatorio.h"
 #include "PdfFileSink.h"
 #include "ProgramFolder.h"
 #include "ReportError.h"
@@ -74,6 +76,10 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
             erros << paraTerminal(MensagemPeriodoRecusado) << '\n';
             return SaidaPeriodoRecusado;
         }
+
+        if (!opcoes->xlsx.isEmpty())
+            GravaPlanilhaDoComando(*opcoes, TextoPeriodo(textoData(opcoes->inicio), textoData(opcoes->fim)), base,
+                                   ponteiros);
 
         std::vector<TabelaNomeada> saidaTabelas;
         for (size_t i = 0; i < nomes.size(); ++i)

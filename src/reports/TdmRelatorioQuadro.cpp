@@ -4,6 +4,7 @@
 #include "ExecucaoQuadro.h"
 #include "FonteCliente.h"
 #include "ParametroQuadro2.h"
+#include "PlanilhaRelatorio.h"
 #include "RelatorioQuadro.h"
 #include "ReportRenderer.h"
 #include "ReportSink.h"
@@ -38,7 +39,7 @@ bool TdmRelatorioQuadro::imprime(const QString &dataIniText, const QString &data
         setComponenteFocus(QStringLiteral("evDataFim"));
         return false;
     }
-    ppPeriodo().setText(QStringLiteral("Período: ") + dataIniText + QStringLiteral("  até  ") + dataFimText);
+    ppPeriodo().setText(TextoPeriodo(dataIniText, dataFimText));
     m_cliente = FonteCliente(m_principal.cdsCliente(), m_principal.cdsLogo());
     RelatorioBeforePrint();
     saida.present(rpt::render(m_relatorio));
