@@ -93,6 +93,8 @@ void PreviewDialog::buildToolBar(QVBoxLayout *layout)
     auto *saveAction =
         toolBar->addAction(QStringLiteral("Salvar como PDF..."), this, &PreviewDialog::saveAsPdf);
     saveAction->setShortcut(QKeySequence::Save);
+    if (m_document.exportSpreadsheet)
+        toolBar->addAction(QStringLiteral("Exportar planilha…"), this, &PreviewDialog::exportSpreadsheet);
     toolBar->addSeparator();
 
     toolBar->addAction(QStringLiteral("Primeira"), this, [this] { showPage(0); });
@@ -178,6 +180,31 @@ void PreviewDialog::saveAsPdf()
     } catch (const ReportError &error) {
         QMessageBox::warning(this, QStringLiteral("Atenção"), error.message());
     }
+}
+
+void PreviewDialog::exportSpreadsheet()
+{
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar planilha"),
+                                                m_document.title.isEmpty()
+                                                    ? QStringLiteral("relatorio.xlsx")
+                                                    : m_document.title + QStringLiteral(".xlsx"),
+                                                QStringLiteral("Planilhas (*.xlsx)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        path += QStringLiteral(".xlsx");
+    exportSpreadsheetTo(path);
+}
+
+bool PreviewDialog::exportSpreadsheetTo(const QString &path)
+{
+    try {
+        m_document.exportSpreadsheet(path);
+        return true;
+    } catch (const std::exception &error) {
+        QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 // The fitting zooms follow the size of the page area.

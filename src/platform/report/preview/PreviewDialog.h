@@ -33,6 +33,10 @@ public slots:
     void showPage(int page);
     void print();
     void saveAsPdf();
+    // Offered only when the document can export its data (Document::exportSpreadsheet).
+    void exportSpreadsheet();
+    // Writes the spreadsheet at `path`; a failure is shown to the user. True when written.
+    bool exportSpreadsheetTo(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
