@@ -1,5 +1,6 @@
 #include "ComandoQuadros.h"
 
+#include "ComandoIndice.h"
 #include "ConfiguracaoQuadro2.h"
 #include "ErroConfiguracao.h"
 #include "EscritaTabelas.h"
@@ -36,6 +37,8 @@ QString textoData(const QDate &data)
 
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
+    if (argumentos.value(0) == QLatin1String("indice"))
+        return executaComandoIndice(argumentos.mid(1), saida, erros);
     QString erroUso;
     const auto opcoes = OpcoesQuadros::interpreta(argumentos, erroUso);
     if (!opcoes) {
