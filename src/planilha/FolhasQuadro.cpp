@@ -25,6 +25,18 @@ void acrescentaValoresReceita(std::vector<ColunaFolha> &colunas)
     colunas.push_back(valor("Arrecadação até o Período", "ACUMULADO"));
 }
 
+// Quadros 2 and 3 group their lines by source group (heading with its sums), earmark group and
+// earmark code (heading with its sums), the headings in the given columns.
+void acrescentaQuebrasRecurso(std::vector<QuebraFolha> &quebras, int colunaFonte, int colunaAplicacao)
+{
+    quebras.push_back({QStringLiteral("FONGRUPO"), {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC")},
+                       colunaFonte, true, {}, false, false});
+    quebras.push_back({QStringLiteral("VINGRUPO"), {}, 0, false, {}, false, false});
+    quebras.push_back({QStringLiteral("VINCODIGO"),
+                       {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGONOME")},
+                       colunaAplicacao, true, {}, false, false});
+}
+
 FolhaQuadro quadro1()
 {
     FolhaQuadro f{QStringLiteral("cdsQ1"), QStringLiteral("Receitas de Impostos"), {texto("Discriminação", {QStringLiteral("TITULO")}, 60.0)}, {}, true, {}, true};
@@ -42,16 +54,8 @@ FolhaQuadro quadro2()
     f.quebras = {
         {QStringLiteral("QUADRO"), {}, 0, false, QStringLiteral("SUBTOTAL DAS RECEITAS"), true, false},
         {QStringLiteral("TITULO"), {QStringLiteral("TITULO")}, 0, false, {}, false, false},
-        {QStringLiteral("FONGRUPO"), {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC")}, 0, true, {}, false, false},
-        {QStringLiteral("VINGRUPO"), {}, 0, false, {}, false, false},
-        {QStringLiteral("VINCODIGO"),
-         {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGONOME")},
-         1,
-         true,
-         {},
-         false,
-         false},
     };
+    acrescentaQuebrasRecurso(f.quebras, 0, 1);
     return f;
 }
 
@@ -71,16 +75,8 @@ FolhaQuadro quadro3()
     f.quebras = {
         {QStringLiteral("QUADRO"), {QStringLiteral("TITULO")}, 0, true, {}, false, false},
         {QStringLiteral("SUBFUNCAO"), {QStringLiteral("SUBFUNCAO"), QStringLiteral("FUNCAONOME")}, 1, true, {}, false, false},
-        {QStringLiteral("FONGRUPO"), {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC")}, 2, true, {}, false, false},
-        {QStringLiteral("VINGRUPO"), {}, 0, false, {}, false, false},
-        {QStringLiteral("VINCODIGO"),
-         {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGONOME")},
-         3,
-         true,
-         {},
-         false,
-         false},
     };
+    acrescentaQuebrasRecurso(f.quebras, 2, 3);
     return f;
 }
 

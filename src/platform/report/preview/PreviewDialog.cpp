@@ -164,17 +164,22 @@ void PreviewDialog::print()
     }
 }
 
+QString PreviewDialog::askSavePath(const QString &caption, const QString &extension, const QString &filter)
+{
+    QString path = QFileDialog::getSaveFileName(
+        this, caption, (m_document.title.isEmpty() ? QStringLiteral("relatorio") : m_document.title) + extension,
+        filter);
+    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    return path;
+}
+
 void PreviewDialog::saveAsPdf()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
-                                                m_document.title.isEmpty()
-                                                    ? QStringLiteral("relatorio.pdf")
-                                                    : m_document.title + QStringLiteral(".pdf"),
-                                                QStringLiteral("Arquivos PDF (*.pdf)"));
+    const QString path = askSavePath(QStringLiteral("Salvar como PDF"), QStringLiteral(".pdf"),
+                                     QStringLiteral("Arquivos PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
     try {
         writePdf(m_document, path);
     } catch (const ReportError &error) {
@@ -184,16 +189,10 @@ void PreviewDialog::saveAsPdf()
 
 void PreviewDialog::exportSpreadsheet()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar planilha"),
-                                                m_document.title.isEmpty()
-                                                    ? QStringLiteral("relatorio.xlsx")
-                                                    : m_document.title + QStringLiteral(".xlsx"),
-                                                QStringLiteral("Planilhas (*.xlsx)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
-        path += QStringLiteral(".xlsx");
-    exportSpreadsheetTo(path);
+    const QString path = askSavePath(QStringLiteral("Exportar planilha"), QStringLiteral(".xlsx"),
+                                     QStringLiteral("Planilhas (*.xlsx)"));
+    if (!path.isEmpty())
+        exportSpreadsheetTo(path);
 }
 
 bool PreviewDialog::exportSpreadsheetTo(const QString &path)

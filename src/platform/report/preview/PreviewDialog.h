@@ -45,6 +45,8 @@ private:
     enum class ZoomMode { PageWidth, WholePage, Fixed };
 
     void buildToolBar(QVBoxLayout *layout);
+    // A file name from the save dialog, with `extension` added when missing; empty if cancelled.
+    QString askSavePath(const QString &caption, const QString &extension, const QString &filter);
     void setZoomFactor(double factor);
     void stepZoom(double factor);
     void applyZoom();
