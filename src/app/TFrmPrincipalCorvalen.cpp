@@ -1,7 +1,10 @@
 #include "TFrmPrincipalCorvalen.h"
 
 #include "Inicializacao.h"
+#include "FabricaTelaEsperaJanela.h"
+#include "MensagensJanela.h"
 #include "MostraErro.h"
+#include "TFrmConsultaContas.h"
 #include "TEvFocusColor.h"
 #include "TFrmMenuAnexos.h"
 #include "TfrmParamentros.h"
@@ -178,8 +181,9 @@ void TFrmPrincipalCorvalen::criaMenu()
     QAction *quadro2 = configuracoes->addAction(QStringLiteral("     Configuração para o Quadro 2    "));
     quadro2->setObjectName(QStringLiteral("ConfiguraoparaoQuadro21"));
     connect(quadro2, &QAction::triggered, this, &TFrmPrincipalCorvalen::ConfiguraoparaoQuadro21Click);
-    // The conference query arrives with its own screen.
-    menuBar()->addAction(QStringLiteral("  Consulta   "))->setEnabled(false);
+    QAction *consulta = menuBar()->addAction(QStringLiteral("  Consulta   "));
+    consulta->setObjectName(QStringLiteral("ConsultaparaConferencia1"));
+    connect(consulta, &QAction::triggered, this, &TFrmPrincipalCorvalen::ConsultaparaConferencia1Click);
 }
 
 void TFrmPrincipalCorvalen::criaBarraStatus()
@@ -266,6 +270,13 @@ void TFrmPrincipalCorvalen::ConfiguraoparaoQuadro21Click()
 {
     TfrmParamentros tela(this);
     tela.exec();
+}
+
+void TFrmPrincipalCorvalen::ConsultaparaConferencia1Click()
+{
+    FabricaTelaEsperaJanela espera;
+    MensagensJanela mensagens;
+    AbreConsultaContas(this, espera, mensagens);
 }
 
 void TFrmPrincipalCorvalen::SpeedButton1Click()

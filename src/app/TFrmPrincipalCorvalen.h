@@ -35,6 +35,7 @@ private slots:
     void SpeedButton1Click();
     void SpeedButton9Click();
     void ConfiguraoparaoQuadro21Click();
+    void ConsultaparaConferencia1Click();
 
 private:
     void FormShow();

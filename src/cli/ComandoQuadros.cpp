@@ -1,5 +1,6 @@
 #include "ComandoQuadros.h"
 
+#include "ComandoConsulta.h"
 #include "ComandoIndice.h"
 #include "ConfiguracaoQuadro2.h"
 #include "ErroConfiguracao.h"
@@ -37,7 +38,9 @@ QString textoData(const QDate &data)
 
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
-    if (argumentos.value(0) == QLatin1String("indice"))
+    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("consulta"))
+        return executaComandoConsulta(argumentos.mid(1), saida, erros);
+    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("indice"))
         return executaComandoIndice(argumentos.mid(1), saida, erros);
     QString erroUso;
     const auto opcoes = OpcoesQuadros::interpreta(argumentos, erroUso);

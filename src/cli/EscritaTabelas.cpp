@@ -40,6 +40,11 @@ QString campoCsv(const QVariant &v, mem::ColumnType tipo)
 
 QByteArray tabelasEmJson(const std::vector<TabelaNomeada> &tabelas)
 {
+    return QJsonDocument(tabelasEmObjetoJson(tabelas)).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject tabelasEmObjetoJson(const std::vector<TabelaNomeada> &tabelas)
+{
     QJsonObject todas;
     for (const auto &[nome, tabela] : tabelas) {
         QJsonArray colunas;
@@ -54,7 +59,7 @@ QByteArray tabelasEmJson(const std::vector<TabelaNomeada> &tabelas)
         }
         todas.insert(nome, QJsonObject{{QStringLiteral("columns"), colunas}, {QStringLiteral("rows"), linhas}});
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("tables"), todas}}).toJson(QJsonDocument::Indented);
+    return QJsonObject{{QStringLiteral("tables"), todas}};
 }
 
 QByteArray tabelasEmCsv(const std::vector<TabelaNomeada> &tabelas)

@@ -3,6 +3,7 @@
 #include "MemTable.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@ using TabelaNomeada = std::pair<QString, const mem::MemTable *>;
 // {"tables": {"cdsQ1": {"columns": [...], "rows": [[...], ...]}}}: rows in the table's current
 // order, amounts as numbers as stored, null as null.
 QByteArray tabelasEmJson(const std::vector<TabelaNomeada> &tabelas);
+// The same document as an object, for outputs that add their own members beside "tables".
+QJsonObject tabelasEmObjetoJson(const std::vector<TabelaNomeada> &tabelas);
 
 // One table after another, each headed by its name, then its column names; fields separated by
 // commas, texts quoted when they need it, numbers as stored with a decimal point, null as nothing.

@@ -7,7 +7,7 @@ const fb::ResultSet &ConsultaClasse::abre(const QString &sql)
     m_linhas = {};
     if (m_registro)
         *m_registro << sql;
-    fb::Transaction transacao(*m_conexao);
+    fb::Transaction transacao(*m_conexao, fb::Transaction::Access::ReadOnly);
     m_linhas = fb::query(transacao, sql);
     transacao.commit();
     return m_linhas;

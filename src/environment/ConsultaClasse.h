@@ -7,15 +7,16 @@
 #include <QStringList>
 
 // The shared statement runner of the main data module: runs one statement on the main connection
-// in its own read-committed transaction and keeps all of its rows until the next statement
-// replaces them. The generators walk those rows in the order returned.
+// in its own read-committed transaction, committed at once, and keeps all of its rows until the
+// next statement replaces them. The generators walk those rows in the order returned. Queries run
+// read-only, so a Quadro run never holds a lock that another user's run waits on.
 class ConsultaClasse
 {
 public:
     explicit ConsultaClasse(fb::Attachment &conexao) : m_conexao(&conexao) {}
 
     void setConexao(fb::Attachment &conexao) { m_conexao = &conexao; }
-    // Runs `sql` and loads every row; throws fb::Error on failure (the old rows are dropped).
+    // Runs `sql` read-only and loads every row; throws fb::Error on failure (the old rows are dropped).
     const fb::ResultSet &abre(const QString &sql);
     const fb::ResultSet &linhas() const { return m_linhas; }
     // Runs a statement without result rows and commits it.

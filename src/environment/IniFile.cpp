@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -60,6 +61,28 @@ private:
     }
 
     bool m_utf8;
+};
+
+// Held from reading the file to renaming its new copy into place, so that two of the suite's
+// programs writing keys of one file at once both keep their change. A folder that refuses new
+// files (or is missing) refuses the lock as well; the write then goes on unguarded and reports
+// its own failure. A lock left by a program that died is taken over.
+class TravaGravacao
+{
+public:
+    explicit TravaGravacao(const QString &path) : m_trava(path + QStringLiteral(".lock"))
+    {
+        if (m_trava.tryLock(kEsperaMs) || m_trava.error() != QLockFile::LockFailedError)
+            return;
+        throw ErroConfiguracao(
+            QStringLiteral("O arquivo de configuração %1 está sendo gravado por outro programa. "
+                           "Tente de novo em alguns instantes.")
+                .arg(path));
+    }
+
+private:
+    static constexpr int kEsperaMs = 10000;
+    QLockFile m_trava;
 };
 
 QByteArray readBytes(const QString &path, bool *found)
@@ -122,6 +145,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
         throw ErroConfiguracao(
             QStringLiteral("O valor da chave %1 não pode conter quebra de linha.").arg(key));
 
+    const TravaGravacao trava(path);
     bool found = false;
     const QByteArray before = readBytes(path, &found);
     if (!found && QFileInfo::exists(path))
@@ -138,6 +162,8 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
                            "aceita.")
                 .arg(value, path));
 
+    // Written beside and renamed into place: a reader, or a program of the suite that does not
+    // take the lock, sees the old file or the new one, never half of one.
     QSaveFile file(path);
     // A shared file on a network folder may refuse the rename of a temporary copy.
     file.setDirectWriteFallback(true);

@@ -25,8 +25,10 @@ public:
                        const QString &defaultValue = QString()) const;
 
     // Sets the key, creating the file, the section and the key when absent; every other byte of
-    // the file is kept. Throws ErroConfiguracao when the value holds a line break or a character
-    // the file's encoding lacks, or when the file cannot be written (the folder is not created).
+    // the file is kept. Writers of one file take turns through a lock file beside it ("<name>.lock")
+    // and the new content replaces the old by a rename. Throws ErroConfiguracao when the value
+    // holds a line break or a character the file's encoding lacks, when another writer keeps the
+    // lock too long, or when the file cannot be written (the folder is not created).
     void writeString(const QString &section, const QString &key, const QString &value) const;
 
 private:

@@ -63,9 +63,10 @@ QString PastaConfiguracao(const QString &fileName)
         // directory is used.
         if (pastaUsuario.isEmpty() || !QDir().mkpath(pastaUsuario))
             return pastaPrograma;
-        // QFile::copy never overwrites an existing file.
-        if (!QFile::copy(IniFile(pastaPrograma, fileName).filePath(), pastaUsuario + fileName))
-            return pastaPrograma;
+        // QFile::copy never overwrites an existing file and renames its copy into place. When it
+        // fails because another of this user's programs made the copy a moment ago, that copy is
+        // the user's: falling back to the shared file would hand this user's changes to everyone.
+        QFile::copy(IniFile(pastaPrograma, fileName).filePath(), pastaUsuario + fileName);
     }
     return copiaUsuario.exists() ? pastaUsuario : pastaPrograma;
 }

@@ -12,6 +12,10 @@ Tdm *dm = nullptr;
 const QString Tdm::kTituloErroBase = QStringLiteral("Erro na Base de Dados");
 const QString Tdm::kBaseNaoEncontrada =
     QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.");
+const QString Tdm::kBaseEmUsoLocal = QStringLiteral(
+    "A Base de Dados do sistema está aberta por outro programa neste computador. Sem um servidor de "
+    "banco de dados (chave Servidor do TELV.INI), só um programa por vez pode usá-la: feche o outro "
+    "programa e tente de novo. O Sistema será finalizado.");
 
 namespace {
 
@@ -20,13 +24,31 @@ std::unique_ptr<fb::Attachment> conecta(const QString &caminho)
     return std::make_unique<fb::Attachment>(fb::Client::load(BibliotecaCliente()), configuracaoConexao(caminho));
 }
 
+// Without a server the embedded engine opens the file for one process only; the file was found,
+// so "não encontrada" would send the user looking for the wrong fault.
+std::unique_ptr<fb::Attachment> conectaSeLivre(const QString &caminho)
+{
+    try {
+        return conecta(caminho);
+    } catch (const fb::Error &e) {
+        if (e.isDatabaseInUseElsewhere())
+            throw ErroInicializacao(Tdm::kTituloErroBase, Tdm::kBaseEmUsoLocal);
+        throw;
+    }
+}
+
 // The connection is made only after the test succeeded, so it has no message of its own.
 std::unique_ptr<fb::Attachment> preparaEConecta()
 {
-    const QString nomeArquivo = NomeArquivoBase();
-    if (!Tdm::TestaBase(nomeArquivo, QStringLiteral("D")))
+    try {
+        conectaSeLivre(CaminhoArquivoBase(NomeArquivoBase(), QStringLiteral("D")))->detach();
+    } catch (const ErroInicializacao &) {
+        throw;
+    } catch (const std::exception &) {
+        // Wrong path, unreachable server, refused login or missing library all mean the same here.
         throw ErroInicializacao(Tdm::kTituloErroBase, Tdm::kBaseNaoEncontrada);
-    return conecta(CaminhoBaseDados());
+    }
+    return conectaSeLivre(CaminhoBaseDados());
 }
 
 } // namespace
@@ -72,7 +94,7 @@ fb::AttachSettings Tdm::ConexaoAnt()
 
 RegistroCliente Tdm::cdsCliente()
 {
-    fb::Transaction transacao(*m_conexao);
+    fb::Transaction transacao(*m_conexao, fb::Transaction::Access::ReadOnly);
     const fb::ResultSet rs = fb::query(transacao, QStringLiteral("SELECT FIRST 1 CLNT1, ENDERE, CGC, MEXER FROM CADCLI"));
     transacao.commit();
     if (rs.rows.empty())
@@ -83,7 +105,7 @@ RegistroCliente Tdm::cdsCliente()
 
 QByteArray Tdm::cdsLogo()
 {
-    fb::Transaction transacao(*m_conexao);
+    fb::Transaction transacao(*m_conexao, fb::Transaction::Access::ReadOnly);
     const fb::ResultSet rs = fb::query(transacao, QStringLiteral("SELECT FIRST 1 LOGO FROM LOGO"));
     transacao.commit();
     return rs.rows.empty() ? QByteArray() : rs.rows.front().front().toByteArray();

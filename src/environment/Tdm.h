@@ -33,7 +33,8 @@ struct RegistroCliente
 
 // The main data module: owns the one live connection to the configured fiscal year's database.
 // Creating it reads TELV.INI, tests the database with a throw-away connection and connects; when
-// the test fails it throws ErroInicializacao, and the program ends with that message.
+// the test fails, or the local file is open in another process, it throws ErroInicializacao, and
+// the program ends with that message.
 class Tdm
 {
     // Declared first: the statement runners below are built on it.
@@ -42,6 +43,7 @@ class Tdm
 public:
     static const QString kTituloErroBase;  // "Erro na Base de Dados"
     static const QString kBaseNaoEncontrada;
+    static const QString kBaseEmUsoLocal; // the local file is open in another process
 
     Tdm();
     ~Tdm();

@@ -49,7 +49,7 @@ const fb::ResultSet &ComandoSQL::abre()
     if (m_antesDeAbrir)
         m_antesDeAbrir();
     fecha();
-    fb::Transaction transacao(conexaoObrigatoria());
+    fb::Transaction transacao(conexaoObrigatoria(), fb::Transaction::Access::ReadOnly);
     m_linhas = fb::query(transacao, m_sqlPosicional, valoresPorPosicao());
     transacao.commit();
     m_ativo = true;

@@ -37,7 +37,8 @@ public:
     // Runs just before each abre(): the owner's chance to point the statement at its connection.
     void setAntesDeAbrir(std::function<void()> gancho) { m_antesDeAbrir = std::move(gancho); }
 
-    // Runs the query in its own read-committed transaction and keeps all its rows until fecha().
+    // Runs the query in its own read-only read-committed transaction and keeps all its rows until
+    // fecha(); a statement that writes is refused there.
     const fb::ResultSet &abre();
     void fecha();
     bool ativo() const { return m_ativo; }

@@ -1,6 +1,10 @@
 #include "EtapasExecucao.h"
 
+#include "FbError.h"
+
 #include <QDateTime>
+#include <QRandomGenerator>
+#include <QThread>
 
 const QString MensagemPeriodoRecusado = QStringLiteral(
     "A data final informada para calculo do relatório é maior que a ultima data encontrada nos \r"
@@ -16,10 +20,37 @@ bool PeriodoCobertoPeloDiario(ConsultaClasse &qrAtualiza, const QDate &dataFim)
     return dataFim.month() <= data.toDateTime().date().month();
 }
 
+namespace {
+
+// A conflict comes only when another run's rebuild committed, so a run needs at most one attempt
+// more than the runs rebuilding with it; twenty outlast any department printing at one moment.
+constexpr int kTentativasReconstrucao = 20;
+
+void esperaAntesDeRepetir(int tentativa)
+{
+    // Staggered, so runs that lost to the same writer do not all collide again.
+    QThread::msleep(20 * tentativa + QRandomGenerator::global()->bounded(30));
+}
+
+} // namespace
+
 void AtualizaCodigosReceita(ConsultaClasse &qrAtualiza)
 {
-    qrAtualiza.executa(QStringLiteral(
+    const QString atualiza = QStringLiteral(
         "UPDATE RECTAB SET RECTAB.CODRENUMERO = CAST(SUBSTRING(RECTAB.CODRE FROM 1 FOR 4)||  "
         "SUBSTRING(RECTAB.CODRE FROM 6 FOR 2)||  SUBSTRING(RECTAB.CODRE FROM 9 FOR 2)||  "
-        "SUBSTRING(RECTAB.CODRE FROM 12 FOR 2) AS VARCHAR(13))"));
+        "SUBSTRING(RECTAB.CODRE FROM 12 FOR 2) AS VARCHAR(13))");
+    // Its own transaction, committed at once. Under read committed a run that waited for another
+    // run's rebuild fails with an update conflict once that one commits; every run writes the
+    // same codes derived from CODRE, so running it again gives what a serial run gives.
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            qrAtualiza.executa(atualiza);
+            return;
+        } catch (const fb::Error &e) {
+            if (!e.isConcurrencyConflict() || tentativa == kTentativasReconstrucao)
+                throw;
+        }
+        esperaAntesDeRepetir(tentativa);
+    }
 }

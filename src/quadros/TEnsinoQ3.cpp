@@ -1,5 +1,6 @@
 #include "TEnsinoQ3.h"
 
+#include "ClassificacaoDiario.h"
 #include "MontaLinhas.h"
 
 #include <QStringList>
@@ -93,21 +94,21 @@ struct ItemConsulta
 
 // The statement's classification items, positions 1 to 11.
 const ItemConsulta kItens[] = {
-    {"COALESCE(P.CDFUNCAO,    D.FUNCAO,    SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2))", "FUNCAO"},
-    {"COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3))", "SUBFUNCAO"},
+    {ClassificacaoDiario::kFuncao, "FUNCAO"},
+    {ClassificacaoDiario::kSubfuncao, "SUBFUNCAO"},
     {"S.NOME", "FUNCAONOME"},
     {"P.FONGRUPO", nullptr},
     {"F.FONGRUPODESC", nullptr},
     {"COALESCE(P.VINGRUPO,'000')", "VINGRUPO"},
     {"COALESCE(P.VINCODIGO,'000')", "VINCODIGO"},
     {"V.VINCODIGONOME", nullptr},
-    {"COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT)", "CATEC"},
+    {ClassificacaoDiario::kCatec, "CATEC"},
     {"T.NOME", nullptr},
     {"D.MODALIDADE", "MODALIDADE"},
 };
 
 const char *const kDebitoMenosCredito = "CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2))";
-const char *const kCreditoMenosDebito = "CAST(COALESCE(SUM(P.CREDI)-SUM(P.DEBIT),0) AS NUMERIC(14,2))";
+const char *const kCreditoMenosDebito = ClassificacaoDiario::kCreditoMenosDebito;
 
 struct ColunaValor
 {
@@ -121,12 +122,7 @@ const ColunaValor kColunasValor[TEnsinoQ3::kColunas] = {
     {"LIQUIDADO", kCreditoMenosDebito}, {"PAGO", kCreditoMenosDebito},
 };
 
-const char *const kFrom =
-    "FROM CONDIA_TCE P LEFT JOIN FONGRUPO F     ON F.FONGRUPO  = P.FONGRUPO LEFT JOIN VINCODIGO V    ON "
-    "V.VINGRUPO  = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO LEFT JOIN DESDIS D       ON D.FICHA     = P.FICHA_DES "
-    "LEFT JOIN DESPES E       ON E.PKEMP     = P.PKEMP LEFT JOIN TABCATEC T     ON T.CATEC     = "
-    "COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT) LEFT JOIN TABSUBFUNCAO S ON S.SUBFUNCAO = "
-    "COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) ";
+const char *const kFrom = ClassificacaoDiario::kFromComJuncoes;
 const char *const kCauda = "GROUP BY 1,2,3,4,5,6,7,8,9,10,11 ORDER BY 1,2,3,5,6,8";
 
 // Columns copied as text from the statement row into a new line, besides QUADRO, SEQ and TITULO.

@@ -261,9 +261,6 @@ void TFrmQuadro::preparaModulo()
     if (m_modulo)
         return;
     std::unique_ptr<TdmRelatorioQuadro> modulo = CriaModuloRelatorio(m_diferencas.quadro, m_principal);
-    if (!modulo)
-        throw std::runtime_error(
-            QStringLiteral("O relatório impresso do Quadro %1 não está disponível.").arg(m_diferencas.quadro).toStdString());
     modulo->acrescentaVersao(VersaoPlanilha);
     m_modulo = std::move(modulo);
 }

@@ -1,5 +1,7 @@
 #include "AnoFiscalTeste.h"
 #include "ConfiguracaoConexao.h"
+#include "FbError.h"
+#include "FbStatement.h"
 #include "Tdm.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,21 @@ TEST_F(MainDataModule, ClientRecordAndLogo)
     EXPECT_EQ(c.CGC, "12.345.678/0001-90");
     EXPECT_EQ(c.MEXER, "2020");
     EXPECT_EQ(modulo.cdsLogo(), QByteArray("\x89PNG\r\n\x1a\n", 8));
+}
+
+TEST_F(MainDataModule, QueriesRunReadOnlyAndStatementsCommitAtOnce)
+{
+    Tdm modulo;
+    const QString somenteLeitura = QStringLiteral(
+        "SELECT MON$READ_ONLY FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION");
+    for (ConsultaClasse *runner : {&modulo.cdsClasse, &modulo.qrAtualiza})
+        EXPECT_EQ(runner->abre(somenteLeitura).rows.front().front().toInt(), 1);
+    EXPECT_THROW(modulo.cdsClasse.abre("INSERT INTO CADCLI (CODIGO, CGC) VALUES (7, '1') RETURNING CODIGO"),
+                 fb::Error);
+
+    modulo.qrAtualiza.executa("INSERT INTO RECTAB (CODRE) VALUES ('1113.03.11.00')");
+    fb::Transaction outroUsuario(db.attachment(), fb::Transaction::Access::ReadOnly);
+    EXPECT_EQ(fb::query(outroUsuario, "SELECT COUNT(*) FROM RECTAB").rows.front().front().toInt(), 1);
 }
 
 TEST_F(MainDataModule, PreviousYearConnectionIsPreparedForThePreviousFolder)

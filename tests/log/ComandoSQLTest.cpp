@@ -64,6 +64,17 @@ TEST_F(ComandoSQLTest, NovoTextoEsqueceOsValores)
     EXPECT_FALSE(comando.parametro(QStringLiteral("A")).isValid());
 }
 
+TEST_F(ComandoSQLTest, ConsultaCorreSomenteLeitura)
+{
+    comando.setSQL(QStringLiteral(
+        "SELECT MON$READ_ONLY FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION"));
+    EXPECT_EQ(comando.abre().rows.front().front().toInt(), 1);
+    comando.setSQL(QStringLiteral("INSERT INTO T (ID) VALUES (:ID) RETURNING ID"));
+    comando.setParametro(QStringLiteral("ID"), 8);
+    EXPECT_THROW(comando.abre(), fb::Error);
+    EXPECT_EQ(contaLinhas(), 0);
+}
+
 TEST_F(ComandoSQLTest, NaTransacaoDoChamadorSoValeOQueEleConfirma)
 {
     comando.setSQL(QStringLiteral("INSERT INTO T (ID) VALUES (:ID)"));

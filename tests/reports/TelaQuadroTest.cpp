@@ -133,7 +133,7 @@ TEST_F(TelaQuadro, FiscalYearThatIsNotFourDigitsIsReportedAndNoDateChanges)
     escolhe(*tela, true, 0);
     ASSERT_EQ(mensagens.mostradas.size(), 1u);
     EXPECT_EQ(mensagens.mostradas[0].texto,
-              "Data ou Número Inválido. Verifique se os dados digitados estão dentro da faixa permitida! "
+              "Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa permitida! "
               "O seguinte Erro Ocorreu:'01/01/20' não é uma data válida");
     EXPECT_TRUE(filho<TEvDateEdit>(*tela, "evDataIni")->DateEmpty());
     EXPECT_TRUE(filho<TEvDateEdit>(*tela, "evDataFim")->DateEmpty());

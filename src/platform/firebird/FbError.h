@@ -17,6 +17,12 @@ public:
     QString text() const { return m_text; }
     const std::vector<intptr_t> &codes() const { return m_codes; }
     bool hasCode(intptr_t code) const;
+    // Another transaction held or changed the rows (deadlock, update conflict, lock conflict or
+    // time-out): the statement may succeed when run again after that transaction ended.
+    bool isConcurrencyConflict() const;
+    // The embedded engine found the database file open in another process (this machine's
+    // firebird.conf keeps the default SuperServer mode, which opens the file exclusively).
+    bool isDatabaseInUseElsewhere() const;
 
 private:
     QString m_text;

@@ -4,10 +4,11 @@
 
 namespace fb {
 
-Transaction::Transaction(Attachment &attachment) : m_attachment(attachment)
+Transaction::Transaction(Attachment &attachment, Access access) : m_attachment(attachment)
 {
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_wait};
+    const unsigned char tpb[] = {isc_tpb_version3,
+                                 static_cast<unsigned char>(access == Access::ReadOnly ? isc_tpb_read : isc_tpb_write),
+                                 isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
     Status status(attachment.client());
     m_handle = attachment.raw()->startTransaction(status.wrapper(), sizeof tpb, tpb);
     status.check();

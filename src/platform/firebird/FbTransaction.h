@@ -9,11 +9,15 @@ class ITransaction;
 namespace fb {
 
 // A read-committed transaction that waits on locks (record versions visible as committed).
-// Rolled back when the object dies uncommitted.
+// Rolled back when the object dies uncommitted. A ReadOnly one refuses every write; in Firebird 3
+// a read-only read-committed transaction takes no locks and holds back no garbage collection, so
+// it never makes another user's statement wait.
 class Transaction
 {
 public:
-    explicit Transaction(Attachment &attachment);
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit Transaction(Attachment &attachment, Access access = Access::ReadWrite);
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
     ~Transaction();

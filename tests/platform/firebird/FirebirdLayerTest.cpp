@@ -5,6 +5,8 @@
 #include "Win1252.h"
 
 #include <QDateTime>
+#include <QThread>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +138,74 @@ TEST_F(FirebirdLayer, ErrorsCarryIscCodesAndServerText)
         EXPECT_TRUE(e.text().contains("TABELA_INEXISTENTE")) << e.what();
     }
     EXPECT_THROW(fb::execute(tr, "INSERT INTO T (ID) VALUES (?)", {}), fb::Error); // parameter count
+}
+
+TEST_F(FirebirdLayer, TransactionsAreReadCommittedAndWaitOnLocksReadingOnesReadOnly)
+{
+    using Access = fb::Transaction::Access;
+    const struct
+    {
+        const char *nome;
+        Access access;
+        int readOnly;
+    } casos[] = {{"read-write", Access::ReadWrite, 0}, {"read-only", Access::ReadOnly, 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        fb::Transaction tr(db.attachment(), c.access);
+        const fb::ResultSet rs = fb::query(tr, "SELECT MON$READ_ONLY, MON$ISOLATION_MODE, MON$LOCK_TIMEOUT "
+                                               "FROM MON$TRANSACTIONS WHERE MON$TRANSACTION_ID = CURRENT_TRANSACTION");
+        ASSERT_EQ(rs.rows.size(), 1u);
+        EXPECT_EQ(rs.rows.front()[0].toInt(), c.readOnly);
+        EXPECT_EQ(rs.rows.front()[1].toInt(), 2);  // read committed, record version
+        EXPECT_EQ(rs.rows.front()[2].toInt(), -1); // waits on locks
+    }
+    fb::Transaction leitura(db.attachment(), Access::ReadOnly);
+    try {
+        fb::execute(leitura, "INSERT INTO T (ID) VALUES (20)");
+        FAIL() << "a read-only transaction must refuse a write";
+    } catch (const fb::Error &e) {
+        EXPECT_TRUE(e.hasCode(335544361)) << e.what(); // isc_read_only_trans
+    }
+}
+
+TEST_F(FirebirdLayer, ReaderSeesTheLastCommittedRowWhileAnotherUserChangesIt)
+{
+    db.run("INSERT INTO T (ID, NOME) VALUES (1, 'antes')");
+    fb::Attachment outroUsuario(fb::Client::load(fb::Client::defaultLibraryName()), db.settings());
+    fb::Transaction escrita(outroUsuario);
+    fb::execute(escrita, "UPDATE T SET NOME = 'depois' WHERE ID = 1");
+    // Does not wait for the writer: a wait here would hang the test.
+    fb::Transaction leitura(db.attachment(), fb::Transaction::Access::ReadOnly);
+    EXPECT_EQ(fb::query(leitura, "SELECT NOME FROM T WHERE ID = 1").rows.front().front().toString(), "antes");
+}
+
+TEST_F(FirebirdLayer, ConflictingUpdateIsRecognisedAsAConcurrencyConflict)
+{
+    db.run("INSERT INTO T (ID, NOME) VALUES (1, 'antes')");
+    fb::Attachment outroUsuario(fb::Client::load(fb::Client::defaultLibraryName()), db.settings());
+    fb::Transaction primeira(outroUsuario);
+    fb::execute(primeira, "UPDATE T SET NOME = 'primeira' WHERE ID = 1");
+    auto segunda = std::async(std::launch::async, [this] {
+        fb::Transaction tr(db.attachment());
+        fb::execute(tr, "UPDATE T SET NOME = 'segunda' WHERE ID = 1"); // waits for the first
+        tr.commit();
+    });
+    QThread::msleep(300);
+    primeira.commit();
+    try {
+        segunda.get();
+        FAIL() << "expected an update conflict";
+    } catch (const fb::Error &e) {
+        EXPECT_TRUE(e.isConcurrencyConflict()) << e.what();
+    }
+
+    fb::Transaction tr(db.attachment());
+    try {
+        fb::query(tr, "SELECT NADA FROM TABELA_INEXISTENTE");
+        FAIL() << "expected fb::Error";
+    } catch (const fb::Error &e) {
+        EXPECT_FALSE(e.isConcurrencyConflict()) << e.what();
+    }
 }
 
 TEST(FirebirdClient, MissingDatabaseAndLibraryRaiseErrors)

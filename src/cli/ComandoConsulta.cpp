@@ -1,0 +1,79 @@
+#include "ComandoConsulta.h"
+
+#include "CdsConsulta.h"
+#include "ComandoQuadros.h"
+#include "ErroConfiguracao.h"
+#include "EscritaTabelas.h"
+#include "FbError.h"
+#include "InstrucaoConsulta.h"
+#include "OpcoesConsulta.h"
+#include "ProgramFolder.h"
+#include "Tdm.h"
+
+#include <QJsonDocument>
+#include <QLocale>
+
+namespace {
+
+QByteArray resultadoEmJson(const TabelaNomeada &tabela, double total)
+{
+    QJsonObject documento = tabelasEmObjetoJson({tabela});
+    documento.insert(QStringLiteral("total"), total);
+    documento.insert(QStringLiteral("registros"), tabela.second->rowCount());
+    return QJsonDocument(documento).toJson(QJsonDocument::Indented);
+}
+
+QByteArray resultadoEmCsv(const TabelaNomeada &tabela, double total)
+{
+    return tabelasEmCsv({tabela}) + QStringLiteral("\ntotal,%1\nregistros,%2\n")
+                                        .arg(QString::number(total, 'f', QLocale::FloatingPointShortest))
+                                        .arg(tabela.second->rowCount())
+                                        .toUtf8();
+}
+
+} // namespace
+
+int executaComandoConsulta(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
+{
+    QString erroUso;
+    const auto opcoes = OpcoesConsulta::interpreta(argumentos, erroUso);
+    QString instrucao;
+    if (opcoes) {
+        try {
+            instrucao = InstrucaoConsulta::MontaInstrucao(opcoes->filtros);
+        } catch (const FiltroInvalido &e) {
+            erroUso = e.mensagem();
+        }
+    }
+    if (instrucao.isEmpty()) {
+        erros << erroUso << '\n' << OpcoesConsulta::uso() << '\n';
+        return SaidaUsoInvalido;
+    }
+    if (!opcoes->config.isEmpty())
+        SetProgramFolder(opcoes->config);
+
+    try {
+        Tdm base;
+        mem::MemTable cdsConsulta;
+        CdsConsulta::Carrega(base.Conexao(), instrucao, cdsConsulta);
+        const TabelaNomeada tabela(QStringLiteral("cdsConsulta"), &cdsConsulta);
+        const double total = CdsConsulta::Total(cdsConsulta);
+        saida << QString::fromUtf8(opcoes->formato == QLatin1String("json") ? resultadoEmJson(tabela, total)
+                                                                             : resultadoEmCsv(tabela, total));
+        saida.flush();
+        if (saida.status() != QTextStream::Ok) {
+            erros << QStringLiteral("Não foi possível escrever o resultado da consulta.") << '\n';
+            return SaidaFalhaBase;
+        }
+        return SaidaOk;
+    } catch (const ErroInicializacao &e) {
+        erros << e.mensagem().replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
+    } catch (const fb::Error &e) {
+        erros << e.text() << '\n';
+    } catch (const ErroConfiguracao &e) {
+        erros << e.mensagem() << '\n';
+    } catch (const std::exception &e) {
+        erros << QString::fromStdString(e.what()) << '\n';
+    }
+    return SaidaFalhaBase;
+}

@@ -1,0 +1,109 @@
+#include "CdsConsulta.h"
+
+#include "FbStatement.h"
+#include "FbTransaction.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <array>
+#include <cmath>
+
+namespace CdsConsulta
+{
+namespace {
+
+// One copy of each distinct text per column: a year has few accounts, dates and codes but a
+// great many groups.
+class TextosUnicos
+{
+public:
+    QVariant comum(const QVariant &valor)
+    {
+        if (valor.isNull())
+            return {};
+        const QString texto = valor.toString();
+        auto achado = m_textos.constFind(texto);
+        if (achado == m_textos.constEnd())
+            achado = m_textos.insert(texto, texto);
+        return *achado;
+    }
+
+private:
+    QHash<QString, QString> m_textos;
+};
+
+QVariant textoData(const QVariant &valor)
+{
+    if (valor.isNull())
+        return {};
+    return valor.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+} // namespace
+
+void DefineColunas(mem::MemTable &cds)
+{
+    if (cds.hasDefinitions())
+        return;
+    using mem::ColumnType;
+    cds.define({{QStringLiteral("BALCO"), ColumnType::Text, 18},
+                {QStringLiteral("DATAE"), ColumnType::Text, 19},
+                {QStringLiteral("FUNCAO"), ColumnType::Text, 21},
+                {QStringLiteral("SUBFUNCAO"), ColumnType::Text, 21},
+                {QStringLiteral("FONGRUPO"), ColumnType::Text, 3},
+                {QStringLiteral("VINGRUPO"), ColumnType::Text, 3},
+                {QStringLiteral("VINCODIGO"), ColumnType::Text, 3},
+                // The journal's category codes have up to 13 characters: none is cut.
+                {QStringLiteral("CATEC"), ColumnType::Text, 13},
+                {QStringLiteral("NOME"), ColumnType::Text, 60},
+                {QStringLiteral("EMPENHADO"), ColumnType::Float}});
+}
+
+void Carrega(fb::Attachment &conexao, const QString &sql, mem::MemTable &cds)
+{
+    DefineColunas(cds);
+    cds.clear();
+    try {
+        fb::Transaction transacao(conexao);
+        fb::Statement instrucao(transacao, sql);
+        fb::Cursor cursor = instrucao.open();
+        std::array<TextosUnicos, kColunas> textos;
+        QVariant dataAnterior, textoAnterior;
+        while (cursor.next()) {
+            const fb::Row &linha = cursor.row();
+            const int r = cds.append();
+            for (int c = 0; c < kColunas; ++c) {
+                const QVariant &valor = linha[size_t(c)];
+                if (c == EMPENHADO) {
+                    cds.setValue(r, c, valor);
+                } else if (c == DATAE) {
+                    // Rows come ordered by account and date: a date repeats row after row.
+                    if (valor != dataAnterior) {
+                        dataAnterior = valor;
+                        textoAnterior = textos[DATAE].comum(textoData(valor));
+                    }
+                    cds.setValue(r, c, textoAnterior);
+                } else {
+                    cds.setValue(r, c, textos[size_t(c)].comum(valor));
+                }
+            }
+        }
+        transacao.commit();
+    } catch (...) {
+        cds.clear();
+        throw;
+    }
+}
+
+double Total(const mem::MemTable &cds)
+{
+    qint64 centavos = 0;
+    for (int r = 0; r < cds.rowCount(); ++r) {
+        const QVariant valor = cds.value(r, EMPENHADO);
+        if (!valor.isNull())
+            centavos += std::llround(valor.toDouble() * 100.0);
+    }
+    return double(centavos) / 100.0;
+}
+
+} // namespace CdsConsulta

@@ -1,0 +1,27 @@
+#include "FormatoConsulta.h"
+
+#include "DisplayFormat.h"
+
+#include <QDateTime>
+
+namespace FormatoConsulta
+{
+
+QString moeda(double valor)
+{
+    return rpt::formatValue(valor, QStringLiteral("R$ #,##0.00"));
+}
+
+QString decimal(double valor)
+{
+    return rpt::formatValue(valor, QStringLiteral("0.00"));
+}
+
+QString data(const QString &dataIso)
+{
+    const QDateTime quando = QDateTime::fromString(dataIso, Qt::ISODate);
+    return quando.time() == QTime(0, 0) ? quando.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+} // namespace FormatoConsulta

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Values of cdsConsulta as the screen and its export show them, with Brazilian separators
+// whatever the machine's locale.
+namespace FormatoConsulta
+{
+
+// "R$ 1.234,56"; a negative amount "-R$ 1.234,56".
+QString moeda(double valor);
+// "1234,56": decimal comma, no grouping, for spreadsheets.
+QString decimal(double valor);
+// A DATAE text ("yyyy-MM-ddTHH:mm:ss") as "dd/mm/yyyy", with the time when it is not midnight.
+QString data(const QString &dataIso);
+
+} // namespace FormatoConsulta

@@ -1,0 +1,172 @@
+#include "AnoDemo.h"
+#include "FbClient.h"
+#include "FbStatement.h"
+#include "FbTransaction.h"
+#include "ProcessosQuadros.h"
+#include "ServidorFirebird.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+// A guard against a hang, far above what the runs take; not a speed target.
+constexpr int kPrazoMs = 240000;
+
+const QString kQuadros = QStringLiteral(QUADROS_PATH);
+
+std::string descreve(const ProcessoQuadros &p)
+{
+    std::ostringstream texto;
+    texto << "quadros " << p.argumentos.join(' ').toStdString() << " -> "
+          << (p.terminou ? (p.caiu ? "crashed" : "exit " + std::to_string(p.codigo)) : "killed at the deadline")
+          << ": " << p.erros.toStdString();
+    return texto.str();
+}
+
+void esperaSucesso(const std::vector<ProcessoQuadros> &execucoes)
+{
+    for (const ProcessoQuadros &p : execucoes) {
+        EXPECT_TRUE(p.terminou && !p.caiu && p.codigo == 0) << descreve(p);
+        EXPECT_TRUE(p.saida.contains("\"tables\"")) << descreve(p);
+    }
+}
+
+void esperaMesmasTabelas(const std::vector<ProcessoQuadros> &juntos, const std::vector<ProcessoQuadros> &serie)
+{
+    ASSERT_EQ(juntos.size(), serie.size());
+    for (size_t i = 0; i < juntos.size(); ++i)
+        EXPECT_TRUE(juntos[i].saida == serie[i].saida) << "tables differ from the serial run: " << descreve(juntos[i]);
+}
+
+using Linhas = std::vector<std::vector<QString>>;
+
+Linhas codigosReceita(const fb::AttachSettings &conexao)
+{
+    fb::Attachment base(fb::Client::load(fb::Client::defaultLibraryName()), conexao);
+    fb::Transaction tr(base, fb::Transaction::Access::ReadOnly);
+    Linhas linhas;
+    for (const fb::Row &r : fb::query(tr, "SELECT CODRE, CODRENUMERO FROM RECTAB ORDER BY CODRE").rows)
+        linhas.push_back({r[0].toString(), r[1].isNull() ? QStringLiteral("<null>") : r[1].toString()});
+    return linhas;
+}
+
+// RECTAB as a database that no Quadro 1 run has touched yet.
+void apagaCodigosReconstruidos(const fb::AttachSettings &conexao)
+{
+    fb::Attachment base(fb::Client::load(fb::Client::defaultLibraryName()), conexao);
+    fb::Transaction tr(base);
+    fb::execute(tr, "UPDATE RECTAB SET CODRENUMERO = NULL");
+    tr.commit();
+}
+
+// One server and one generated year for the suite: making them takes several seconds.
+class ConcorrenciaNoServidor : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        servidor = std::make_unique<ServidorFirebird>();
+        ano = std::make_unique<AnoDemo>(*servidor, 4000);
+    }
+    static void TearDownTestSuite()
+    {
+        ano.reset();
+        servidor.reset();
+    }
+
+    static inline std::unique_ptr<ServidorFirebird> servidor;
+    static inline std::unique_ptr<AnoDemo> ano;
+};
+
+TEST_F(ConcorrenciaNoServidor, EightMixedRunsStartedTogetherAllSucceedWithTheTablesOfASerialRun)
+{
+    const std::vector<QStringList> pedidos = OitoPedidosMistos(ano->pasta());
+    // Quadros 2 and 5 read the codes that Quadro 1 rebuilds: start both passes from the table as
+    // a first Quadro 1 run leaves it.
+    esperaSucesso(rodaEmSerie(kQuadros, {pedidos.front()}, kPrazoMs));
+    const std::vector<ProcessoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
+    esperaSucesso(serie);
+    const Linhas codigosSerie = codigosReceita(ano->conexao());
+
+    const std::vector<ProcessoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
+    esperaSucesso(juntos);
+    esperaMesmasTabelas(juntos, serie);
+    EXPECT_EQ(codigosReceita(ano->conexao()), codigosSerie);
+}
+
+TEST_F(ConcorrenciaNoServidor, Quadro1RunsRebuildingTogetherLeaveTheCodesOfASerialRun)
+{
+    std::vector<QStringList> pedidos;
+    for (const char *fim : {"31/01/2020", "31/03/2020", "31/03/2020", "30/06/2020", "31/12/2020"})
+        for (const char *escala : {"1", "1000"})
+            pedidos.push_back({"1", "--fim", fim, "--escala", escala, "--formato", "json", "--config", ano->pasta()});
+
+    apagaCodigosReconstruidos(ano->conexao());
+    const std::vector<ProcessoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
+    esperaSucesso(serie);
+    const Linhas codigosSerie = codigosReceita(ano->conexao());
+    ASSERT_FALSE(codigosSerie.empty());
+    for (const auto &linha : codigosSerie)
+        EXPECT_NE(linha[1], "<null>") << linha[0].toStdString();
+
+    apagaCodigosReconstruidos(ano->conexao());
+    const std::vector<ProcessoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
+    esperaSucesso(juntos);
+    esperaMesmasTabelas(juntos, serie);
+    EXPECT_EQ(codigosReceita(ano->conexao()), codigosSerie);
+}
+
+// Without a server the embedded engine opens the file; firebird.conf here keeps the default
+// SuperServer mode, in which one process at a time may hold a database file.
+class ConcorrenciaEmbutida : public ::testing::Test
+{
+protected:
+    QTemporaryDir pasta;
+    AnoDemo ano{pasta.path() + QStringLiteral("/dados"), 1500};
+
+    static inline const QByteArray kMensagemEmUso =
+        "A Base de Dados do sistema está aberta por outro programa neste computador. Sem um servidor de "
+        "banco de dados (chave Servidor do TELV.INI), só um programa por vez pode usá-la: feche o outro "
+        "programa e tente de novo. O Sistema será finalizado.\n";
+};
+
+TEST_F(ConcorrenciaEmbutida, ASecondProcessOnAnOpenLocalFileGetsAPortugueseMessage)
+{
+    // This process holds the file, as a Quadro screen left open would.
+    fb::Attachment aberta(fb::Client::load(fb::Client::defaultLibraryName()), ano.conexao());
+    const ProcessoQuadros r = rodaEmSerie(kQuadros, {OitoPedidosMistos(ano.pasta()).front()}, kPrazoMs).front();
+    EXPECT_TRUE(r.terminou && !r.caiu) << descreve(r);
+    EXPECT_EQ(r.codigo, 4) << descreve(r);
+    EXPECT_EQ(r.erros, kMensagemEmUso);
+    EXPECT_TRUE(r.saida.isEmpty());
+}
+
+TEST_F(ConcorrenciaEmbutida, ProcessesStartedTogetherOnOneLocalFileSucceedOrGetTheMessage)
+{
+    const std::vector<QStringList> todos = OitoPedidosMistos(ano.pasta());
+    const std::vector<QStringList> pedidos(todos.begin(), todos.begin() + 4);
+    const std::vector<ProcessoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
+    esperaSucesso(serie);
+
+    for (int rodada = 0; rodada < 3; ++rodada) {
+        const std::vector<ProcessoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
+        int sucessos = 0;
+        for (size_t i = 0; i < juntos.size(); ++i) {
+            const ProcessoQuadros &p = juntos[i];
+            ASSERT_TRUE(p.terminou && !p.caiu) << descreve(p);
+            if (p.codigo == 0) {
+                ++sucessos;
+                EXPECT_TRUE(p.saida == serie[i].saida) << descreve(p);
+            } else {
+                EXPECT_EQ(p.codigo, 4) << descreve(p);
+                EXPECT_EQ(p.erros, kMensagemEmUso);
+            }
+        }
+        EXPECT_GE(sucessos, 1);
+    }
+}
+
+} // namespace

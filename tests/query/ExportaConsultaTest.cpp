@@ -1,0 +1,83 @@
+#include "CdsConsulta.h"
+#include "ExportaConsulta.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+QByteArray conteudo(const QString &caminho)
+{
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+mem::MemTable tabela()
+{
+    mem::MemTable t;
+    CdsConsulta::DefineColunas(t);
+    const QVariantList linhas[] = {
+        {"621200000", "2020-01-10T00:00:00", "10", "301", "01", "310", "001", "3.3.90.30.00",
+         "Material; \"Consumo\"", 1234.5},
+        {"621210000", "2020-02-15T08:30:00", "10", "301", QVariant(), "000", "000", "3.3.90.39.00", " Serviços",
+         -0.05},
+    };
+    for (const QVariantList &l : linhas) {
+        const int r = t.append();
+        for (int c = 0; c < l.size(); ++c)
+            t.setValue(r, c, l[c]);
+    }
+    return t;
+}
+
+} // namespace
+
+TEST(ExportaConsulta, WritesRowsAndTotalForASpreadsheet)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("consulta.csv");
+    ExportaConsultaCsv(tabela(), 1234.45, caminho);
+    EXPECT_EQ(conteudo(caminho),
+              QByteArray("\xEF\xBB\xBF") +
+                  QString("BALCO;DATAE;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC;NOME;EMPENHADO\r\n"
+                          "621200000;10/01/2020;10;301;01;310;001;3.3.90.30.00;\"Material; \"\"Consumo\"\"\";1234,50\r\n"
+                          "621210000;15/02/2020 08:30:00;10;301;;000;000;3.3.90.39.00;\" Serviços\";-0,05\r\n"
+                          ";;;;;;;;TOTAL;1234,45\r\n")
+                      .toUtf8());
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"consulta.csv"}); // nothing left beside it
+}
+
+TEST(ExportaConsulta, AnEmptyResultStillHasItsHeadingAndTotal)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("vazia.csv");
+    mem::MemTable t;
+    CdsConsulta::DefineColunas(t);
+    ExportaConsultaCsv(t, 0.0, caminho);
+    EXPECT_TRUE(conteudo(caminho).endsWith("EMPENHADO\r\n;;;;;;;;TOTAL;0,00\r\n"));
+}
+
+TEST(ExportaConsulta, AFailureSaysWhyAndLeavesTheTargetAsItWas)
+{
+    QTemporaryDir pasta;
+    const QString semPasta = pasta.filePath("nao/existe/consulta.csv");
+    try {
+        ExportaConsultaCsv(tabela(), 0.0, semPasta);
+        ADD_FAILURE() << "gravou numa pasta que não existe";
+    } catch (const std::runtime_error &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Não foi possível gravar o arquivo " + semPasta + ": "))
+            << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(semPasta));
+
+    // A folder in the target's place: the existing entry is not touched.
+    const QString ocupado = pasta.filePath("ocupado.csv");
+    ASSERT_TRUE(QDir().mkpath(ocupado));
+    EXPECT_THROW(ExportaConsultaCsv(tabela(), 0.0, ocupado), std::runtime_error);
+    EXPECT_TRUE(QFileInfo(ocupado).isDir());
+}
