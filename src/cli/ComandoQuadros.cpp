@@ -1,6 +1,7 @@
 #include "ComandoQuadros.h"
 
 #include "ComandoConsulta.h"
+#include "ComandoIndice.h"
 #include "ConfiguracaoQuadro2.h"
 #include "EscritaTabelas.h"
 #include "EtapasExecucao.h"
@@ -8,6 +9,8 @@
 #include "ModuloRelatorio.h"
 #include "OpcoesQuadros.h"
 #include "ParametroQuadro2.h"
+#include "PlanilhaComando.h"
+#include "PlanilhaRelatorio.h"
 #include "PdfFileSink.h"
 #include "ProgramFolder.h"
 #include "Tdm.h"
@@ -35,6 +38,8 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
 {
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("consulta"))
         return executaComandoConsulta(argumentos.mid(1), saida, erros);
+    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("indice"))
+        return executaComandoIndice(argumentos.mid(1), saida, erros);
     QString erroUso;
     const auto opcoes = OpcoesQuadros::interpreta(argumentos, erroUso);
     if (!opcoes) {
@@ -75,6 +80,10 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
             erros << paraTerminal(MensagemPeriodoRecusado) << '\n';
             return SaidaPeriodoRecusado;
         }
+
+        if (!opcoes->xlsx.isEmpty())
+            GravaPlanilhaDoComando(*opcoes, TextoPeriodo(textoData(opcoes->inicio), textoData(opcoes->fim)), base,
+                                   ponteiros);
 
         std::vector<TabelaNomeada> saidaTabelas;
         for (size_t i = 0; i < nomes.size(); ++i)

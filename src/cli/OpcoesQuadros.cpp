@@ -15,7 +15,7 @@ std::optional<QDate> data(const QString &texto)
 QString OpcoesQuadros::uso()
 {
     return QStringLiteral("Uso: quadros <1|2|3|5> --fim DD/MM/AAAA [--inicio DD/MM/AAAA] [--escala 1|1000]\n"
-                          "               [--formato csv|json] [--pdf ARQUIVO] [--config PASTA]");
+                          "               [--formato csv|json] [--pdf ARQUIVO] [--xlsx ARQUIVO] [--config PASTA]");
 }
 
 std::optional<OpcoesQuadros> OpcoesQuadros::interpreta(const QStringList &argumentos, QString &erro)
@@ -65,6 +65,8 @@ std::optional<OpcoesQuadros> OpcoesQuadros::interpreta(const QStringList &argume
             o.formato = valor;
         } else if (arg == QLatin1String("--pdf")) {
             o.pdf = valor;
+        } else if (arg == QLatin1String("--xlsx")) {
+            o.xlsx = valor;
         } else if (arg == QLatin1String("--config")) {
             o.config = valor;
         } else {

@@ -7,7 +7,7 @@
 
 // The quadros command line:
 //   quadros <1|2|3|5> --fim DD/MM/AAAA [--inicio DD/MM/AAAA] [--escala 1|1000]
-//           [--formato csv|json] [--pdf ARQUIVO] [--config PASTA]
+//           [--formato csv|json] [--pdf ARQUIVO] [--xlsx ARQUIVO] [--config PASTA]
 struct OpcoesQuadros
 {
     int quadro = 0;
@@ -16,6 +16,7 @@ struct OpcoesQuadros
     int escala = 1;
     QString formato = QStringLiteral("csv");
     QString pdf;
+    QString xlsx;
     QString config;
 
     // Parses the arguments after the program name; on bad usage returns nothing and sets `erro`.
