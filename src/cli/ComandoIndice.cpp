@@ -9,6 +9,7 @@
 #include "MinimoSaude.h"
 #include "ProgramFolder.h"
 #include "Tdm.h"
+#include "ValoresOpcao.h"
 
 #include <QDate>
 #include <optional>
@@ -36,17 +37,15 @@ std::optional<OpcoesIndice> interpreta(const QStringList &argumentos, QString &e
         }
         const QString &valor = argumentos[i + 1];
         if (arg == QLatin1String("--ate")) {
-            o.ate = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-            if (!o.ate.isValid()) {
-                erro = QStringLiteral("Data inválida em --ate: %1 (use DD/MM/AAAA).").arg(valor);
+            const auto d = DataDaOpcao(arg, valor, erro);
+            if (!d)
                 return std::nullopt;
-            }
+            o.ate = *d;
         } else if (arg == QLatin1String("--formato")) {
-            if (valor != QLatin1String("csv") && valor != QLatin1String("json")) {
-                erro = QStringLiteral("Formato inválido: %1 (use csv ou json).").arg(valor);
+            const auto formato = FormatoDaOpcao(valor, erro);
+            if (!formato)
                 return std::nullopt;
-            }
-            o.formato = valor;
+            o.formato = *formato;
         } else if (arg == QLatin1String("--config")) {
             o.config = valor;
         } else {
