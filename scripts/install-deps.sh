@@ -11,6 +11,7 @@ packages=(
   poppler-utils xvfb xauth imagemagick
   fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n
+  libxlsxwriter-dev unzip
 )
 
 missing=()

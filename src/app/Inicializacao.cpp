@@ -1,16 +1,19 @@
 #include "Inicializacao.h"
 
+#include "InstanciaGlobal.h"
 #include "TFrmPrincipalCorvalen.h"
 #include "Mensagens.h"
 #include "MostraErro.h"
 #include "TdmBase.h"
 #include "TdmNewLog.h"
 #include "Tdm.h"
+#include "TextoFalha.h"
 #include "TfrmAppException.h"
 #include "TfrmVantorModulo.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <optional>
 
 const QString kMensagemBibliotecaAusente = QStringLiteral(
     "Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado (dbxfb.dll) !!! \r"
@@ -26,7 +29,9 @@ TdmNewLog *dmNewLog = nullptr;
 
 const QString kMensagemLancamentoInvalido = QStringLiteral("Este programa só pode ser executado pelo Módulo Principal !");
 
-int Inicializa(const QStringList &argumentos, Mensagens &mensagens)
+namespace {
+
+int inicializaAplicacao(const QStringList &argumentos, Mensagens &mensagens)
 {
     if (!Tdm::BibliotecaClienteDisponivel()) {
         mensagens.mostra(Tdm::kTituloErroBase, kMensagemBibliotecaAusente, IconeMensagem::Nenhum);
@@ -40,41 +45,50 @@ int Inicializa(const QStringList &argumentos, Mensagens &mensagens)
         mensagens.mostra(e.titulo(), e.mensagem(), IconeMensagem::Nenhum);
         return 1;
     }
-    dm = modulo.get();
+    const InstanciaGlobal globalDm(dm, *modulo);
 
     if (!TFrmPrincipalCorvalen::LancamentoValido(argumentos)) {
         mensagens.mostra(QStringLiteral("Atenção"), kMensagemLancamentoInvalido, IconeMensagem::Erro);
-        dm = nullptr;
         return 1;
     }
     TFrmPrincipalCorvalen principal(argumentos);
     TfrmAppException excecoes(mensagens);
-    frmAppException = &excecoes;
+    const InstanciaGlobal globalExcecoes(frmAppException, excecoes);
     // Created after the main window, as in the suite's other modules; no screen of this module asks
     // the log to write, but it is connected and ready.
     TdmBase base;
-    dmBase = &base;
+    const InstanciaGlobal globalBase(dmBase, base);
     TdmNewLog log;
     log.setConexaoProjeto(&dm->Conexao());
-    dmNewLog = &log;
+    const InstanciaGlobal globalLog(dmNewLog, log);
     // Nothing here asks the main module for the session; a session setting of the wrong form
     // is reported and the module goes on without the form.
     std::unique_ptr<TfrmVantorModulo> sessao;
     try {
         sessao = std::make_unique<TfrmVantorModulo>(argumentos, mensagens);
-        frmVantorModulo = sessao.get();
     } catch (const std::exception &e) {
         MostraErro(e, &principal);
     }
+    std::optional<InstanciaGlobal<TfrmVantorModulo>> globalSessao;
+    if (sessao)
+        globalSessao.emplace(frmVantorModulo, *sessao);
     // Without a window manager "maximized" means nothing; the screen's size is the same thing.
     principal.setGeometry(principal.screen()->availableGeometry());
     principal.showMaximized();
 
-    const int codigo = QApplication::exec();
-    frmVantorModulo = nullptr;
-    dmNewLog = nullptr;
-    dmBase = nullptr;
-    frmAppException = nullptr;
-    dm = nullptr;
-    return codigo;
+    return QApplication::exec();
+}
+
+} // namespace
+
+int Inicializa(const QStringList &argumentos, Mensagens &mensagens)
+{
+    try {
+        return inicializaAplicacao(argumentos, mensagens);
+    } catch (const std::exception &e) {
+        // A TELV.INI that cannot be read, the connection failing after its test passed: the
+        // failure's own text, and the program ends as with the other start-up failures.
+        mensagens.mostra(Tdm::kTituloErroBase, TextoFalha(e), IconeMensagem::Nenhum);
+        return 1;
+    }
 }

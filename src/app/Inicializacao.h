@@ -19,5 +19,6 @@ extern TdmBase *dmBase;
 extern TdmNewLog *dmNewLog;
 
 // The program's start: the checks, the objects in their order and the message loop.
-// `argumentos` is the command line after the program name. Returns the process's exit code.
+// `argumentos` is the command line after the program name. Returns the process's exit code; every
+// failure of the start-up ends in a message and 1, with the globals pointing at nothing.
 int Inicializa(const QStringList &argumentos, Mensagens &mensagens);

@@ -1,19 +1,20 @@
 #include "ComandoQuadros.h"
 
 #include "ComandoConsulta.h"
+#include "ComandoIndice.h"
 #include "ConfiguracaoQuadro2.h"
-#include "ErroConfiguracao.h"
 #include "EscritaTabelas.h"
 #include "EtapasExecucao.h"
 #include "ExecucaoQuadro.h"
-#include "FbError.h"
 #include "ModuloRelatorio.h"
 #include "OpcoesQuadros.h"
 #include "ParametroQuadro2.h"
+#include "PlanilhaComando.h"
+#include "PlanilhaRelatorio.h"
 #include "PdfFileSink.h"
 #include "ProgramFolder.h"
-#include "ReportError.h"
 #include "Tdm.h"
+#include "TextoFalha.h"
 #include "VersaoPrograma.h"
 
 #include <memory>
@@ -37,6 +38,8 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
 {
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("consulta"))
         return executaComandoConsulta(argumentos.mid(1), saida, erros);
+    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("indice"))
+        return executaComandoIndice(argumentos.mid(1), saida, erros);
     QString erroUso;
     const auto opcoes = OpcoesQuadros::interpreta(argumentos, erroUso);
     if (!opcoes) {
@@ -80,23 +83,23 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
             return SaidaPeriodoRecusado;
         }
 
+        if (!opcoes->xlsx.isEmpty())
+            GravaPlanilhaDoComando(*opcoes, TextoPeriodo(textoData(opcoes->inicio), textoData(opcoes->fim)), base,
+                                   ponteiros);
+
         std::vector<TabelaNomeada> saidaTabelas;
         for (size_t i = 0; i < nomes.size(); ++i)
             saidaTabelas.emplace_back(nomes[i], ponteiros[i]);
         saida << QString::fromUtf8(opcoes->formato == QLatin1String("json") ? tabelasEmJson(saidaTabelas)
                                                                              : tabelasEmCsv(saidaTabelas));
         saida.flush();
+        if (saida.status() != QTextStream::Ok) {
+            erros << MensagemSaidaPerdida << '\n';
+            return SaidaFalhaBase;
+        }
         return SaidaOk;
-    } catch (const ErroInicializacao &e) {
-        erros << paraTerminal(e.mensagem()) << '\n';
-    } catch (const fb::Error &e) {
-        erros << e.text() << '\n';
-    } catch (const ErroConfiguracao &e) {
-        erros << e.mensagem() << '\n';
-    } catch (const rpt::ReportError &e) {
-        erros << e.message() << '\n';
     } catch (const std::exception &e) {
-        erros << QString::fromUtf8(e.what()) << '\n';
+        erros << paraTerminal(TextoFalha(e)) << '\n';
     }
     return SaidaFalhaBase;
 }

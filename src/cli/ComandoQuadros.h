@@ -3,9 +3,15 @@
 #include <QStringList>
 #include <QTextStream>
 
-// Exit codes of the quadros command.
+// Exit codes of the quadros command. SaidaFalhaBase covers every failure that is not the user's:
+// database, configuration, output that could not be written, and the program's own faults.
 enum CodigoSaida { SaidaOk = 0, SaidaUsoInvalido = 2, SaidaPeriodoRecusado = 3, SaidaFalhaBase = 4 };
 
+// Printed when the tables could not be written completely (a full disk, a closed pipe).
+inline const QString MensagemSaidaPerdida =
+    QStringLiteral("Não foi possível gravar a saída do comando: os resultados não foram entregues.");
+
 // Runs the command on the arguments after the program name, writing the tables to `saida` and
-// messages to `erros`. Needs a QCoreApplication (a QGuiApplication when a PDF is asked for).
+// messages to `erros`; every std::exception ends in a message and SaidaFalhaBase. Needs a
+// QCoreApplication (a QGuiApplication when a PDF is asked for).
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros);

@@ -1,5 +1,7 @@
 #include "OpcoesConsulta.h"
 
+#include "ValoresOpcao.h"
+
 #include <QDate>
 
 namespace {
@@ -53,18 +55,15 @@ std::optional<OpcoesConsulta> OpcoesConsulta::interpreta(const QStringList &argu
         if (const OpcaoTexto *texto = opcaoTexto(arg)) {
             o.filtros.*texto->campo = valor;
         } else if (arg == QLatin1String("--de") || arg == QLatin1String("--ate")) {
-            const QDate d = QDate::fromString(valor, QStringLiteral("dd/MM/yyyy"));
-            if (!d.isValid()) {
-                erro = QStringLiteral("Data inválida em %1: %2 (use DD/MM/AAAA).").arg(arg, valor);
+            const auto d = DataDaOpcao(arg, valor, erro);
+            if (!d)
                 return std::nullopt;
-            }
-            (arg == QLatin1String("--de") ? o.filtros.dataInicio : o.filtros.dataFim) = d;
+            (arg == QLatin1String("--de") ? o.filtros.dataInicio : o.filtros.dataFim) = *d;
         } else if (arg == QLatin1String("--formato")) {
-            if (valor != QLatin1String("csv") && valor != QLatin1String("json")) {
-                erro = QStringLiteral("Formato inválido: %1 (use csv ou json).").arg(valor);
+            const auto formato = FormatoDaOpcao(valor, erro);
+            if (!formato)
                 return std::nullopt;
-            }
-            o.formato = valor;
+            o.formato = *formato;
         } else if (arg == QLatin1String("--config")) {
             o.config = valor;
         } else {

@@ -1,23 +1,12 @@
 #include "OpcoesQuadros.h"
 
 #include "InstrucoesConfiguradas.h"
-
-namespace {
-
-std::optional<QDate> data(const QString &texto)
-{
-    const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        return std::nullopt;
-    return d;
-}
-
-} // namespace
+#include "ValoresOpcao.h"
 
 QString OpcoesQuadros::uso()
 {
     return QStringLiteral("Uso: quadros <1|2|3|5> --fim DD/MM/AAAA [--inicio DD/MM/AAAA] [--escala 1|1000]\n"
-                          "               [--formato csv|json] [--pdf ARQUIVO] [--config PASTA]\n"
+                          "               [--formato csv|json] [--pdf ARQUIVO] [--xlsx ARQUIVO] [--config PASTA]\n"
                           "               [--instrucoes unificadas|especificadas]");
 }
 
@@ -47,11 +36,9 @@ std::optional<OpcoesQuadros> OpcoesQuadros::interpreta(const QStringList &argume
         }
         const QString valor = argumentos[++i];
         if (arg == QLatin1String("--fim") || arg == QLatin1String("--inicio")) {
-            const auto d = data(valor);
-            if (!d) {
-                erro = QStringLiteral("Data inválida em %1: %2 (use DD/MM/AAAA).").arg(arg, valor);
+            const auto d = DataDaOpcao(arg, valor, erro);
+            if (!d)
                 return std::nullopt;
-            }
             (arg == QLatin1String("--fim") ? o.fim : o.inicio) = *d;
             temFim = temFim || arg == QLatin1String("--fim");
         } else if (arg == QLatin1String("--escala")) {
@@ -61,13 +48,14 @@ std::optional<OpcoesQuadros> OpcoesQuadros::interpreta(const QStringList &argume
             }
             o.escala = valor.toInt();
         } else if (arg == QLatin1String("--formato")) {
-            if (valor != QLatin1String("csv") && valor != QLatin1String("json")) {
-                erro = QStringLiteral("Formato inválido: %1 (use csv ou json).").arg(valor);
+            const auto formato = FormatoDaOpcao(valor, erro);
+            if (!formato)
                 return std::nullopt;
-            }
-            o.formato = valor;
+            o.formato = *formato;
         } else if (arg == QLatin1String("--pdf")) {
             o.pdf = valor;
+        } else if (arg == QLatin1String("--xlsx")) {
+            o.xlsx = valor;
         } else if (arg == QLatin1String("--config")) {
             o.config = valor;
         } else if (arg == QLatin1String("--instrucoes")) {

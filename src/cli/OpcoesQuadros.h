@@ -9,7 +9,7 @@
 
 // The quadros command line:
 //   quadros <1|2|3|5> --fim DD/MM/AAAA [--inicio DD/MM/AAAA] [--escala 1|1000]
-//           [--formato csv|json] [--pdf ARQUIVO] [--config PASTA]
+//           [--formato csv|json] [--pdf ARQUIVO] [--xlsx ARQUIVO] [--config PASTA]
 //           [--instrucoes unificadas|especificadas]
 struct OpcoesQuadros
 {
@@ -19,6 +19,7 @@ struct OpcoesQuadros
     int escala = 1;
     QString formato = QStringLiteral("csv");
     QString pdf;
+    QString xlsx;
     QString config;
     std::optional<Instrucoes> instrucoes; // TELV_INSTRUCOES decides when absent
 

@@ -1,9 +1,12 @@
 #include "ComandoQuadros.h"
+#include "MensagensQt.h"
+#include "TextoFalha.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -20,17 +23,23 @@ bool pedePdf(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    // A report is laid out with real fonts, which needs a GUI application; without a display
-    // the offscreen platform serves. Tables alone need neither.
-    std::unique_ptr<QCoreApplication> app;
-    if (pedePdf(argc, argv)) {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    SilenciaMensagensQt();
+    try {
+        // A report is laid out with real fonts, which needs a GUI application; without a display
+        // the offscreen platform serves. Tables alone need neither.
+        std::unique_ptr<QCoreApplication> app;
+        if (pedePdf(argc, argv)) {
+            if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
+        QTextStream saida(stdout);
+        QTextStream erros(stderr);
+        return executaComandoQuadros(app->arguments().mid(1), saida, erros);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", TextoFalha(e).toUtf8().constData());
+        return SaidaFalhaBase;
     }
-    QTextStream saida(stdout);
-    QTextStream erros(stderr);
-    return executaComandoQuadros(app->arguments().mid(1), saida, erros);
 }

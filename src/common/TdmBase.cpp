@@ -75,6 +75,20 @@ ConjuntoCliente &TdmBase::conjuntoCliente(const QString &nome) const
         QStringLiteral("O módulo não tem o conjunto de dados '%1'.").arg(nome).toStdString());
 }
 
+namespace {
+
+struct FechaConjuntos
+{
+    const std::vector<ConjuntoCliente *> &conjuntos;
+    ~FechaConjuntos()
+    {
+        for (ConjuntoCliente *conjunto : conjuntos)
+            conjunto->fecha();
+    }
+};
+
+} // namespace
+
 PacoteDados TdmBase::_Salvar(const QStringList &nomes, const QList<PacoteDados> &pacotes)
 {
     if (nomes.isEmpty() || nomes.size() != pacotes.size())
@@ -82,43 +96,28 @@ PacoteDados TdmBase::_Salvar(const QStringList &nomes, const QList<PacoteDados> 
     std::vector<ConjuntoCliente *> conjuntos;
     for (const QString &nome : nomes)
         conjuntos.push_back(&conjuntoCliente(nome));
+    // Closed on every path out, after the transaction below has been rolled back or committed.
+    const FechaConjuntos fechaAoSair{conjuntos};
     for (size_t i = 0; i < conjuntos.size(); ++i)
         conjuntos[i]->carrega(pacotes[int(i)]);
-    const auto fechaTodos = [&conjuntos] {
-        for (ConjuntoCliente *conjunto : conjuntos)
-            conjunto->fecha();
-    };
 
-    if (!FConexao) {
-        fechaTodos();
+    if (!FConexao)
         throw fb::Error(QStringLiteral("Módulo sem conexão com a base de dados."));
-    }
+    // Uncommitted, it rolls back when it dies; a rollback that fails then (connection gone) does
+    // not hide the failure that brought us there.
     fb::Transaction TD(*FConexao);
     int recusados = 0;
     QString motivo;
-    try {
-        for (ConjuntoCliente *conjunto : conjuntos) {
-            if (!conjunto->temAlteracoes())
-                continue;
-            const int falhas = conjunto->aplicaAlteracoes(TD);
-            if (falhas > 0 && recusados == 0)
-                motivo = conjunto->motivoRecusa();
-            recusados += falhas;
-        }
-        if (recusados == 0)
-            TD.commit();
-    } catch (...) {
-        if (TD.isActive())
-            TD.rollback();
-        fechaTodos();
-        throw;
+    for (ConjuntoCliente *conjunto : conjuntos) {
+        if (!conjunto->temAlteracoes())
+            continue;
+        const int falhas = conjunto->aplicaAlteracoes(TD);
+        if (falhas > 0 && recusados == 0)
+            motivo = conjunto->motivoRecusa();
+        recusados += falhas;
     }
-    if (recusados > 0) {
-        TD.rollback();
-        fechaTodos();
+    if (recusados > 0)
         throw ErroGravacao(recusados, motivo);
-    }
-    PacoteDados salvo = conjuntos.front()->pacote();
-    fechaTodos();
-    return salvo;
+    TD.commit();
+    return conjuntos.front()->pacote();
 }

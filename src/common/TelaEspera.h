@@ -4,6 +4,7 @@
 
 // The wait screen of one long operation: up while the object lives, gone when it is destroyed
 // (on every path out of the operation). Windows show a box; the quadros command shows nothing.
+// Its destructor runs while a failure unwinds the operation, so it must not throw.
 class TelaEspera
 {
 public:

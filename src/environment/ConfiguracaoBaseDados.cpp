@@ -19,9 +19,14 @@ QString nomeArquivoDoAno(const QString &ano)
 
 } // namespace
 
+QString AnoConfigurado()
+{
+    return leChaveTelv(QStringLiteral("ano"), QStringLiteral("2005"));
+}
+
 QString NomeArquivoBase()
 {
-    return nomeArquivoDoAno(leChaveTelv(QStringLiteral("ano"), QStringLiteral("2005")));
+    return nomeArquivoDoAno(AnoConfigurado());
 }
 
 QString NomeArquivoBaseAnterior()

@@ -4,6 +4,9 @@
 
 // What the database connection takes from TELV.INI (section TELV). Each call reads the file anew.
 
+// The fiscal year of the configured database: key ano, "2005" when missing.
+QString AnoConfigurado();
+
 // "TELV" + ano + ".FDB", ano being "2005" when missing: TELV2020.FDB.
 QString NomeArquivoBase();
 

@@ -2,14 +2,13 @@
 
 #include "ErroConfiguracao.h"
 #include "IniTextEdit.h"
+#include "Win1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <new>
 #include <optional>
 
@@ -23,9 +22,9 @@ namespace
 {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
-const char *const kWindows1252 = "windows-1252";
 
-// The suite writes Windows-1252; a UTF-8 signature marks a file some editor re-encoded.
+// The suite writes Windows-1252; a UTF-8 signature marks a file some editor re-encoded. The
+// Windows-1252 table is our own (the database layer's), so no system converter is needed.
 class FileEncoding
 {
 public:
@@ -33,33 +32,21 @@ public:
 
     QString decode(const char *text) const
     {
-        if (m_utf8)
-            return QString::fromUtf8(text);
-        QStringDecoder decoder(kWindows1252);
-        ensureAvailable(decoder.isValid());
-        return decoder.decode(QByteArrayView(text));
+        return m_utf8 ? QString::fromUtf8(text) : fb::decodeWin1252(QByteArray(text));
     }
 
     // Nothing when a character has no code in the file's encoding.
     std::optional<QByteArray> encode(const QString &text) const
     {
-        QStringEncoder encoder =
-            m_utf8 ? QStringEncoder(QStringEncoder::Utf8) : QStringEncoder(kWindows1252);
-        ensureAvailable(encoder.isValid());
-        const QByteArray bytes = encoder.encode(text);
-        if (encoder.hasError())
+        if (m_utf8)
+            return text.toUtf8();
+        const QByteArray bytes = fb::encodeWin1252(text);
+        if (fb::decodeWin1252(bytes) != text)
             return std::nullopt;
         return bytes;
     }
 
 private:
-    static void ensureAvailable(bool valid)
-    {
-        if (!valid)
-            throw ErroConfiguracao(
-                QStringLiteral("A conversão de texto Windows-1252 não está disponível."));
-    }
-
     bool m_utf8;
 };
 
@@ -84,6 +71,13 @@ private:
     static constexpr int kEsperaMs = 10000;
     QLockFile m_trava;
 };
+
+// A file that is there but cannot be read is not a missing file: its settings would be lost.
+ErroConfiguracao naoLido(const QString &path)
+{
+    return ErroConfiguracao(
+        QStringLiteral("Não foi possível ler o arquivo de configuração %1.").arg(path));
+}
 
 QByteArray readBytes(const QString &path, bool *found)
 {
@@ -120,8 +114,11 @@ bool IniFile::exists() const
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
+    const QString path = filePath();
     bool found = false;
-    const QByteArray bytes = readBytes(filePath(), &found);
+    const QByteArray bytes = readBytes(path, &found);
+    if (!found && QFileInfo::exists(path))
+        throw naoLido(path);
     if (!found)
         return defaultValue;
 
@@ -149,8 +146,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     bool found = false;
     const QByteArray before = readBytes(path, &found);
     if (!found && QFileInfo::exists(path))
-        throw ErroConfiguracao(
-            QStringLiteral("Não foi possível ler o arquivo de configuração %1.").arg(path));
+        throw naoLido(path);
 
     const FileEncoding encoding(before);
     const auto sectionBytes = encoding.encode(section);

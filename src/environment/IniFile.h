@@ -20,7 +20,7 @@ public:
 
     // The key's value with surrounding blanks removed; defaultValue when the file, the section or
     // the key is missing. A key present with an empty value reads as empty. The first of
-    // repeated keys wins.
+    // repeated keys wins. Throws ErroConfiguracao when the file is there but cannot be read.
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue = QString()) const;
 

@@ -2,6 +2,7 @@
 
 #include "ConfiguracaoBaseDados.h"
 #include "ConfiguracaoConexao.h"
+#include "ErroConfiguracao.h"
 #include "FbClient.h"
 #include "FbError.h"
 #include "FbStatement.h"
@@ -40,9 +41,13 @@ std::unique_ptr<fb::Attachment> conectaSeLivre(const QString &caminho)
 // The connection is made only after the test succeeded, so it has no message of its own.
 std::unique_ptr<fb::Attachment> preparaEConecta()
 {
+    // A TELV.INI that cannot be read is its own failure, not a missing database.
+    const QString nomeArquivo = NomeArquivoBase();
     try {
-        conectaSeLivre(CaminhoArquivoBase(NomeArquivoBase(), QStringLiteral("D")))->detach();
+        conectaSeLivre(CaminhoArquivoBase(nomeArquivo, QStringLiteral("D")))->detach();
     } catch (const ErroInicializacao &) {
+        throw;
+    } catch (const ErroConfiguracao &) {
         throw;
     } catch (const std::exception &) {
         // Wrong path, unreachable server, refused login or missing library all mean the same here.

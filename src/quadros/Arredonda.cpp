@@ -29,7 +29,9 @@ std::string decimal(unsigned __int128 v)
 
 double Arredonda(double valor, int casas)
 {
-    if (!std::isfinite(valor) || valor == 0.0 || casas < 0 || casas > 18)
+    if (valor == 0.0)
+        return 0.0; // never -0.0, which would print as "-0"
+    if (!std::isfinite(valor) || casas < 0 || casas > 18)
         return valor;
 
     // |valor| = mantissa * 2^expoente exactly, with an integer mantissa below 2^53.
@@ -59,5 +61,5 @@ double Arredonda(double valor, int casas)
     }
     double resultado = 0.0;
     std::from_chars(texto.data(), texto.data() + texto.size(), resultado);
-    return valor < 0 ? -resultado : resultado;
+    return valor < 0 && resultado != 0.0 ? -resultado : resultado;
 }

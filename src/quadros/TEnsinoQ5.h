@@ -29,6 +29,9 @@ public:
     static void DefineColunasB(mem::MemTable &CDS);
     static void DefineColunasC(mem::MemTable &CDS);
 
+    // The collected base the last B run kept: the base of C's percentages.
+    static double BaseArrecadacaoAtual() { return BaseArrecadacao; }
+
 private:
     // Rounded totals of Quadro 1's total row, set by every B run; 0 until the first one, which
     // leaves C's percentages missing.

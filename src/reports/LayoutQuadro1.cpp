@@ -2,17 +2,12 @@
 
 #include "ColunasValor.h"
 #include "EstiloQuadros.h"
+#include "FolhasQuadro.h"
 
 namespace {
 
 const PosicoesValores kValores = {{{164.8, 31.0}, {197.1, 31.0}, {230.2, 31.0}}};
 const QRectF kDiscriminacao(19.1, 0.0, 137.8, 3.6); // tops set per band
-
-// Headings and subtotals carry at most seven leading blanks, detail rows eleven.
-bool linhaEmNegrito(const QVariant &titulo)
-{
-    return !titulo.toString().left(10).trimmed().isEmpty();
-}
 
 } // namespace
 
@@ -33,7 +28,7 @@ void MontaCorpoQuadro1(rpt::Report &relatorio, const std::vector<const rpt::Data
     detalhe.add(rpt::field(kDiscriminacao.translated(0.0, 0.2), QStringLiteral("TITULO"), roman()));
     AdicionaValores(detalhe, kValores, 0.2);
     detalhe.beforePrint = [](rpt::BandContext &linha) {
-        const bool negrito = linhaEmNegrito(linha.value(QStringLiteral("TITULO")));
+        const bool negrito = LinhaQuadro1EmNegrito(linha.value(QStringLiteral("TITULO")).toString());
         for (rpt::Element &elemento : linha.band().elements)
             elemento.style.font.bold = negrito;
     };

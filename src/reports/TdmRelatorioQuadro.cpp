@@ -4,6 +4,7 @@
 #include "ExecucaoQuadro.h"
 #include "FonteCliente.h"
 #include "ParametroQuadro2.h"
+#include "PlanilhaRelatorio.h"
 #include "RelatorioQuadro.h"
 #include "ReportRenderer.h"
 #include "ReportSink.h"
@@ -39,10 +40,25 @@ bool TdmRelatorioQuadro::imprime(const QString &dataIniText, const QString &data
         setComponenteFocus(QStringLiteral("evDataFim"));
         return false;
     }
-    ppPeriodo().setText(QStringLiteral("Período: ") + dataIniText + QStringLiteral("  até  ") + dataFimText);
-    m_cliente = FonteCliente(m_principal.cdsCliente(), m_principal.cdsLogo());
+    const QString periodo = TextoPeriodo(dataIniText, dataFimText);
+    ppPeriodo().setText(periodo);
+    const RegistroCliente cliente = m_principal.cdsCliente();
+    m_cliente = FonteCliente(cliente, m_principal.cdsLogo());
     RelatorioBeforePrint();
-    saida.present(rpt::render(m_relatorio));
+    rpt::Document documento = rpt::render(m_relatorio);
+    // The tables are copied, so the document stands on its own however long a sink keeps it.
+    auto copias = std::make_shared<std::vector<mem::MemTable>>();
+    for (const mem::MemTable *t : tabelas())
+        copias->push_back(*t);
+    documento.exportSpreadsheet = [copias, quadro = m_diferencas.quadro,
+                                   cabecalho = CabecalhoPlanilhaQuadro(m_diferencas.quadro, cliente, periodo,
+                                                                       pedido.escala)](const QString &arquivo) {
+        std::vector<const mem::MemTable *> tabelas;
+        for (const mem::MemTable &t : *copias)
+            tabelas.push_back(&t);
+        GravaPlanilhaQuadro(arquivo, cabecalho, quadro, tabelas);
+    };
+    saida.present(documento);
     return true;
 }
 

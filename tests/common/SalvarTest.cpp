@@ -109,6 +109,19 @@ TEST_F(Salvar, ErroForaDaBaseTambemDesfazTudo)
     EXPECT_FALSE(semChave.ativo());
 }
 
+TEST_F(Salvar, ConexaoPerdidaFalhaComErroDaBaseEFechaOsConjuntos)
+{
+    // Another attachment ends the module's connection, as an administrator or a restart would.
+    db.run("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+           "AND MON$SYSTEM_FLAG = 0");
+    EXPECT_THROW(modulo._Salvar({"cdsClientes", "cdsItens"},
+                                {clientes({renomeiaAna}), itens({incluiItem(2, 4)})}),
+                 fb::Error);
+    EXPECT_FALSE(modulo.cdsClientes.ativo());
+    EXPECT_FALSE(modulo.cdsItens.ativo());
+    EXPECT_EQ(nomes(), "ANA");
+}
+
 TEST_F(Salvar, SemAlteracoesDevolveOPacoteComoVeio)
 {
     const PacoteDados salvo = modulo._Salvar({"cdsClientes"}, {clientes({})});

@@ -1,5 +1,6 @@
 #include "Arredonda.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{150000.0015, 150000.0}, //
                       Caso{0.004999, 0.0},      //
                       Caso{12.0, 12.0}));
+
+// -0.0 equals 0.0, so the sign is checked on its own: the command would print "-0".
+TEST(Arredonda, ZeroResultsCarryNoSign)
+{
+    for (const double valor : {-0.004, -0.0049999, -0.0, -1e-300, -0.00001})
+        EXPECT_FALSE(std::signbit(Arredonda(valor, 2))) << valor;
+    EXPECT_FALSE(std::signbit(Arredonda(-0.4, 0)));
+    EXPECT_TRUE(std::signbit(Arredonda(-0.005, 2)));
+}
 
 TEST(Arredonda, OtherDecimalCounts)
 {

@@ -1,6 +1,7 @@
 #include "BaseQuadros.h"
 #include "EtapasExecucao.h"
 #include "LeituraDocumento.h"
+#include "PlanilhaLida.h"
 #include "ModuloRelatorio.h"
 #include "Tdm.h"
 #include "TdmQuadro1.h"
@@ -8,6 +9,8 @@
 #include "TdmQuadro3.h"
 #include "TdmQuadro5.h"
 #include "VersaoPrograma.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -179,6 +182,37 @@ TEST_F(Imprime, SecondRunWithAnotherPeriodKeepsNoRowOfTheFirst)
     EXPECT_FALSE(segundo.contains(kPeriodo));
     EXPECT_TRUE(segundo.contains("Período: 01/01/2020  até  31/01/2020"));
     EXPECT_EQ(modulo.cdsQ2().rowCount(), 1);
+}
+
+TEST_F(Imprime, TheDocumentExportsTheTablesOfItsOwnRunAsASpreadsheet)
+{
+    insereDespesasExemplo(db);
+    insereLancamentos(db, {{"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "4000.00"}});
+    Tdm principal;
+    TdmQuadro5 modulo(principal);
+    ASSERT_TRUE(imprime(modulo, QDate(2020, 3, 31)));
+    std::vector<double> esperados;
+    for (int r = 0; r < modulo.cdsQ5C().rowCount(); ++r)
+        for (const char *campo : {"DOTACAO", "DOTACAO_PER", "EMPENHADO", "EMPENHADO_PER", "LIQUIDADO", "LIQUIDADO_PER",
+                                  "PAGO", "PAGO_PER"})
+            if (const QVariant v = modulo.cdsQ5C().value(r, campo); !v.isNull())
+                esperados.push_back(QByteArray(campo).endsWith("_PER") ? v.toDouble() / 100.0 : v.toDouble());
+    // A later run of the same module does not change what the first document exports.
+    ASSERT_TRUE(imprime(modulo, QDate(2020, 2, 29)));
+
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("q5.xlsx"));
+    ASSERT_TRUE(saida.recebidos.front().exportSpreadsheet);
+    saida.recebidos.front().exportSpreadsheet(arquivo);
+    const std::vector<FolhaLida> folhas = LePlanilha(arquivo);
+    ASSERT_EQ(folhas.size(), 3u);
+    EXPECT_EQ(folhas[0].celula(0, 0)->valor.toString(), principal.cdsCliente().CLNT1);
+    EXPECT_EQ(folhas[0].celula(2, 0)->valor.toString(), kPeriodo);
+    const std::vector<const CelulaLida *> numeros = folhas[2].numeros();
+    ASSERT_EQ(numeros.size(), esperados.size());
+    ASSERT_GT(esperados.size(), 10u);
+    for (size_t i = 0; i < esperados.size(); ++i)
+        EXPECT_DOUBLE_EQ(numeros[i]->valor.toDouble(), esperados[i]) << i;
 }
 
 } // namespace

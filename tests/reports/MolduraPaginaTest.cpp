@@ -113,7 +113,10 @@ TEST(MolduraPagina, TitleBetweenRulesWithTheScaleLabelAtItsRightEnd)
         EXPECT_EQ(unidade->font.pointSize, 8);
         EXPECT_NEAR(unidade->rect.top(), item(p, c.titulos.front())->rect.top(), 1.5);
     }
-    const rpt::TextItem *subtitulo = item(relatorioDe(1, umaLinha(1)).pages.front(), "Base de Cálculo para Aplicação em Saúde");
+    // The document is kept: the item found points into its pages.
+    const rpt::Document quadro1 = relatorioDe(1, umaLinha(1));
+    const rpt::TextItem *subtitulo = item(quadro1.pages.front(), "Base de Cálculo para Aplicação em Saúde");
+    ASSERT_NE(subtitulo, nullptr);
     EXPECT_EQ(subtitulo->font.pointSize, 10);
     EXPECT_TRUE(subtitulo->font.italic);
 }

@@ -116,9 +116,19 @@ ServidorFirebird::~ServidorFirebird()
 
 void ServidorFirebird::para()
 {
+    termina(SIGTERM);
+}
+
+void ServidorFirebird::mata()
+{
+    termina(SIGKILL);
+}
+
+void ServidorFirebird::termina(int sinal)
+{
     if (m_pid <= 0)
         return;
-    ::kill(m_pid, SIGTERM);
+    ::kill(m_pid, sinal);
     int status = 0;
     for (int i = 0; i < 100; ++i) {
         if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {

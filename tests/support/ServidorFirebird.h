@@ -22,9 +22,14 @@ public:
     // suite's tables; returns the server-qualified path ("localhost:/...").
     QString criaBase(const QString &relativo);
 
+    // Stops the server as an administrator would (SIGTERM), or kills it as a crash would
+    // (SIGKILL); the folder and its databases stay until the object dies.
+    void para();
+    void mata();
+
 private:
     void criaLoginDaSuite();
-    void para();
+    void termina(int sinal);
 
     QTemporaryDir m_pasta;
     pid_t m_pid = -1;

@@ -3,10 +3,17 @@
 #include "FbStatus.h"
 #include "Win1252.h"
 
+#include <memory>
 #include <utility>
 
 namespace fb {
 namespace {
+
+// The builder is disposed on every path, also when a value is refused halfway through.
+struct DisposeBuilder
+{
+    void operator()(Firebird::IXpbBuilder *builder) const { builder->dispose(); }
+};
 
 // The parameter block owns nothing after its bytes are copied by the call that takes them.
 class Dpb
@@ -14,7 +21,7 @@ class Dpb
 public:
     Dpb(Client &client, const AttachSettings &settings, bool forCreate) : m_status(client)
     {
-        m_builder = client.util()->getXpbBuilder(m_status.wrapper(), Firebird::IXpbBuilder::DPB, nullptr, 0);
+        m_builder.reset(client.util()->getXpbBuilder(m_status.wrapper(), Firebird::IXpbBuilder::DPB, nullptr, 0));
         m_status.check();
         auto text = [&](unsigned char tag, const QString &value) {
             if (value.isEmpty())
@@ -22,28 +29,26 @@ public:
             m_builder->insertString(m_status.wrapper(), tag, encodeWin1252(value).constData());
             m_status.check();
         };
+        auto number = [&](unsigned char tag, int value) {
+            m_builder->insertInt(m_status.wrapper(), tag, value);
+            m_status.check();
+        };
         text(isc_dpb_user_name, settings.user);
         text(isc_dpb_password, settings.password);
         text(isc_dpb_lc_ctype, settings.charset);
         text(isc_dpb_sql_role_name, settings.role);
-        m_builder->insertInt(m_status.wrapper(), isc_dpb_sql_dialect, settings.dialect);
-        m_status.check();
+        number(isc_dpb_sql_dialect, settings.dialect);
         if (forCreate) {
-            m_builder->insertInt(m_status.wrapper(), isc_dpb_page_size, 8192);
+            number(isc_dpb_page_size, 8192);
             text(isc_dpb_set_db_charset, settings.charset);
         }
-    }
-    ~Dpb()
-    {
-        if (m_builder)
-            m_builder->dispose();
     }
     unsigned length() { return m_builder->getBufferLength(m_status.wrapper()); }
     const unsigned char *bytes() { return m_builder->getBuffer(m_status.wrapper()); }
 
 private:
     Status m_status;
-    Firebird::IXpbBuilder *m_builder = nullptr;
+    std::unique_ptr<Firebird::IXpbBuilder, DisposeBuilder> m_builder;
 };
 
 } // namespace

@@ -77,8 +77,12 @@ ISC_QUAD writeBlob(Transaction &transaction, const QByteArray &bytes)
         const auto len = static_cast<unsigned>(std::min(kSegment, bytes.size() - pos));
         blob->putSegment(status.wrapper(), len, bytes.constData() + pos);
         if (status.failed()) {
-            blob->cancel(status.wrapper());
-            blob->release();
+            // A successful cancel releases the blob itself; only a failed one leaves it to us. Its
+            // own status keeps the segment's failure, which is what the caller must see.
+            Status cancelled(client);
+            blob->cancel(cancelled.wrapper());
+            if (cancelled.failed())
+                blob->release();
             status.check();
         }
     }

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -58,6 +59,10 @@ struct Document {
     QString title;
     QSizeF paper{297.0, 210.0};
     std::vector<Page> pages;
+    // Set by whoever produced the report when its data can also go to a spreadsheet: writes it
+    // at the given path, throwing std::exception with the user's message on failure. The
+    // preview then offers "Exportar planilha…".
+    std::function<void(const QString &path)> exportSpreadsheet;
 };
 
 } // namespace rpt

@@ -1,6 +1,7 @@
 #include "FbClient.h"
 #include "FbError.h"
 #include "FbStatement.h"
+#include "MontagemTemporaria.h"
 #include "TempDatabase.h"
 #include "Win1252.h"
 
@@ -208,6 +209,32 @@ TEST_F(FirebirdLayer, ConflictingUpdateIsRecognisedAsAConcurrencyConflict)
     }
 }
 
+// A blob parameter whose segments the engine cannot store (the database's disk is full): the
+// engine's own failure reaches the caller and the cancelled blob is not released again.
+TEST(FirebirdBlob, SegmentRefusedOnAFullDiskRaisesTheEnginesError)
+{
+    MontagemTemporaria disco("3m");
+    fb::AttachSettings s;
+    s.database = disco.pasta() + QStringLiteral("CHEIA.FDB");
+    s.user = TempDatabase::kUser;
+    s.password = TempDatabase::kPassword;
+    fb::Attachment base = fb::Attachment::create(fb::Client::load(fb::Client::defaultLibraryName()), s);
+    {
+        fb::Transaction tr(base);
+        fb::execute(tr, "CREATE TABLE B (TEXTO BLOB SUB_TYPE 1)");
+        tr.commit();
+    }
+    const QString grande(48 * 1024 * 1024, QChar(u'x'));
+    fb::Transaction tr(base);
+    try {
+        fb::execute(tr, "INSERT INTO B (TEXTO) VALUES (?)", {grande});
+        FAIL() << "expected fb::Error";
+    } catch (const fb::Error &e) {
+        // Not "invalid BLOB handle": the blob released twice used to hide the disk's failure.
+        EXPECT_TRUE(e.hasCode(335544344)) << e.what(); // isc_io_error
+    }
+}
+
 TEST(FirebirdClient, MissingDatabaseAndLibraryRaiseErrors)
 {
     fb::AttachSettings s;
@@ -219,6 +246,10 @@ TEST(FirebirdClient, MissingDatabaseAndLibraryRaiseErrors)
     } catch (const fb::Error &e) {
         EXPECT_FALSE(e.codes().empty());
     }
+    // A value the parameter block refuses (longer than its 255-byte limit) fails the attachment
+    // before it starts, and the half-built block is disposed of.
+    s.user = QString(300, QLatin1Char('A'));
+    EXPECT_THROW(fb::Attachment(fb::Client::load(fb::Client::defaultLibraryName()), s), fb::Error);
     EXPECT_THROW(fb::Client::load(QStringLiteral("libnaoexiste.so.9")), fb::Error);
     EXPECT_THROW(fb::Client::load(QStringLiteral("libz.so.1")), fb::Error); // loads, but is no Firebird client
 }

@@ -1,3 +1,4 @@
+#include "MontagemTemporaria.h"
 #include "PagePainter.h"
 #include "PdfWriter.h"
 #include "ReportError.h"
@@ -148,6 +149,26 @@ TEST(PdfOutput, ReplacesAnEarlierFileWholeWithoutLeavingATemporaryOne)
     EXPECT_TRUE(written.readAll().startsWith("%PDF-"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("relatorio.pdf")});
+}
+
+// A disk that fills up halfway through: the error is reported and an older file of that name is
+// left as it was, not replaced by half a PDF.
+TEST(PdfOutput, FullDiskIsReportedAndKeepsTheOlderFile)
+{
+    MontagemTemporaria disco(QStringLiteral("24k"));
+    const QString path = disco.pasta() + QStringLiteral("relatorio.pdf");
+    QFile anterior(path);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("%PDF anterior");
+    anterior.close();
+    ListDataSource data({QStringLiteral("NOME")});
+    for (int i = 1; i <= 400; ++i)
+        data.addRow({QStringLiteral("Linha %1").arg(i)});
+
+    EXPECT_THROW(writePdf(render(simpleReport(data)), path), ReportError);
+    EXPECT_EQ(disco.arquivos(), QStringList{QStringLiteral("relatorio.pdf")});
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("%PDF anterior"));
 }
 
 TEST(PagePainter, DrawsItemsWhereTheirMillimetresSay)

@@ -66,6 +66,25 @@ TEST(Preview, ToolbarOffersPortugueseActions)
         EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
 }
 
+TEST(Preview, OffersTheSpreadsheetOnlyWhenTheDocumentCanExportIt)
+{
+    const auto temExportacao = [](const PreviewDialog &dialog) {
+        for (const QAction *action : dialog.findChild<QToolBar *>()->actions())
+            if (action->text() == QStringLiteral("Exportar planilha…"))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(temExportacao(PreviewDialog(threePages())));
+
+    Document document = threePages();
+    QStringList paths;
+    document.exportSpreadsheet = [&paths](const QString &path) { paths << path; };
+    PreviewDialog dialog(document);
+    EXPECT_TRUE(temExportacao(dialog));
+    EXPECT_TRUE(dialog.exportSpreadsheetTo(QStringLiteral("/tmp/q.xlsx")));
+    EXPECT_EQ(paths, QStringList{QStringLiteral("/tmp/q.xlsx")});
+}
+
 TEST(Preview, ZoomFitsThePageWidthThenSteps)
 {
     PreviewDialog dialog(threePages());

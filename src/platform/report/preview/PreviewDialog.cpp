@@ -93,6 +93,8 @@ void PreviewDialog::buildToolBar(QVBoxLayout *layout)
     auto *saveAction =
         toolBar->addAction(QStringLiteral("Salvar como PDF..."), this, &PreviewDialog::saveAsPdf);
     saveAction->setShortcut(QKeySequence::Save);
+    if (m_document.exportSpreadsheet)
+        toolBar->addAction(QStringLiteral("Exportar planilha…"), this, &PreviewDialog::exportSpreadsheet);
     toolBar->addSeparator();
 
     toolBar->addAction(QStringLiteral("Primeira"), this, [this] { showPage(0); });
@@ -162,22 +164,46 @@ void PreviewDialog::print()
     }
 }
 
+QString PreviewDialog::askSavePath(const QString &caption, const QString &extension, const QString &filter)
+{
+    QString path = QFileDialog::getSaveFileName(
+        this, caption, (m_document.title.isEmpty() ? QStringLiteral("relatorio") : m_document.title) + extension,
+        filter);
+    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
+    return path;
+}
+
 void PreviewDialog::saveAsPdf()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
-                                                m_document.title.isEmpty()
-                                                    ? QStringLiteral("relatorio.pdf")
-                                                    : m_document.title + QStringLiteral(".pdf"),
-                                                QStringLiteral("Arquivos PDF (*.pdf)"));
+    const QString path = askSavePath(QStringLiteral("Salvar como PDF"), QStringLiteral(".pdf"),
+                                     QStringLiteral("Arquivos PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
     try {
         writePdf(m_document, path);
     } catch (const ReportError &error) {
         QMessageBox::warning(this, QStringLiteral("Atenção"), error.message());
     }
+}
+
+void PreviewDialog::exportSpreadsheet()
+{
+    const QString path = askSavePath(QStringLiteral("Exportar planilha"), QStringLiteral(".xlsx"),
+                                     QStringLiteral("Planilhas (*.xlsx)"));
+    if (!path.isEmpty())
+        exportSpreadsheetTo(path);
+}
+
+bool PreviewDialog::exportSpreadsheetTo(const QString &path)
+{
+    try {
+        m_document.exportSpreadsheet(path);
+        return true;
+    } catch (const std::exception &error) {
+        QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
+    }
+    return false;
 }
 
 // The fitting zooms follow the size of the page area.

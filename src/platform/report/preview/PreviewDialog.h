@@ -33,6 +33,10 @@ public slots:
     void showPage(int page);
     void print();
     void saveAsPdf();
+    // Offered only when the document can export its data (Document::exportSpreadsheet).
+    void exportSpreadsheet();
+    // Writes the spreadsheet at `path`; a failure is shown to the user. True when written.
+    bool exportSpreadsheetTo(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +45,8 @@ private:
     enum class ZoomMode { PageWidth, WholePage, Fixed };
 
     void buildToolBar(QVBoxLayout *layout);
+    // A file name from the save dialog, with `extension` added when missing; empty if cancelled.
+    QString askSavePath(const QString &caption, const QString &extension, const QString &filter);
     void setZoomFactor(double factor);
     void stepZoom(double factor);
     void applyZoom();

@@ -1,0 +1,57 @@
+#include "IndiceSaude.h"
+
+#include "Arredonda.h"
+#include "ExecucaoQuadro.h"
+#include "TEnsinoQ5.h"
+
+namespace {
+
+const char *const kDespesas[] = {"EMPENHADO", "EMPENHADO_PER", "LIQUIDADO", "LIQUIDADO_PER", "PAGO", "PAGO_PER"};
+
+void defineColunas(mem::MemTable &indice)
+{
+    std::vector<mem::ColumnDef> colunas = {{QStringLiteral("FIM"), mem::ColumnType::Text, 10},
+                                           {QStringLiteral("BASE"), mem::ColumnType::Float},
+                                           {QStringLiteral("MINIMO"), mem::ColumnType::Float}};
+    for (const char *campo : kDespesas)
+        colunas.push_back({QString::fromLatin1(campo), mem::ColumnType::Float});
+    colunas.push_back({QStringLiteral("FALTA_PAGO"), mem::ColumnType::Float});
+    indice.define(std::move(colunas));
+}
+
+int linhaDespesaLiquida(const mem::MemTable &cdsQ5C)
+{
+    for (int r = 0; r < cdsQ5C.rowCount(); ++r)
+        if (cdsQ5C.value(r, QStringLiteral("TITULO")).toString() == QStringLiteral("DESPESA LÍQUIDA DA SAÚDE"))
+            return r;
+    return -1;
+}
+
+} // namespace
+
+void CalculaIndiceSaude(Tdm &dm, const QDate &ate, double percentualMinimo, mem::MemTable &indice,
+                        FabricaTelaEspera &espera)
+{
+    if (!indice.hasDefinitions())
+        defineColunas(indice);
+    indice.clear();
+    for (int mes = 3; mes <= 12; mes += 3) {
+        const QDate fim(ate.year(), mes, QDate(ate.year(), mes, 1).daysInMonth());
+        if (fim > ate)
+            break;
+        mem::MemTable a, b, c;
+        if (!ExecutaQuadro({5, fim, 1, {}}, dm, {&a, &b, &c}, espera))
+            break; // the journal has not reached this quarter, nor any later one
+        const int liquida = linhaDespesaLiquida(c);
+        const double base = TEnsinoQ5::BaseArrecadacaoAtual();
+        const double minimo = Arredonda(base * percentualMinimo / 100.0, 2);
+        const int r = indice.append();
+        indice.setValue(r, QStringLiteral("FIM"), fim.toString(Qt::ISODate));
+        indice.setValue(r, QStringLiteral("BASE"), base);
+        indice.setValue(r, QStringLiteral("MINIMO"), minimo);
+        for (const char *campo : kDespesas)
+            indice.setValue(r, QString::fromLatin1(campo), liquida < 0 ? QVariant() : c.value(liquida, campo));
+        const double pago = liquida < 0 ? 0.0 : c.value(liquida, QStringLiteral("PAGO")).toDouble();
+        indice.setValue(r, QStringLiteral("FALTA_PAGO"), minimo > pago ? Arredonda(minimo - pago, 2) : 0.0);
+    }
+}

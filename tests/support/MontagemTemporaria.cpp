@@ -1,0 +1,26 @@
+#include "MontagemTemporaria.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+#include <sys/mount.h>
+
+MontagemTemporaria::MontagemTemporaria(const QString &tamanho, Modo modo)
+{
+    const QByteArray ponto = QFile::encodeName(m_ponto.path());
+    const QByteArray opcoes = "size=" + tamanho.toLatin1() + ",mode=0777";
+    const unsigned long flags = modo == Modo::SomenteLeitura ? MS_RDONLY : 0;
+    if (::mount("tmpfs", ponto.constData(), "tmpfs", flags, opcoes.constData()) != 0)
+        throw std::runtime_error("cannot mount a tmpfs on " + ponto.toStdString() + " (needs root)");
+}
+
+MontagemTemporaria::~MontagemTemporaria()
+{
+    // Lazy: a database file the engine still holds must not keep the folder mounted.
+    ::umount2(QFile::encodeName(m_ponto.path()).constData(), MNT_DETACH);
+}
+
+QStringList MontagemTemporaria::arquivos() const
+{
+    return QDir(m_ponto.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A small tmpfs mounted on a fresh folder while the object lives: a full disk (a few kilobytes)
+// or a folder nobody may write, even root. Needs root; the constructor throws std::runtime_error
+// when the mount is refused.
+class MontagemTemporaria
+{
+public:
+    enum class Modo { Gravavel, SomenteLeitura };
+
+    explicit MontagemTemporaria(const QString &tamanho, Modo modo = Modo::Gravavel);
+    ~MontagemTemporaria();
+    MontagemTemporaria(const MontagemTemporaria &) = delete;
+    MontagemTemporaria &operator=(const MontagemTemporaria &) = delete;
+
+    // The mounted folder, ending with "/".
+    QString pasta() const { return m_ponto.path() + QLatin1Char('/'); }
+    // The names in the folder (a file half-written and left behind shows here).
+    QStringList arquivos() const;
+
+private:
+    QTemporaryDir m_ponto;
+};
