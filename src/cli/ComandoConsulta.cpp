@@ -2,13 +2,12 @@
 
 #include "CdsConsulta.h"
 #include "ComandoQuadros.h"
-#include "ErroConfiguracao.h"
 #include "EscritaTabelas.h"
-#include "FbError.h"
 #include "InstrucaoConsulta.h"
 #include "OpcoesConsulta.h"
 #include "ProgramFolder.h"
 #include "Tdm.h"
+#include "TextoFalhaComando.h"
 
 #include <QJsonDocument>
 #include <QLocale>
@@ -66,14 +65,8 @@ int executaComandoConsulta(const QStringList &argumentos, QTextStream &saida, QT
             return SaidaFalhaBase;
         }
         return SaidaOk;
-    } catch (const ErroInicializacao &e) {
-        erros << e.mensagem().replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
-    } catch (const fb::Error &e) {
-        erros << e.text() << '\n';
-    } catch (const ErroConfiguracao &e) {
-        erros << e.mensagem() << '\n';
     } catch (const std::exception &e) {
-        erros << QString::fromStdString(e.what()) << '\n';
+        erros << TextoFalhaComando(e) << '\n';
     }
     return SaidaFalhaBase;
 }

@@ -4,11 +4,11 @@
 #include "ConfiguracaoBaseDados.h"
 #include "ErroConfiguracao.h"
 #include "EscritaTabelas.h"
-#include "FbError.h"
 #include "IndiceSaude.h"
 #include "MinimoSaude.h"
 #include "ProgramFolder.h"
 #include "Tdm.h"
+#include "TextoFalhaComando.h"
 #include "ValoresOpcao.h"
 
 #include <QDate>
@@ -94,14 +94,8 @@ int executaComandoIndice(const QStringList &argumentos, QTextStream &saida, QTex
                                                                              : tabelasEmCsv(tabelas));
         saida.flush();
         return SaidaOk;
-    } catch (const ErroInicializacao &e) {
-        erros << QString(e.mensagem()).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
-    } catch (const fb::Error &e) {
-        erros << e.text() << '\n';
-    } catch (const ErroConfiguracao &e) {
-        erros << e.mensagem() << '\n';
     } catch (const std::exception &e) {
-        erros << QString::fromUtf8(e.what()) << '\n';
+        erros << TextoFalhaComando(e) << '\n';
     }
     return SaidaFalhaBase;
 }

@@ -9,12 +9,12 @@
 #include "ModuloRelatorio.h"
 #include "OpcoesQuadros.h"
 #include "ParametroQuadro2.h"
+#include "PdfFileSink.h"
 #include "PlanilhaComando.h"
 #include "PlanilhaRelatorio.h"
-#include "PdfFileSink.h"
 #include "ProgramFolder.h"
 #include "Tdm.h"
-#include "TextoFalha.h"
+#include "TextoFalhaComando.h"
 #include "VersaoPrograma.h"
 
 #include <memory>
@@ -99,7 +99,7 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         }
         return SaidaOk;
     } catch (const std::exception &e) {
-        erros << paraTerminal(TextoFalha(e)) << '\n';
+        erros << TextoFalhaComando(e) << '\n';
     }
     return SaidaFalhaBase;
 }

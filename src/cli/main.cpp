@@ -1,6 +1,6 @@
 #include "ComandoQuadros.h"
 #include "MensagensQt.h"
-#include "TextoFalha.h"
+#include "TextoFalhaComando.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
         QTextStream erros(stderr);
         return executaComandoQuadros(app->arguments().mid(1), saida, erros);
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", TextoFalha(e).toUtf8().constData());
+        std::fprintf(stderr, "%s\n", TextoFalhaComando(e).toUtf8().constData());
         return SaidaFalhaBase;
     }
 }

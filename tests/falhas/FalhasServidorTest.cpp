@@ -100,7 +100,10 @@ TEST(FalhasComServidor, RefusedLoginKilledServerAndStoppedServer)
         ASSERT_TRUE(morto) << "the run ended before the server could be killed: " << r.erros.toStdString();
         EXPECT_TRUE(r.terminouBem);
         EXPECT_EQ(r.codigo, SaidaFalhaBase);
-        EXPECT_FALSE(r.erros.trimmed().isEmpty());
+        // the lost connection in the window's Portuguese words, not the server's English
+        EXPECT_TRUE(r.erros.startsWith("Erro Lendo dados da Conexão") ||
+                    r.erros.startsWith("O servidor de rede selecionado"))
+            << r.erros.toStdString();
         EXPECT_TRUE(r.saida.isEmpty()) << "no table of a broken run may be printed";
     }
     {
