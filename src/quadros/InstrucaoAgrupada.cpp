@@ -183,8 +183,13 @@ QString unificaAgrupandoODiario(const std::vector<InstrucaoAgrupada> &instrucoes
                      tabela + QStringLiteral(" P");
     if (!filtroDiario.isEmpty())
         grupos += QStringLiteral(" WHERE ") + conjuncao(filtroDiario);
+    // Texts that differ only in trailing blanks compare equal, so the database would put them in
+    // one group, while LIKE tells them apart: their lengths keep them in groups of their own.
+    QStringList chavesGrupo = colunas;
+    for (const QString &c : colunas)
+        chavesGrupo << QStringLiteral("CHAR_LENGTH(%1)").arg(c);
     if (!colunas.isEmpty())
-        grupos += QStringLiteral(" GROUP BY ") + colunas.join(QStringLiteral(", "));
+        grupos += QStringLiteral(" GROUP BY ") + chavesGrupo.join(QStringLiteral(", "));
     return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + grupos +
            QStringLiteral(") G") + doGrupo(juncoes) + QStringLiteral(" WHERE ") +
            doGrupo(conjuncao(QStringList(comunsJuntos) << disjuncao(proprias))) + QLatin1Char(' ') +

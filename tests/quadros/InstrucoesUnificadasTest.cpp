@@ -169,6 +169,23 @@ TEST_F(InstrucoesUnificadas, GiveTheTablesOfTheReferenceStatements)
     }
 }
 
+// Texts that compare equal but for trailing blanks group together in the database while LIKE tells
+// them apart: '622130400' is counted by two Quadro 3 passes, its blank-ended twin by only one.
+TEST_F(InstrucoesUnificadas, AccountsThatDifferOnlyInTrailingBlanks)
+{
+    db.run(QStringLiteral("INSERT INTO DESDIS VALUES (1, '10', '301', '3.3.90.39.00', '90')"));
+    std::vector<Lancamento> linhas;
+    const char *contas[] = {"622130400", "622130400 ", "622130400  ", "622130300", "622130300 "};
+    for (size_t i = 0; i < std::size(contas); ++i)
+        linhas.push_back({contas[i], QString(), QDate(2020, 1, 2), 1, QString::number(100 * (i + 1)),
+                          QString::number(i + 1), "01", "310", "001", "10", "301",
+                          QStringLiteral("3.3.90.30.00"), 1, QVariant()});
+    insereLancamentos(db, linhas);
+    const auto r = rodaAmbas(1, [&](std::vector<mem::MemTable *> &t) { TEnsinoQ3::GeraQuadro(*t[0], consulta); });
+    EXPECT_GT(r[0][0].rowCount(), 0);
+    comparaTabelas(r[0], r[1]);
+}
+
 // Sections whose passes find nothing leave the same heading and subtotal rows either way.
 TEST_F(InstrucoesUnificadas, EmptyJournalGivesTheSameTables)
 {
