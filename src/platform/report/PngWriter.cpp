@@ -2,11 +2,11 @@
 
 #include "PagePainter.h"
 #include "ReportError.h"
+#include "WholeSaveFile.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -31,8 +31,8 @@ void writePng(const Document &document, int page, const QString &path, double do
     paintPage(painter, document.pages[std::size_t(page)], pixelsPerMm);
     painter.end();
     // Written beside the target and renamed over it only when complete, as the PDF.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    WholeSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commitWhole())
         throw failure;
 }
 
