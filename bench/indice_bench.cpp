@@ -5,45 +5,21 @@
 // Usage: indice_bench [PASTA] [repeticoes]
 //   PASTA: a program folder with TELV.INI, as gerademo makes it; without it a demo year of one
 //   million lines is made in a temporary folder first.
-#include "DemoDatabase.h"
 #include "ExecucaoQuadro.h"
 #include "GraficoIndiceSaude.h"
 #include "IndiceSaude.h"
+#include "MedidasBench.h"
 #include "ProgramFolder.h"
 #include "RelatorioIndiceSaude.h"
 #include "Tdm.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
-#include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
-
-long picoMegabytes()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss / 1024; // kilobytes on Linux
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename F> double segundos(F &&f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e9;
-}
 
 template <typename F> double medianaDe(int repeticoes, F &&f)
 {
@@ -63,16 +39,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int repeticoes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3; // a minute each on a million lines
 
-    QTemporaryDir temporaria;
-    QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (pasta.isEmpty()) {
-        demo::DemoOptions opcoes;
-        opcoes.linhas = 1'000'000;
-        pasta = temporaria.path();
-        const double s = segundos([&] { demo::DemoDatabase::create(pasta, opcoes); });
-        std::printf("Demo year of 1,000,000 journal lines made in %.1f s\n", s);
-    }
-    SetProgramFolder(pasta);
+    const QTemporaryDir temporaria;
+    SetProgramFolder(pastaDoAno(argc > 1 ? argv[1] : nullptr, temporaria));
     Tdm dm;
     SemTelaEspera espera;
     const int ano = dm.cdsCliente().MEXER.toInt();
