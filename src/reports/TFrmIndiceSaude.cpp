@@ -72,7 +72,7 @@ TFrmIndiceSaude::TFrmIndiceSaude(Tdm &principal, FabricaTelaEspera &espera, Mens
                                          "font-weight: bold; font-size: 11pt; padding: 6px 12px; }"));
     coluna->addWidget(titulo);
 
-    m_vista = new QChartView(CriaGraficoIndice(m_indice, m_percentual));
+    m_vista = new QChartView;
     m_vista->setObjectName(QStringLiteral("GraficoIndice"));
     m_vista->setRenderHint(QPainter::Antialiasing);
     m_vista->setMinimumSize(560, 300);
@@ -163,10 +163,13 @@ void TFrmIndiceSaude::calcula()
 
 void TFrmIndiceSaude::mostraIndice()
 {
-    m_vista->setChart(CriaGraficoIndice(m_indice, m_percentual)); // the view deletes the former chart
+    // The view releases the former chart without deleting it.
+    const std::unique_ptr<QChart> anterior(m_vista->chart());
+    m_vista->setChart(CriaGraficoIndice(m_indice, m_percentual));
     const bool temLinhas = m_indice.rowCount() > 0;
     const bool falta = temLinhas && m_indice.value(m_indice.rowCount() - 1, QStringLiteral("FALTA_PAGO")).toDouble() > 0.0;
-    LblFalta->setText(TextoFaltaMinimo(m_indice, m_percentual));
+    // An amount stays whole on its line when the text wraps.
+    LblFalta->setText(TextoFaltaMinimo(m_indice, m_percentual).replace(QStringLiteral("R$ "), QStringLiteral("R$\u00A0")));
     LblFalta->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 11pt; color: %1;")
                                 .arg(falta ? QStringLiteral("rgb(180,20,20)") : QStringLiteral("rgb(0,110,60)")));
     for (QPushButton *b : {BtnImprimir, BtnPdf, BtnPng})

@@ -167,7 +167,7 @@ TEST_F(PainelIndice, ChartsEveryAcceptedQuarterAsIndiceSaudeComputesIt)
         ASSERT_EQ(minimo->count(), 2);
         for (const QPointF &p : minimo->points())
             EXPECT_EQ(p.y(), c.percentual);
-        EXPECT_EQ(painel->LblFalta->text(), QString::fromUtf8(c.falta));
+        EXPECT_EQ(painel->LblFalta->text().replace(QChar(0xA0), u' '), QString::fromUtf8(c.falta));
         EXPECT_TRUE(painel->BtnPdf->isEnabled());
     }
 }
