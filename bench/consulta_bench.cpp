@@ -7,17 +7,16 @@
 //   PASTA: a program folder with TELV.INI, as gerademo makes it; without it a demo year of one
 //   million lines is made in a temporary folder first.
 #include "CdsConsulta.h"
-#include "DemoDatabase.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
 #include "FormatoConsulta.h"
 #include "InstrucaoConsulta.h"
+#include "MedidasBench.h"
 #include "ModeloConsulta.h"
 #include "ProgramFolder.h"
 #include "Tdm.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -25,30 +24,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
-
-long picoMegabytes()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return uso.ru_maxrss / 1024; // kilobytes on Linux
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template <typename F> double segundos(F &&f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e9;
-}
 
 long long instrucaoNua(fb::Attachment &conexao, const QString &sql)
 {
@@ -71,16 +48,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int repeticoes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
-    QTemporaryDir temporaria;
-    QString pasta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (pasta.isEmpty()) {
-        demo::DemoOptions opcoes;
-        opcoes.linhas = 1'000'000;
-        pasta = temporaria.path();
-        const double s = segundos([&] { demo::DemoDatabase::create(pasta, opcoes); });
-        std::printf("Demo year of %lld journal lines made in %.1f s\n", static_cast<long long>(opcoes.linhas), s);
-    }
-    SetProgramFolder(pasta);
+    const QTemporaryDir temporaria;
+    SetProgramFolder(pastaDoAno(argc > 1 ? argv[1] : nullptr, temporaria));
     Tdm dm;
     const QString sql = InstrucaoConsulta::MontaInstrucao({});
 

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n
   libxlsxwriter-dev unzip
+  qt6-charts-dev libqt6opengl6-dev  # Charts' CMake package needs the OpenGL one, which it does not pull in
 )
 
 missing=()

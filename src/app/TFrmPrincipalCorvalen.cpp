@@ -5,6 +5,7 @@
 #include "MensagensJanela.h"
 #include "MostraErro.h"
 #include "TFrmConsultaContas.h"
+#include "TFrmIndiceSaude.h"
 #include "TEvFocusColor.h"
 #include "TFrmMenuAnexos.h"
 #include "TfrmParamentros.h"
@@ -54,6 +55,25 @@ QPixmap banner(const QSize &tamanho)
     pintor.drawText(p.rect().adjusted(16, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                     QStringLiteral("TELV  ·  Módulo Saúde"));
     return p;
+}
+
+// A button of the side bar's group: white text under its picture.
+QToolButton *botaoGrupo(const QString &nome, const QString &texto, const QIcon &icone)
+{
+    auto *botao = new QToolButton;
+    botao->setObjectName(nome);
+    botao->setText(texto);
+    botao->setFixedSize(113, 88);
+    botao->setAutoRaise(true);
+    botao->setCursor(Qt::PointingHandCursor);
+    botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    botao->setIcon(icone);
+    botao->setIconSize(QSize(40, 40));
+    botao->setFont(fonte(QStringLiteral("Tahoma"), 8, true));
+    botao->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent; border: none; }"
+                                        "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
+                                        "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"));
+    return botao;
 }
 
 } // namespace
@@ -149,26 +169,19 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
 
     auto *grupo = new QWidget;
     grupo->setObjectName(QStringLiteral("RzGroupBar1"));
-    grupo->setFixedHeight(113);
+    grupo->setFixedHeight(113 + 92);
     grupo->setStyleSheet(QStringLiteral("#RzGroupBar1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                         "stop:0 rgb(0,150,150), stop:1 rgb(0,123,123)); }"));
     auto *layoutGrupo = new QVBoxLayout(grupo);
     layoutGrupo->setContentsMargins(1, 12, 1, 12);
-    auto *SpeedButton9 = new QToolButton;
-    SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
-    SpeedButton9->setText(QStringLiteral("&Demonstrativos"));
-    SpeedButton9->setFixedSize(113, 88);
-    SpeedButton9->setAutoRaise(true);
-    SpeedButton9->setCursor(Qt::PointingHandCursor);
-    SpeedButton9->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    SpeedButton9->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    SpeedButton9->setIconSize(QSize(40, 40));
-    SpeedButton9->setFont(fonte(QStringLiteral("Tahoma"), 8, true));
-    SpeedButton9->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent; border: none; }"
-                                               "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
-                                               "QToolButton:pressed { background: rgba(0, 0, 0, 40); }"));
+    auto *SpeedButton9 = botaoGrupo(QStringLiteral("SpeedButton9"), QStringLiteral("&Demonstrativos"),
+                                    style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     connect(SpeedButton9, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::SpeedButton9Click);
     layoutGrupo->addWidget(SpeedButton9);
+    auto *BtnIndiceSaude = botaoGrupo(QStringLiteral("BtnIndiceSaude"), QStringLiteral("Índice da\n&Saúde"),
+                                      style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    connect(BtnIndiceSaude, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::BtnIndiceSaudeClick);
+    layoutGrupo->addWidget(BtnIndiceSaude);
     coluna->addWidget(grupo);
     coluna->addSpacing(37);
     coluna->addStretch(1);
@@ -256,11 +269,21 @@ void TFrmPrincipalCorvalen::FormShow()
 
 void TFrmPrincipalCorvalen::SpeedButton9Click()
 {
+    abreFilho(new TFrmMenuAnexos);
+}
+
+void TFrmPrincipalCorvalen::BtnIndiceSaudeClick()
+{
+    abreFilho(new TFrmIndiceSaude(*dm, m_espera, m_mensagens));
+}
+
+void TFrmPrincipalCorvalen::abreFilho(QWidget *filho)
+{
     if (QMdiSubWindow *ativa = m_mdi->activeSubWindow(); ativa && ativa->isVisible())
         ativa->close();
     // Drawing is frozen while the new child turns into a maximized MDI window.
     setUpdatesEnabled(false);
-    QMdiSubWindow *janela = m_mdi->addSubWindow(new TFrmMenuAnexos, Qt::FramelessWindowHint);
+    QMdiSubWindow *janela = m_mdi->addSubWindow(filho, Qt::FramelessWindowHint);
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->showMaximized();
     setUpdatesEnabled(true);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FabricaTelaEsperaJanela.h"
+#include "MensagensJanela.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
@@ -34,6 +37,7 @@ protected:
 private slots:
     void SpeedButton1Click();
     void SpeedButton9Click();
+    void BtnIndiceSaudeClick();
     void ConfiguraoparaoQuadro21Click();
     void ConsultaparaConferencia1Click();
 
@@ -43,9 +47,14 @@ private:
     QWidget *criaBarraLateral();
     void criaMenu();
     void criaBarraStatus();
+    // Shows `filho` as the only, maximized MDI child (the active one is closed first).
+    void abreFilho(QWidget *filho);
 
     QStringList m_argumentos;
     QMdiArea *m_mdi = nullptr;
     QList<QLabel *> m_paineis;
     bool m_mostrada = false;
+    // The services of the MDI children, which outlive any of them.
+    FabricaTelaEsperaJanela m_espera;
+    MensagensJanela m_mensagens;
 };

@@ -1,6 +1,8 @@
 #include "AnoFiscalTeste.h"
+#include "DiarioIndice.h"
 #include "Inicializacao.h"
 #include "MensagensAnotadas.h"
+#include "TFrmIndiceSaude.h"
 #include "TFrmPrincipalCorvalen.h"
 #include "TEvFocusColor.h"
 #include "Tdm.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -84,6 +87,36 @@ TEST_F(Inicio, FirstShowFillsTheStatusBarAndVersaoPlanilha)
         EXPECT_EQ(janela.painelStatus(2), usuario);
         EXPECT_EQ(janela.painelStatus(3), "Versão: " + VersaoExe());
         EXPECT_EQ(VersaoPlanilha, " - Zidirivu Dozuz Versão 2020");
+    }
+    dm = nullptr;
+}
+
+TEST_F(Inicio, SideBarOpensTheHealthMinimumPanelAsTheOnlyMaximizedChild)
+{
+    insereDiarioIndice(db);
+    Tdm modulo;
+    dm = &modulo;
+    {
+        TFrmPrincipalCorvalen janela({"tl"});
+        janela.show();
+        for (const char *botao : {"SpeedButton9", "BtnIndiceSaude"}) {
+            auto *b = janela.findChild<QToolButton *>(botao);
+            ASSERT_NE(b, nullptr) << botao;
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const QList<QMdiSubWindow *> filhas = janela.areaMdi()->subWindowList();
+        ASSERT_EQ(filhas.size(), 1);
+        EXPECT_TRUE(filhas[0]->isMaximized());
+        auto *painel = qobject_cast<TFrmIndiceSaude *>(filhas[0]->widget());
+        ASSERT_NE(painel, nullptr);
+        EXPECT_EQ(painel->windowTitle(), "Índice da Saúde");
+        EXPECT_EQ(painel->indice().rowCount(), 2); // computed on opening: March and June
+        auto *fechar = painel->findChild<QPushButton *>("BtnFechar");
+        ASSERT_NE(fechar, nullptr);
+        QTest::mouseClick(fechar, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(janela.areaMdi()->subWindowList().isEmpty());
     }
     dm = nullptr;
 }

@@ -1,5 +1,5 @@
 #include "AnoFiscalTeste.h"
-#include "Diario.h"
+#include "DiarioIndice.h"
 #include "ExecucaoComando.h"
 
 #include <QJsonArray>
@@ -12,29 +12,11 @@ namespace {
 const QStringList kColunas = {"FIM",           "BASE",      "MINIMO",        "EMPENHADO", "EMPENHADO_PER",
                               "LIQUIDADO",     "LIQUIDADO_PER", "PAGO",      "PAGO_PER",  "FALTA_PAGO"};
 
-// Revenues collected by March (220000.48 in all), health expenses on source 01 and a last journal
-// entry in July: the quarters ending in March and June are accepted, September is not.
+// The year of insereDiarioIndice: the quarters ending in March and June are accepted.
 class ComandoIndice : public ::testing::Test, public AnoFiscalTeste
 {
 protected:
-    ComandoIndice()
-    {
-        db.run("INSERT INTO DESDIS (FICHA, FUNCAO, SUBFUNCAO, CATEC, MODALIDADE) VALUES (1, '10', '301', '3.3.90.39.00', '90')");
-        const auto despesa = [](const char *conta, const QDate &data, const char *valor) {
-            Lancamento l{conta, "", data, 1, "0.00", valor, "01", "310", "001", "10", "301", "3.3.90.39.00"};
-            l.fichaDes = 1;
-            return l;
-        };
-        insereLancamentos(db, {
-                                  {"621200000", "11130311", QDate(2020, 2, 1), 1, "0.00", "150000.37"},
-                                  {"621200000", "17180121", QDate(2020, 3, 1), 1, "0.00", "70000.11"},
-                                  despesa("622130100", QDate(2020, 2, 1), "40000.45"),
-                                  despesa("622130300", QDate(2020, 2, 1), "30000.10"),
-                                  despesa("622130400", QDate(2020, 2, 1), "20000.99"),
-                                  despesa("622130400", QDate(2020, 5, 4), "15000.00"),
-                                  {"621200000", "11130311", QDate(2020, 7, 1), 1, "0.00", "10.00"},
-                              });
-    }
+    ComandoIndice() { insereDiarioIndice(db); }
 
     ExecucaoComando comando(QStringList argumentos)
     {

@@ -4,12 +4,12 @@
 #include "PagePainter.h"
 #include "PaperLayout.h"
 #include "ReportError.h"
+#include "WholeSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace rpt
 {
@@ -20,7 +20,7 @@ void writePdf(const Document &document, const QString &path)
                                   .arg(QDir::toNativeSeparators(path)));
     // Written beside the target and renamed over it only when complete: a failed write leaves
     // no half-written file and keeps an earlier one as it was.
-    QSaveFile file(path);
+    WholeSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw failure;
     QPdfWriter writer(&file);
@@ -39,7 +39,7 @@ void writePdf(const Document &document, const QString &path)
         }
         paintPage(painter, document.pages[i], pixelsPerMm);
     }
-    if (!painter.end() || !file.commit())
+    if (!painter.end() || !file.commitWhole())
         throw failure;
 }
 

@@ -1,6 +1,7 @@
 #include "MontagemTemporaria.h"
 #include "PagePainter.h"
 #include "PdfWriter.h"
+#include "PngWriter.h"
 #include "ReportError.h"
 #include "ReportPrinting.h"
 #include "ReportRenderer.h"
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -169,6 +172,32 @@ TEST(PdfOutput, FullDiskIsReportedAndKeepsTheOlderFile)
     EXPECT_EQ(disco.arquivos(), QStringList{QStringLiteral("relatorio.pdf")});
     ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
     EXPECT_EQ(anterior.readAll(), QByteArray("%PDF anterior"));
+}
+
+// A picture that does not compress goes out in blocks larger than the disk's room: the short
+// write that leaves is an error, for the PDF and the PNG alike, and nothing is renamed into place.
+TEST(PdfOutput, AShortWriteOfALargePictureIsReportedAndLeavesNoFile)
+{
+    QImage ruido(600, 400, QImage::Format_RGB32);
+    quint32 semente = 12345;
+    for (int y = 0; y < ruido.height(); ++y)
+        for (int x = 0; x < ruido.width(); ++x) {
+            semente = semente * 1664525u + 1013904223u;
+            ruido.setPixel(x, y, semente >> 8);
+        }
+    Document document;
+    document.pages.push_back({{ImageItem{QRectF(10, 10, 150, 100), ruido}}});
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> write;
+    } formats[] = {{"relatorio.pdf", [&](const QString &path) { writePdf(document, path); }},
+                   {"relatorio.png", [&](const QString &path) { writePng(document, 0, path, 96.0); }}};
+    for (const auto &format : formats) {
+        SCOPED_TRACE(format.name);
+        MontagemTemporaria disco(QStringLiteral("16k"));
+        EXPECT_THROW(format.write(disco.pasta() + format.name), ReportError);
+        EXPECT_TRUE(disco.arquivos().isEmpty()) << disco.arquivos().join(' ').toStdString();
+    }
 }
 
 TEST(PagePainter, DrawsItemsWhereTheirMillimetresSay)

@@ -5,12 +5,12 @@
 #include "PdfWriter.h"
 #include "ReportError.h"
 #include "ReportPrinting.h"
+#include "SavePath.h"
 #include "ThumbnailModel.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
@@ -166,12 +166,9 @@ void PreviewDialog::print()
 
 QString PreviewDialog::askSavePath(const QString &caption, const QString &extension, const QString &filter)
 {
-    QString path = QFileDialog::getSaveFileName(
-        this, caption, (m_document.title.isEmpty() ? QStringLiteral("relatorio") : m_document.title) + extension,
-        filter);
-    if (!path.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive))
-        path += extension;
-    return path;
+    return rpt::askSavePath(this, caption,
+                            m_document.title.isEmpty() ? QStringLiteral("relatorio") : m_document.title, extension,
+                            filter);
 }
 
 void PreviewDialog::saveAsPdf()

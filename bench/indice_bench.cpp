@@ -1,0 +1,76 @@
+// The health minimum panel on a one-million-line demo journal: each quarter's run (Quadro 5 up to
+// that quarter end, as IndiceSaude runs it), the panel's whole computation (CalculaIndiceSaude over
+// the year, every quarter the journal reaches), and the chart and printout built from its table.
+// Medians of the repetitions after one warm-up run, and the process's peak resident memory.
+// Usage: indice_bench [PASTA] [repeticoes]
+//   PASTA: a program folder with TELV.INI, as gerademo makes it; without it a demo year of one
+//   million lines is made in a temporary folder first.
+#include "ExecucaoQuadro.h"
+#include "GraficoIndiceSaude.h"
+#include "IndiceSaude.h"
+#include "MedidasBench.h"
+#include "ProgramFolder.h"
+#include "RelatorioIndiceSaude.h"
+#include "Tdm.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtCharts/QChart>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+template <typename F> double medianaDe(int repeticoes, F &&f)
+{
+    f(); // warm-up
+    std::vector<double> tempos;
+    for (int i = 0; i < repeticoes; ++i)
+        tempos.push_back(segundos(f));
+    return mediana(tempos);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeticoes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3; // a minute each on a million lines
+
+    const QTemporaryDir temporaria;
+    SetProgramFolder(pastaDoAno(argc > 1 ? argv[1] : nullptr, temporaria));
+    Tdm dm;
+    SemTelaEspera espera;
+    const int ano = dm.cdsCliente().MEXER.toInt();
+    std::printf("Fiscal year %d, %d repetitions (medians after one warm-up)\n", ano, repeticoes);
+
+    double soma = 0.0;
+    for (int mes = 3; mes <= 12; mes += 3) {
+        const QDate fim(ano, mes, QDate(ano, mes, 1).daysInMonth());
+        mem::MemTable a, b, c;
+        bool aceito = true;
+        const double s = medianaDe(repeticoes, [&] { aceito = ExecutaQuadro({5, fim, 1, {}}, dm, {&a, &b, &c}, espera); });
+        if (!aceito) {
+            std::printf("Quarter ending %s: refused by the last-journal check\n", qPrintable(fim.toString(Qt::ISODate)));
+            break;
+        }
+        soma += s;
+        std::printf("Quarter ending %s: %.3f s\n", qPrintable(fim.toString(Qt::ISODate)), s);
+    }
+    std::printf("Sum of the quarter runs: %.3f s\n", soma);
+
+    mem::MemTable indice;
+    const double total =
+        medianaDe(repeticoes, [&] { CalculaIndiceSaude(dm, QDate(ano, 12, 31), 15.0, indice, espera); });
+    std::printf("Panel computation (CalculaIndiceSaude, %d quarters): %.3f s\n", indice.rowCount(), total);
+
+    const double grafico = medianaDe(repeticoes, [&] { std::unique_ptr<QChart>(CriaGraficoIndice(indice, 15.0)); });
+    const RegistroCliente cliente = dm.cdsCliente();
+    const QByteArray logo = dm.cdsLogo();
+    const double impresso = medianaDe(repeticoes, [&] { DocumentoIndiceSaude(indice, 15.0, cliente, logo); });
+    std::printf("Chart %.3f s, printout page %.3f s\n", grafico, impresso);
+    std::printf("Peak memory (maxrss) %ld MB\n", picoMegabytes());
+    return 0;
+}

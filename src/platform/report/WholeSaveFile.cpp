@@ -1,0 +1,23 @@
+#include "WholeSaveFile.h"
+
+namespace rpt
+{
+
+qint64 WholeSaveFile::writeData(const char *data, qint64 length)
+{
+    const qint64 written = QSaveFile::writeData(data, length);
+    if (written != length)
+        m_shortWrite = true;
+    return written;
+}
+
+bool WholeSaveFile::commitWhole()
+{
+    if (!m_shortWrite && flush())
+        return commit();
+    cancelWriting();
+    commit(); // removes the temporary file
+    return false;
+}
+
+} // namespace rpt
