@@ -9,6 +9,7 @@
 #include "ExecucaoQuadro.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
+#include "MedidasBench.h"
 #include "MontaLinhas.h"
 #include "ProgramFolder.h"
 #include "TEnsinoQ1.h"
@@ -25,21 +26,6 @@
 #include <memory>
 
 namespace {
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-template<typename F>
-double segundos(F &&f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e9;
-}
 
 // Cells that differ between two runs' tables (null against a value, or unequal values).
 long long celulasDiferentes(const std::vector<mem::MemTable *> &a, const std::vector<mem::MemTable *> &b)
