@@ -19,3 +19,14 @@ class QWidget;
 // Tests read what would be shown by making a TfrmAppException over a recording Mensagens and
 // putting it in frmAppException for the time of the test.
 void MostraErro(const std::exception &e, QWidget *pai) noexcept;
+
+// Runs one operation at a screen's boundary, its failure handed to MostraErro over `pai`.
+template <typename Operacao>
+void ExecutaProtegido(QWidget *pai, Operacao &&operacao)
+{
+    try {
+        operacao();
+    } catch (const std::exception &e) {
+        MostraErro(e, pai);
+    }
+}

@@ -118,16 +118,6 @@ QChart *TFrmIndiceSaude::grafico() const
     return m_vista->chart();
 }
 
-template<typename Operacao>
-void TFrmIndiceSaude::protegido(Operacao &&operacao)
-{
-    try {
-        operacao();
-    } catch (const std::exception &e) {
-        MostraErro(e, this);
-    }
-}
-
 void TFrmIndiceSaude::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -139,7 +129,7 @@ void TFrmIndiceSaude::showEvent(QShowEvent *event)
 
 void TFrmIndiceSaude::calcula()
 {
-    protegido([this] {
+    ExecutaProtegido(this, [this] {
         try {
             const MinimoSaude minimo = MinimoSaude::configurado();
             if (!minimo.aviso.isEmpty())
@@ -183,7 +173,7 @@ rpt::Document TFrmIndiceSaude::documento()
 
 void TFrmIndiceSaude::imprime()
 {
-    protegido([this] {
+    ExecutaProtegido(this, [this] {
         const rpt::Document impresso = documento();
         QPrinter impressora(QPrinter::HighResolution);
         QPrintDialog dialogo(&impressora, this);
@@ -196,7 +186,7 @@ void TFrmIndiceSaude::imprime()
 void TFrmIndiceSaude::salva(const QString &titulo, const QString &extensao, const QString &filtro,
                            void (*grava)(const rpt::Document &, const QString &))
 {
-    protegido([&] {
+    ExecutaProtegido(this, [&] {
         const QString caminho = escolheArquivo(titulo, extensao, filtro);
         if (!caminho.isEmpty())
             grava(documento(), caminho);

@@ -55,9 +55,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Runs one operation of the panel; a fault shows its text and leaves the panel usable.
-    template<typename Operacao>
-    void protegido(Operacao &&operacao);
     // Asks where, then writes the printout there with `grava`.
     void salva(const QString &titulo, const QString &extensao, const QString &filtro,
                void (*grava)(const rpt::Document &, const QString &));

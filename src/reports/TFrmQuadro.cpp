@@ -201,7 +201,8 @@ TFrmQuadro::TFrmQuadro(const DiferencasTela &diferencas, Tdm &principal, const S
     BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"));
     BtnImprimir->setObjectName(QStringLiteral("BtnImprimir"));
     BtnImprimir->setDefault(true);
-    connect(BtnImprimir, &QPushButton::clicked, this, [this] { protegido([this] { BtnImprimirClick(); }); });
+    connect(BtnImprimir, &QPushButton::clicked, this,
+            [this] { ExecutaProtegido(this, [this] { BtnImprimirClick(); }); });
     btncancel = new QPushButton(QStringLiteral("Sair"));
     btncancel->setObjectName(QStringLiteral("btncancel"));
     btncancel->setAutoDefault(false);
@@ -231,22 +232,12 @@ QWidget *TFrmQuadro::criaFaixa(const QString &texto, QLabel **rotulo)
     return faixa;
 }
 
-template<typename Operacao>
-void TFrmQuadro::protegido(Operacao &&operacao)
-{
-    try {
-        operacao();
-    } catch (const std::exception &e) {
-        MostraErro(e, this);
-    }
-}
-
 void TFrmQuadro::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (const QScreen *tela = screen())
         move(tela->availableGeometry().center() - rect().center());
-    protegido([this] { FormShow(); });
+    ExecutaProtegido(this, [this] { FormShow(); });
 }
 
 void TFrmQuadro::FormShow()
@@ -289,7 +280,7 @@ void TFrmQuadro::cbMesRefChange(int indice)
 {
     if (indice < 0)
         return;
-    protegido([this, indice] {
+    ExecutaProtegido(this, [this, indice] {
         const MesesPeriodo meses = mesesDoPeriodo(m_trimestre->isChecked(), cbMesRef->itemText(indice).at(0));
         // Both dates are read before either changes: a bad fiscal year leaves them as they were.
         const QDate inicio = converteData(QStringLiteral("01/") + doisDigitos(meses.inicio) + QLatin1Char('/')

@@ -79,9 +79,6 @@ private:
     void BtnImprimirClick();
     void spHelpClick();
 
-    // Runs one operation of the screen; a fault shows its text and leaves the screen usable.
-    template<typename Operacao>
-    void protegido(Operacao &&operacao);
     void preparaModulo();
     QWidget *criaFaixa(const QString &texto, QLabel **rotulo = nullptr);
 
