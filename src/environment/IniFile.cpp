@@ -163,9 +163,10 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QSaveFile file(path);
     // A shared file on a network folder may refuse the rename of a temporary copy.
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(setIniValue(before, *sectionBytes, *keyBytes, *valueBytes)) < 0 ||
-        !file.commit())
+    // A full disk may take only part of the text without an error: anything short is a failure,
+    // and the temporary copy is dropped rather than renamed into place.
+    const QByteArray after = setIniValue(before, *sectionBytes, *keyBytes, *valueBytes);
+    if (!file.open(QIODevice::WriteOnly) || file.write(after) != after.size() || !file.commit())
         throw ErroConfiguracao(
             QStringLiteral("Não foi possível gravar o arquivo de configuração %1: %2")
                 .arg(path, file.errorString()));

@@ -2,6 +2,7 @@
 
 #include "ErroConfiguracao.h"
 #include "IniFile.h"
+#include "MontagemTemporaria.h"
 
 #include <QDir>
 #include <optional>
@@ -181,6 +182,27 @@ TEST_F(IniFileTest, WritingIntoAMissingFolderFails)
         EXPECT_TRUE(e.mensagem().contains(folder + "TELV.INI")) << e.what();
     }
     EXPECT_FALSE(QDir(folder).exists());
+}
+
+// A disk that fills up during the write must leave the settings as they were: neither a cut file
+// renamed into place nor the temporary copy beside it.
+TEST(IniFileDisco, AFullDiskKeepsTheOldFile)
+{
+    MontagemTemporaria disco(QStringLiteral("24k"));
+    const QByteArray antes = "[TELV]\r\nano=2020\r\n";
+    {
+        QFile arquivo(disco.pasta() + QStringLiteral("TELV.INI"));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(antes);
+    }
+    const QString enorme(2 * 1024 * 1024, QLatin1Char('x'));
+    EXPECT_THROW(IniFile(disco.pasta(), QStringLiteral("TELV.INI")).writeString("MERIVON", "NOTA", enorme),
+                 ErroConfiguracao);
+    EXPECT_EQ(disco.arquivos(), QStringList{QStringLiteral("TELV.INI")});
+    QFile arquivo(disco.pasta() + QStringLiteral("TELV.INI"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray depois = arquivo.readAll();
+    EXPECT_TRUE(depois == antes) << depois.size() << " bytes";
 }
 
 } // namespace
