@@ -41,15 +41,7 @@ std::optional<OpcoesIndice> interpreta(const QStringList &argumentos, QString &e
             if (!d)
                 return std::nullopt;
             o.ate = *d;
-        } else if (arg == QLatin1String("--formato")) {
-            const auto formato = FormatoDaOpcao(valor, erro);
-            if (!formato)
-                return std::nullopt;
-            o.formato = *formato;
-        } else if (arg == QLatin1String("--config")) {
-            o.config = valor;
-        } else {
-            erro = QStringLiteral("Opção desconhecida: %1").arg(arg);
+        } else if (!OpcaoComum(arg, valor, o.formato, o.config, erro)) {
             return std::nullopt;
         }
     }

@@ -59,15 +59,7 @@ std::optional<OpcoesConsulta> OpcoesConsulta::interpreta(const QStringList &argu
             if (!d)
                 return std::nullopt;
             (arg == QLatin1String("--de") ? o.filtros.dataInicio : o.filtros.dataFim) = *d;
-        } else if (arg == QLatin1String("--formato")) {
-            const auto formato = FormatoDaOpcao(valor, erro);
-            if (!formato)
-                return std::nullopt;
-            o.formato = *formato;
-        } else if (arg == QLatin1String("--config")) {
-            o.config = valor;
-        } else {
-            erro = QStringLiteral("Opção desconhecida: %1").arg(arg);
+        } else if (!OpcaoComum(arg, valor, o.formato, o.config, erro)) {
             return std::nullopt;
         }
     }

@@ -47,25 +47,17 @@ std::optional<OpcoesQuadros> OpcoesQuadros::interpreta(const QStringList &argume
                 return std::nullopt;
             }
             o.escala = valor.toInt();
-        } else if (arg == QLatin1String("--formato")) {
-            const auto formato = FormatoDaOpcao(valor, erro);
-            if (!formato)
-                return std::nullopt;
-            o.formato = *formato;
         } else if (arg == QLatin1String("--pdf")) {
             o.pdf = valor;
         } else if (arg == QLatin1String("--xlsx")) {
             o.xlsx = valor;
-        } else if (arg == QLatin1String("--config")) {
-            o.config = valor;
         } else if (arg == QLatin1String("--instrucoes")) {
             o.instrucoes = InterpretaInstrucoes(valor);
             if (!o.instrucoes) {
                 erro = QStringLiteral("Instruções inválidas: %1 (use unificadas ou especificadas).").arg(valor);
                 return std::nullopt;
             }
-        } else {
-            erro = QStringLiteral("Opção desconhecida: %1").arg(arg);
+        } else if (!OpcaoComum(arg, valor, o.formato, o.config, erro)) {
             return std::nullopt;
         }
     }

@@ -9,10 +9,20 @@ std::optional<QDate> DataDaOpcao(const QString &opcao, const QString &valor, QSt
     return std::nullopt;
 }
 
-std::optional<QString> FormatoDaOpcao(const QString &valor, QString &erro)
+bool OpcaoComum(const QString &opcao, const QString &valor, QString &formato, QString &config, QString &erro)
 {
-    if (valor == QLatin1String("csv") || valor == QLatin1String("json"))
-        return valor;
-    erro = QStringLiteral("Formato inválido: %1 (use csv ou json).").arg(valor);
-    return std::nullopt;
+    if (opcao == QLatin1String("--config")) {
+        config = valor;
+        return true;
+    }
+    if (opcao != QLatin1String("--formato")) {
+        erro = QStringLiteral("Opção desconhecida: %1").arg(opcao);
+        return false;
+    }
+    if (valor != QLatin1String("csv") && valor != QLatin1String("json")) {
+        erro = QStringLiteral("Formato inválido: %1 (use csv ou json).").arg(valor);
+        return false;
+    }
+    formato = valor;
+    return true;
 }

@@ -9,5 +9,7 @@
 
 // A date "DD/MM/AAAA" given to `opcao`.
 std::optional<QDate> DataDaOpcao(const QString &opcao, const QString &valor, QString &erro);
-// "csv" or "json".
-std::optional<QString> FormatoDaOpcao(const QString &valor, QString &erro);
+// What is left after a form's own options: --formato ("csv" or "json") and --config, which every
+// form takes, into `formato` and `config`; any other option is refused. False, with the message in
+// `erro`, for an unknown option or a format that is not valid.
+bool OpcaoComum(const QString &opcao, const QString &valor, QString &formato, QString &config, QString &erro);
