@@ -57,14 +57,10 @@ int executaComandoConsulta(const QStringList &argumentos, QTextStream &saida, QT
         CdsConsulta::Carrega(base.Conexao(), instrucao, cdsConsulta);
         const TabelaNomeada tabela(QStringLiteral("cdsConsulta"), &cdsConsulta);
         const double total = CdsConsulta::Total(cdsConsulta);
-        saida << QString::fromUtf8(opcoes->formato == QLatin1String("json") ? resultadoEmJson(tabela, total)
-                                                                             : resultadoEmCsv(tabela, total));
-        saida.flush();
-        if (saida.status() != QTextStream::Ok) {
-            erros << QStringLiteral("Não foi possível escrever o resultado da consulta.") << '\n';
-            return SaidaFalhaBase;
-        }
-        return SaidaOk;
+        return EntregaResultado(saida, erros,
+                                opcoes->formato == QLatin1String("json") ? resultadoEmJson(tabela, total)
+                                                                         : resultadoEmCsv(tabela, total),
+                                QStringLiteral("Não foi possível escrever o resultado da consulta."));
     } catch (const std::exception &e) {
         erros << TextoFalhaComando(e) << '\n';
     }

@@ -34,6 +34,17 @@ QString textoData(const QDate &data)
 
 } // namespace
 
+int EntregaResultado(QTextStream &saida, QTextStream &erros, const QByteArray &resultado, const QString &perdida)
+{
+    saida << QString::fromUtf8(resultado);
+    saida.flush();
+    if (saida.status() != QTextStream::Ok) {
+        erros << perdida << '\n';
+        return SaidaFalhaBase;
+    }
+    return SaidaOk;
+}
+
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("consulta"))
@@ -90,14 +101,9 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         std::vector<TabelaNomeada> saidaTabelas;
         for (size_t i = 0; i < nomes.size(); ++i)
             saidaTabelas.emplace_back(nomes[i], ponteiros[i]);
-        saida << QString::fromUtf8(opcoes->formato == QLatin1String("json") ? tabelasEmJson(saidaTabelas)
-                                                                             : tabelasEmCsv(saidaTabelas));
-        saida.flush();
-        if (saida.status() != QTextStream::Ok) {
-            erros << MensagemSaidaPerdida << '\n';
-            return SaidaFalhaBase;
-        }
-        return SaidaOk;
+        return EntregaResultado(saida, erros,
+                                opcoes->formato == QLatin1String("json") ? tabelasEmJson(saidaTabelas)
+                                                                         : tabelasEmCsv(saidaTabelas));
     } catch (const std::exception &e) {
         erros << TextoFalhaComando(e) << '\n';
     }
