@@ -82,10 +82,9 @@ int executaComandoIndice(const QStringList &argumentos, QTextStream &saida, QTex
         CalculaIndiceSaude(base, opcoes->ate.isValid() ? opcoes->ate : fimDoExercicio(), minimo.percentual, indice,
                            semEspera);
         const std::vector<TabelaNomeada> tabelas = {{QStringLiteral("indice"), &indice}};
-        saida << QString::fromUtf8(opcoes->formato == QLatin1String("json") ? tabelasEmJson(tabelas)
-                                                                             : tabelasEmCsv(tabelas));
-        saida.flush();
-        return SaidaOk;
+        return EntregaResultado(saida, erros,
+                                opcoes->formato == QLatin1String("json") ? tabelasEmJson(tabelas)
+                                                                         : tabelasEmCsv(tabelas));
     } catch (const std::exception &e) {
         erros << TextoFalhaComando(e) << '\n';
     }

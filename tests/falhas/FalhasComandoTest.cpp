@@ -59,6 +59,11 @@ TEST_F(FalhasDoComando, TablesLostOnAFullDeviceAreAFailure)
         EXPECT_EQ(r.codigo, SaidaFalhaBase) << formato;
         EXPECT_EQ(r.erros, MensagemSaidaPerdida + "\n");
     }
+    // the minimum per quarter alike
+    const ProcessoQuadros indice = quadros({"indice", "--ate", "31/03/2020"}, opcoes);
+    EXPECT_TRUE(indice.terminouBem);
+    EXPECT_EQ(indice.codigo, SaidaFalhaBase);
+    EXPECT_EQ(indice.erros, MensagemSaidaPerdida + "\n");
 }
 
 // A PDF is written beside its name and renamed when complete, so a failure leaves no file at all;
