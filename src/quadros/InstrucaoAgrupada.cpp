@@ -114,25 +114,6 @@ QString doGrupo(QString texto)
     return texto.replace(p, QStringLiteral("G."));
 }
 
-// One branch per statement inside the sums, the WHERE the shared terms and the OR of the rest.
-QString unificaNaOrigem(const std::vector<InstrucaoAgrupada> &instrucoes, const Ramos &ramos)
-{
-    const InstrucaoAgrupada &primeira = instrucoes.front();
-    const QStringList proprias = ramos.condicoesProprias();
-    QStringList itens{primeira.chaves};
-    for (size_t i = 0; i < instrucoes.size(); ++i) {
-        const QString &r = proprias[qsizetype(i)];
-        const QString montante = trocaSomas(instrucoes[i].montante, [&](const QString &x) {
-            return QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(r, x);
-        });
-        itens << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(i))
-              << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END) AS \"%2\"").arg(r, apelidoLinhas(i));
-    }
-    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QLatin1Char(' ') + primeira.origem +
-           QStringLiteral(" WHERE ") + conjuncao(QStringList(ramos.comuns) << disjuncao(proprias)) +
-           QLatin1Char(' ') + primeira.cauda;
-}
-
 // The journal is first summed per group of the journal columns that the items, the joins and the
 // branches read, on the rows that its own terms let through; the joins and the branches then meet
 // each group once instead of each row. A group stands for rows that every branch, join and item
@@ -219,11 +200,10 @@ QString InstrucaoUnificada(const std::vector<InstrucaoAgrupada> &instrucoes)
             return x;
         });
     }
-    const Ramos ramos(instrucoes);
     const QRegularExpressionMatch diario = origemDoDiario().match(primeira.origem);
-    if (somaSoODiario && diario.hasMatch())
-        return unificaAgrupandoODiario(instrucoes, ramos, diario.captured(1), diario.captured(2));
-    return unificaNaOrigem(instrucoes, ramos);
+    if (!somaSoODiario || !diario.hasMatch())
+        throw std::invalid_argument("instruções que não somam só o diário (alias P): " + primeira.texto().toStdString());
+    return unificaAgrupandoODiario(instrucoes, Ramos(instrucoes), diario.captured(1), diario.captured(2));
 }
 
 std::vector<fb::ResultSet> SeparaInstrucoes(const fb::ResultSet &unificado, const std::vector<InstrucaoAgrupada> &instrucoes)

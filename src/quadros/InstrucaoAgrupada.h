@@ -21,13 +21,14 @@ struct InstrucaoAgrupada
 };
 
 // One statement in place of several that share items, origin and tail and differ in their WHERE
-// texts and amounts. The terms that every WHERE text has are required once; what each text
-// requires besides becomes its branch: `SUM(x)` turns into `SUM(CASE WHEN branch THEN x END)`, so
-// a group keeps the NULL of a branch whose rows all carry NULL, and a count of the branch's rows
-// tells whether the group exists for it at all. When the sums read the journal alone (alias P),
-// the journal is first summed per group of the journal columns that the items, joins and branches
-// read, on the rows its own terms let through, and the joins and branches meet those groups
-// rather than every row. Throws std::invalid_argument for statements of different shapes.
+// texts and amounts; the origin is the journal aliased P (with any joins) and the amounts sum its
+// columns alone. The terms that every WHERE text has are required once; what each text requires
+// besides becomes its branch. The journal is first summed per group of the journal columns that
+// the items, joins and branches read, on the rows its own terms let through, and the joins and
+// branches meet those groups rather than every row: `SUM(x)` turns into
+// `SUM(CASE WHEN branch THEN group sum END)`, so a group keeps the NULL of a branch whose rows all
+// carry NULL, and a count of the branch's rows tells whether the group exists for it at all.
+// Throws std::invalid_argument for statements of different shapes or of another origin.
 QString InstrucaoUnificada(const std::vector<InstrucaoAgrupada> &instrucoes);
 
 // The rows of each original statement out of the unified one's result, in its order: the item

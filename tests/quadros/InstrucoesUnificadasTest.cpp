@@ -1,3 +1,4 @@
+#include "InstrucaoAgrupada.h"
 #include "QuadroFixture.h"
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ2.h"
@@ -184,6 +185,23 @@ TEST_F(InstrucoesUnificadas, AccountsThatDifferOnlyInTrailingBlanks)
     const auto r = rodaAmbas(1, [&](std::vector<mem::MemTable *> &t) { TEnsinoQ3::GeraQuadro(*t[0], consulta); });
     EXPECT_GT(r[0][0].rowCount(), 0);
     comparaTabelas(r[0], r[1]);
+}
+
+// Statements the grouped form cannot stand for are refused rather than rewritten wrongly.
+TEST(InstrucaoUnificada, RefusesOtherShapesAndOrigins)
+{
+    const InstrucaoAgrupada diario{QStringLiteral("P.CODRE"), QStringLiteral("SUM(P.DEBIT)"), QStringLiteral("V"),
+                                   QStringLiteral("FROM CONDIA_TCE P "), QStringLiteral(" WHERE P.IE <= 32"),
+                                   QStringLiteral("GROUP BY P.CODRE")};
+    InstrucaoAgrupada outraChave = diario, somaJuntada = diario, outraOrigem = diario;
+    outraChave.chaves = QStringLiteral("P.BALCO");
+    somaJuntada.montante = QStringLiteral("SUM(R.VALOR)");
+    outraOrigem.origem = QStringLiteral("FROM RECTAB R ");
+    EXPECT_NO_THROW(InstrucaoUnificada({diario, diario}));
+    EXPECT_THROW(InstrucaoUnificada({}), std::invalid_argument);
+    EXPECT_THROW(InstrucaoUnificada({diario, outraChave}), std::invalid_argument);
+    EXPECT_THROW(InstrucaoUnificada({somaJuntada, somaJuntada}), std::invalid_argument);
+    EXPECT_THROW(InstrucaoUnificada({outraOrigem, outraOrigem}), std::invalid_argument);
 }
 
 // Sections whose passes find nothing leave the same heading and subtotal rows either way.
