@@ -2,8 +2,8 @@
 
 #include "CdsConsulta.h"
 #include "FormatoConsulta.h"
+#include "WholeSaveFile.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <stdexcept>
 
@@ -41,7 +41,7 @@ QString campo(const QVariant &valor, int coluna)
 
 void ExportaConsultaCsv(const mem::MemTable &cds, double total, const QString &caminho)
 {
-    QSaveFile arquivo(caminho);
+    rpt::WholeSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         falha(caminho, arquivo.errorString());
     const QLatin1String fimLinha("\r\n");
@@ -66,6 +66,8 @@ void ExportaConsultaCsv(const mem::MemTable &cds, double total, const QString &c
     ultima[CdsConsulta::NOME] = QStringLiteral("TOTAL");
     ultima[CdsConsulta::EMPENHADO] = FormatoConsulta::decimal(total);
     bloco += (ultima.join(QLatin1Char(';')) + fimLinha).toUtf8();
-    if (arquivo.write(bloco) != bloco.size() || !arquivo.commit())
+    // A full disk may take part of a block without an error: only a file that got every byte
+    // replaces the target.
+    if (arquivo.write(bloco) != bloco.size() || !arquivo.commitWhole())
         falha(caminho, arquivo.errorString());
 }
