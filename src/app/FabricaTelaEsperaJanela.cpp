@@ -1,6 +1,7 @@
 #include "FabricaTelaEsperaJanela.h"
 
 #include "BloqueioEntrada.h"
+#include "FontFace.h"
 #include "TfrmAguardeVista.h"
 
 #include <QEventLoop>
@@ -48,6 +49,7 @@ void FabricaTelaEsperaJanela::executa(const std::function<void(FabricaTelaEspera
         } catch (...) {
             falha = std::current_exception();
         }
+        rpt::releaseThreadFontFaces();
     }));
     QObject::connect(trabalhador.get(), &QThread::finished, &laco, &QEventLoop::quit, Qt::QueuedConnection);
     trabalhador->start();

@@ -4,6 +4,7 @@
 #include "ErroConversao.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
+#include "FontFace.h"
 #include "FabricaTelaEsperaJanela.h"
 #include "MensagensAnotadas.h"
 #include "ReportDocument.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -162,6 +165,34 @@ TEST(OperacaoLonga, NoSecondOperationStartsWhileOneRuns)
     });
     EXPECT_TRUE(recusada);
     EXPECT_FALSE(segundaRodou);
+}
+
+// Report text laid out on the worker (a Quadro's pages) is drawn later on the window's thread,
+// after the worker has ended: each thread measures and draws with faces of its own.
+TEST(OperacaoLonga, ReportTextMeasuredOnTheWorkerIsDrawnOnTheWindowsThreadAfterIt)
+{
+    rpt::Font fonte;
+    fonte.family = QStringLiteral("Liberation Serif");
+    fonte.bold = fonte.italic = fonte.underline = true; // a face no other test has made
+    double larguraNaOperacao = 0.0;
+    FabricaTelaEsperaJanela().executa([&](FabricaTelaEspera &) {
+        larguraNaOperacao = rpt::FontFace::of(fonte).width(QStringLiteral("QUADRO 5"));
+    });
+    const rpt::FontFace &face = rpt::FontFace::of(fonte);
+    EXPECT_GT(larguraNaOperacao, 0.0);
+    EXPECT_DOUBLE_EQ(face.width(QStringLiteral("QUADRO 5")), larguraNaOperacao);
+    QImage imagem(200, 60, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    pintor.scale(0.02, 0.02);
+    pintor.setPen(Qt::black);
+    pintor.drawGlyphRun(QPointF(0, 0), face.glyphRun(QStringLiteral("QUADRO 5"), QPointF(100, face.ascent())));
+    pintor.end();
+    int escuros = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            escuros += qGray(imagem.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(escuros, 20);
 }
 
 // Keys, clicks and close requests sent to a window while an operation runs reach nothing.
