@@ -4,6 +4,7 @@
 #include "ComandoCriticas.h"
 #include "ComandoIndice.h"
 #include "ConfiguracaoQuadro2.h"
+#include "EntregaResultado.h"
 #include "EscritaTabelas.h"
 #include "EtapasExecucao.h"
 #include "ExecucaoQuadro.h"
@@ -34,17 +35,6 @@ QString textoData(const QDate &data)
 }
 
 } // namespace
-
-int EntregaResultado(QTextStream &saida, QTextStream &erros, const QByteArray &resultado, const QString &perdida)
-{
-    saida << QString::fromUtf8(resultado);
-    saida.flush();
-    if (saida.status() != QTextStream::Ok) {
-        erros << perdida << '\n';
-        return SaidaFalhaBase;
-    }
-    return SaidaOk;
-}
 
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
