@@ -3,6 +3,7 @@
 #include "ComandoQuadros.h"
 #include "ConfiguracaoBaseDados.h"
 #include "CriticasDiario.h"
+#include "EntregaResultado.h"
 #include "EscritaTabelas.h"
 #include "ProgramFolder.h"
 #include "Tdm.h"
