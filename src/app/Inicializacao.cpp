@@ -1,6 +1,7 @@
 #include "Inicializacao.h"
 
 #include "InstanciaGlobal.h"
+#include "InterrupcaoJanela.h"
 #include "TFrmPrincipalCorvalen.h"
 #include "Mensagens.h"
 #include "MostraErro.h"
@@ -52,6 +53,7 @@ int inicializaAplicacao(const QStringList &argumentos, Mensagens &mensagens)
         return 1;
     }
     TFrmPrincipalCorvalen principal(argumentos);
+    const InterrupcaoJanela interrupcao(principal);
     TfrmAppException excecoes(mensagens);
     const InstanciaGlobal globalExcecoes(frmAppException, excecoes);
     // Created after the main window, as in the suite's other modules; no screen of this module asks

@@ -1,5 +1,6 @@
 #include "ExecucaoQuadro.h"
 
+#include "EsperaBloqueio.h"
 #include "EtapasExecucao.h"
 #include "FbError.h"
 #include "InstrucoesConfiguradas.h"
@@ -97,7 +98,7 @@ bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::M
     if (r.espera == MomentoEspera::AposVerificacao)
         tela.mostra();
     if (r.atualizaReceitas)
-        AtualizaCodigosReceita(dm.qrAtualiza);
+        AtualizaCodigosReceita(dm.qrAtualiza, EsperaBloqueioConfigurada());
     if (r.religaConsulta)
         dm.cdsClasse.setConexao(dm.Conexao());
     r.defineParametros(ParametrosExecucao::para(pedido.dataFim, pedido.escala, instrucoes));
