@@ -2,8 +2,6 @@
 
 #include "FbError.h"
 
-#include <firebird/Interface.h>
-
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -34,10 +32,9 @@ namespace {
 // A conflict comes only when another run's rebuild committed, so a run needs at most one attempt
 // more than the runs rebuilding with it; twenty outlast any department printing at one moment.
 constexpr int kTentativasReconstrucao = 20;
-// A program that keeps a row locked through five waits will not let go soon; with waits of at
-// most five seconds the user hears of it within half a minute.
-constexpr int kEsperasEsgotadas = 5;
-constexpr qint64 kLimiteTotalMs = 27000;
+// A program that keeps a row locked for five waits will not let go soon; with waits of at most
+// five seconds the user hears of it within half a minute.
+constexpr int kEsperasPermitidas = 5;
 
 void esperaAntesDeRepetir(int tentativa)
 {
@@ -61,7 +58,7 @@ void AtualizaCodigosReceita(ConsultaClasse &qrAtualiza, int esperaBloqueioSegund
     // same codes derived from CODRE, so running it again gives what a serial run gives.
     QElapsedTimer decorrido;
     decorrido.start();
-    int esperasEsgotadas = 0;
+    const qint64 esperaMs = qint64(esperaBloqueioSegundos) * 1000;
     for (int tentativa = 1;; ++tentativa) {
         try {
             qrAtualiza.executa(atualiza, esperaBloqueioSegundos);
@@ -69,10 +66,10 @@ void AtualizaCodigosReceita(ConsultaClasse &qrAtualiza, int esperaBloqueioSegund
         } catch (const fb::Error &e) {
             if (!e.isConcurrencyConflict())
                 throw;
-            if (e.hasCode(isc_lock_timeout))
-                ++esperasEsgotadas;
-            const bool outraEsperaCabe = decorrido.elapsed() + esperaBloqueioSegundos * 1000 < kLimiteTotalMs;
-            if (tentativa == kTentativasReconstrucao || esperasEsgotadas == kEsperasEsgotadas || !outraEsperaCabe)
+            // A wait that timed out reports an update conflict like a lost race does, so the
+            // patience is counted in time: one more full wait must still fit.
+            const bool outraEsperaCabe = decorrido.elapsed() + esperaMs <= kEsperasPermitidas * esperaMs;
+            if (tentativa == kTentativasReconstrucao || !outraEsperaCabe)
                 throw ErroReceitasBloqueadas();
         }
         esperaAntesDeRepetir(tentativa);

@@ -28,7 +28,7 @@ public:
 // transaction of its own committed at once, touching only the rows whose stored value differs
 // from the rebuilt one (NULLs included): a rebuild that changes nothing locks nothing and waits
 // for nobody. A row another transaction holds is waited for at most `esperaBloqueioSegundos`
-// (see EsperaBloqueio.h); an update conflict, deadlock or lock time-out is retried after a short pause, at most
-// five time-outs and never past half a minute in all, after which ErroReceitasBloqueadas is
-// thrown. Other failures propagate as fb::Error.
+// (see EsperaBloqueio.h); an update conflict, deadlock or lock time-out is retried after a short
+// pause while another full wait fits in five waits' time (under half a minute), after which
+// ErroReceitasBloqueadas is thrown. Other failures propagate as fb::Error.
 void AtualizaCodigosReceita(ConsultaClasse &qrAtualiza, int esperaBloqueioSegundos = kEsperaBloqueioPadrao);

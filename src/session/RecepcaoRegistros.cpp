@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <poll.h>
 
 RecepcaoRegistros::RecepcaoRegistros(qsizetype limite, AposRegistro apos, QObject *parent)
     : QObject(parent), m_limite(limite), m_apos(apos)
@@ -31,9 +32,12 @@ void RecepcaoRegistros::abandonaConexoes()
     m_abertas = 0;
 }
 
-bool RecepcaoRegistros::aceitaPendente()
+bool RecepcaoRegistros::temPendente() const
 {
-    return m_servidor.waitForNewConnection(0);
+    // Only looked at: accepting here as well as in the server's own notifier could make one of
+    // the two block in accept() on a connection the other already took.
+    pollfd escuta = {int(m_servidor.socketDescriptor()), POLLIN, 0};
+    return escuta.fd >= 0 && ::poll(&escuta, 1, 0) == 1 && (escuta.revents & POLLIN);
 }
 
 void RecepcaoRegistros::aceita()

@@ -35,8 +35,8 @@ public:
     QString nome() const { return m_servidor.serverName(); }
     // True while some connection has not finished its record.
     bool recebendo() const { return m_abertas > 0; }
-    // Takes a connection that is already waiting, without waiting for more; false when none was.
-    bool aceitaPendente();
+    // True when a connection is waiting to be taken (the event loop takes it).
+    bool temPendente() const;
     void setPrazoOcioso(int ms) { m_prazoOcioso = ms; }
 
 signals:

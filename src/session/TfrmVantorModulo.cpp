@@ -145,8 +145,7 @@ void TfrmVantorModulo::aguardaResposta(QLocalSocket &principal)
         }
         if (principal.state() != QLocalSocket::UnconnectedState)
             return;
-        m_recepcao->aceitaPendente();
-        if (!Sessao.respostaRecebida && !m_recepcao->recebendo())
+        if (!m_recepcao->temPendente() && !m_recepcao->recebendo())
             laco.quit();
     };
     connect(&principal, &QLocalSocket::disconnected, &laco, verifica);

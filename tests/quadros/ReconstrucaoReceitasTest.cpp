@@ -47,6 +47,7 @@ TEST_F(ReconstrucaoConcorrente, WaitsForTheOtherWriterAndRunsAgainWhenItCommitte
     const Caso casos[] = {{"other run commits", true, 2}, {"other run rolls back", false, 1}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nome);
+        db.run("UPDATE RECTAB SET CODRENUMERO = 'velho'"); // every row left to rebuild
         fb::Attachment outroUsuario(fb::Client::load(fb::Client::defaultLibraryName()), db.settings());
         fb::Transaction outro(outroUsuario);
         fb::execute(outro, "UPDATE RECTAB SET CODRENUMERO = 'outro'");
@@ -146,7 +147,9 @@ TEST_F(ReceitasEmUso, ARowThatMustChangeAndStaysLockedEndsTheRunWithAMessage)
         EXPECT_STREQ(e.what(), "Outro programa está alterando a tabela de receitas (RECTAB) e não a liberou. "
                                "Aguarde que ele termine e tente novamente.");
     }
-    EXPECT_EQ(registro.size(), 5) << "five waits of one second, then the message";
+    // Waits of one second while another fits in five seconds, then the message.
+    EXPECT_GE(registro.size(), 2);
+    EXPECT_LE(registro.size(), 5);
     // The other program's change is untouched and it can still commit.
     EXPECT_NO_THROW(outro.commit());
     AtualizaCodigosReceita(consulta, 1);
