@@ -34,6 +34,7 @@ namespace {
 
 int inicializaAplicacao(const QStringList &argumentos, Mensagens &mensagens)
 {
+    InterrupcaoJanela interrupcao;
     if (!Tdm::BibliotecaClienteDisponivel()) {
         mensagens.mostra(Tdm::kTituloErroBase, kMensagemBibliotecaAusente, IconeMensagem::Nenhum);
         return 1;
@@ -53,7 +54,7 @@ int inicializaAplicacao(const QStringList &argumentos, Mensagens &mensagens)
         return 1;
     }
     TFrmPrincipalCorvalen principal(argumentos);
-    const InterrupcaoJanela interrupcao(principal);
+    interrupcao.vigia(principal);
     TfrmAppException excecoes(mensagens);
     const InstanciaGlobal globalExcecoes(frmAppException, excecoes);
     // Created after the main window, as in the suite's other modules; no screen of this module asks

@@ -5,6 +5,13 @@
 #include <QApplication>
 #include <QDialog>
 
+// Touched on the window's thread only.
+struct InterrupcaoJanela::Estado
+{
+    QPointer<QWidget> principal;
+    bool interrompida = false;
+};
+
 void FechaJanelaInterrompida(QWidget &principal)
 {
     // A dialog's own message loop would keep the program running after the window closed.
@@ -20,16 +27,20 @@ void FechaJanelaInterrompida(QWidget &principal)
     principal.close();
 }
 
-InterrupcaoJanela::InterrupcaoJanela(QWidget &principal)
+InterrupcaoJanela::InterrupcaoJanela() : m_estado(std::make_shared<Estado>())
 {
-    QPointer<QWidget> janela(&principal);
-    proc::installInterruption([janela](int) {
+    std::weak_ptr<Estado> estado = m_estado;
+    proc::installInterruption([estado](int) {
         // From the watching thread: the window is only touched on its own thread.
         QMetaObject::invokeMethod(
             qApp,
-            [janela] {
-                if (janela)
-                    FechaJanelaInterrompida(*janela);
+            [estado] {
+                const std::shared_ptr<Estado> e = estado.lock();
+                if (!e)
+                    return;
+                e->interrompida = true;
+                if (e->principal)
+                    FechaJanelaInterrompida(*e->principal);
             },
             Qt::QueuedConnection);
     });
@@ -38,4 +49,12 @@ InterrupcaoJanela::InterrupcaoJanela(QWidget &principal)
 InterrupcaoJanela::~InterrupcaoJanela()
 {
     proc::installInterruption({});
+}
+
+void InterrupcaoJanela::vigia(QWidget &principal)
+{
+    m_estado->principal = &principal;
+    if (m_estado->interrompida)
+        QMetaObject::invokeMethod(
+            &principal, [&principal] { FechaJanelaInterrompida(principal); }, Qt::QueuedConnection);
 }

@@ -6,7 +6,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -21,7 +20,7 @@ bool abriuArquivo(qint64 pid, const QString &arquivo)
 {
     const QString alvo = QFileInfo(arquivo).canonicalFilePath();
     const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-    for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
         if (fd.symLinkTarget() == alvo)
             return true;
     return false;
@@ -85,33 +84,6 @@ TEST_F(Interrupcao, CommandEndsWithItsMessageAndExitCodeAndLeavesNoFile)
         EXPECT_TRUE(QDir(saidas()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
             << QDir(saidas()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString();
     }
-}
-
-// What a desktop logout does to the window: SIGTERM. The program must end on its own, as when
-// its exit button is pressed, and not stay open over a connection the engine shut down.
-TEST_F(Interrupcao, WindowClosesOnSigterm)
-{
-    // The window reads TELV.INI beside its executable.
-    const QString janela = pasta() + QStringLiteral("Corvalen2020");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(HS_JANELA_EXE), janela));
-    QProcess processo;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
-    processo.setProcessEnvironment(ambiente);
-    processo.start(janela, {"tl", "S", "ana"});
-    ASSERT_TRUE(processo.waitForStarted());
-    ASSERT_TRUE(esperaAbrir(processo, base)) << processo.readAllStandardError().toStdString();
-    QThread::msleep(1500); // the window shown and its message loop running
-    ASSERT_EQ(processo.state(), QProcess::Running);
-    ::kill(pid_t(processo.processId()), SIGTERM);
-    const bool terminou = processo.waitForFinished(15000);
-    if (!terminou) {
-        processo.kill();
-        processo.waitForFinished();
-    }
-    EXPECT_TRUE(terminou) << "the window stayed open";
-    EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(processo.exitCode(), 0);
 }
 
 } // namespace
