@@ -2,6 +2,7 @@
 
 #include "FabricaTelaEsperaJanela.h"
 #include "InstanciaGlobal.h"
+#include "InterrupcaoJanela.h"
 #include "TFrmPrincipalCorvalen.h"
 #include "Mensagens.h"
 #include "MostraErro.h"
@@ -34,6 +35,7 @@ namespace {
 
 int inicializaAplicacao(const QStringList &argumentos, Mensagens &mensagens)
 {
+    InterrupcaoJanela interrupcao;
     if (!Tdm::BibliotecaClienteDisponivel()) {
         mensagens.mostra(Tdm::kTituloErroBase, kMensagemBibliotecaAusente, IconeMensagem::Nenhum);
         return 1;
@@ -53,6 +55,7 @@ int inicializaAplicacao(const QStringList &argumentos, Mensagens &mensagens)
         return 1;
     }
     TFrmPrincipalCorvalen principal(argumentos);
+    interrupcao.vigia(principal);
     FabricaTelaEsperaJanela esperaReconexao;
     TfrmAppException excecoes(mensagens, esperaReconexao);
     const InstanciaGlobal globalExcecoes(frmAppException, excecoes);

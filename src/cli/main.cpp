@@ -1,4 +1,5 @@
 #include "ComandoQuadros.h"
+#include "InterrupcaoComando.h"
 #include "MensagensQt.h"
 #include "TextoFalhaComando.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char *argv[])
 {
     SilenciaMensagensQt();
     try {
+        PreparaInterrupcaoComando();
         // A report is laid out with real fonts, which needs a GUI application; without a display
         // the offscreen platform serves. Tables alone need neither.
         std::unique_ptr<QCoreApplication> app;

@@ -13,11 +13,11 @@ const fb::ResultSet &ConsultaClasse::abre(const QString &sql)
     return m_linhas;
 }
 
-void ConsultaClasse::executa(const QString &sql)
+void ConsultaClasse::executa(const QString &sql, int esperaBloqueioSegundos)
 {
     if (m_registro)
         *m_registro << sql;
-    fb::Transaction transacao(*m_conexao);
+    fb::Transaction transacao(*m_conexao, fb::Transaction::Access::ReadWrite, esperaBloqueioSegundos);
     fb::execute(transacao, sql);
     transacao.commit();
 }

@@ -19,8 +19,9 @@ public:
     // Runs `sql` read-only and loads every row; throws fb::Error on failure (the old rows are dropped).
     const fb::ResultSet &abre(const QString &sql);
     const fb::ResultSet &linhas() const { return m_linhas; }
-    // Runs a statement without result rows and commits it.
-    void executa(const QString &sql);
+    // Runs a statement without result rows and commits it. A row another transaction holds is
+    // waited for at most `esperaBloqueioSegundos` (0: as long as that transaction lives).
+    void executa(const QString &sql, int esperaBloqueioSegundos = 0);
 
     // When set, every statement text run is appended to it (to compare or replay the statements).
     void registraInstrucoes(QStringList *registro) { m_registro = registro; }

@@ -51,20 +51,28 @@ private:
 };
 
 // Held from reading the file to renaming its new copy into place, so that two of the suite's
-// programs writing keys of one file at once both keep their change. A folder that refuses new
-// files (or is missing) refuses the lock as well; the write then goes on unguarded and reports
-// its own failure. A lock left by a program that died is taken over.
+// programs writing keys of one file at once both keep their change. A lock left by a program
+// that died is taken over. A folder that refuses the lock file refuses the new copy as well:
+// nothing is written, and the user hears why.
 class TravaGravacao
 {
 public:
     explicit TravaGravacao(const QString &path) : m_trava(path + QStringLiteral(".lock"))
     {
-        if (m_trava.tryLock(kEsperaMs) || m_trava.error() != QLockFile::LockFailedError)
+        if (m_trava.tryLock(kEsperaMs))
             return;
-        throw ErroConfiguracao(
-            QStringLiteral("O arquivo de configuração %1 está sendo gravado por outro programa. "
-                           "Tente de novo em alguns instantes.")
-                .arg(path));
+        if (m_trava.error() == QLockFile::LockFailedError)
+            throw ErroConfiguracao(
+                QStringLiteral("O arquivo de configuração %1 está sendo gravado por outro programa. "
+                               "Tente de novo em alguns instantes.")
+                    .arg(path));
+        const QString pasta = QFileInfo(path).absolutePath();
+        const QString motivo = QFileInfo(pasta).isDir()
+                                   ? QStringLiteral("não aceita arquivos novos (sem permissão ou sem espaço)")
+                                   : QStringLiteral("não existe");
+        throw ErroConfiguracao(QStringLiteral("Não foi possível gravar o arquivo de configuração %1: a pasta %2 %3. "
+                                              "A configuração não foi salva e o arquivo continua como estava.")
+                                   .arg(path, QDir::toNativeSeparators(pasta), motivo));
     }
 
 private:
@@ -159,10 +167,9 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
                 .arg(value, path));
 
     // Written beside and renamed into place: a reader, or a program of the suite that does not
-    // take the lock, sees the old file or the new one, never half of one.
+    // take the lock, sees the old file or the new one, never half of one. Never written in place:
+    // a write cut short there would lose the suite's other settings.
     QSaveFile file(path);
-    // A shared file on a network folder may refuse the rename of a temporary copy.
-    file.setDirectWriteFallback(true);
     // A full disk may take only part of the text without an error: anything short is a failure,
     // and the temporary copy is dropped rather than renamed into place.
     const QByteArray after = setIniValue(before, *sectionBytes, *keyBytes, *valueBytes);

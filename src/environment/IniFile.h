@@ -28,7 +28,8 @@ public:
     // the file is kept. Writers of one file take turns through a lock file beside it ("<name>.lock")
     // and the new content replaces the old by a rename. Throws ErroConfiguracao when the value
     // holds a line break or a character the file's encoding lacks, when another writer keeps the
-    // lock too long, or when the file cannot be written (the folder is not created).
+    // lock too long, when the folder refuses new files (the lock file and the new copy; the file
+    // is never written in place), or when the file cannot be written (the folder is not created).
     void writeString(const QString &section, const QString &key, const QString &value) const;
 
 private:

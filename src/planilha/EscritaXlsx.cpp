@@ -1,6 +1,8 @@
 #include "EscritaXlsx.h"
 
 #include "ErroPlanilha.h"
+#include "PendingFiles.h"
+#include "UserFileMode.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -140,6 +142,7 @@ void EscreveXlsx(const QString &arquivo, const QStringList &cabecalho, const std
     if (!temporario.open())
         throw ErroPlanilha(mensagemFalha(arquivo, temporario.errorString()));
     temporario.close();
+    const proc::PendingFile pendente(temporario.fileName());
     const QByteArray caminho = QFile::encodeName(temporario.fileName());
 
     std::unique_ptr<lxw_workbook, FechaLivro> livro(workbook_new(caminho.constData()));
@@ -157,6 +160,9 @@ void EscreveXlsx(const QString &arquivo, const QStringList &cabecalho, const std
     if (erro != LXW_NO_ERROR)
         throw ErroPlanilha(mensagemFalha(arquivo, QString::fromUtf8(lxw_strerror(erro))));
 
+    // The temporary copy is the owner's only; the spreadsheet gets the mode of any other file.
+    if (!proc::applyUserFileMode(temporario.fileName(), alvo.absoluteFilePath()))
+        throw ErroPlanilha(mensagemFalha(arquivo, QStringLiteral("não foi possível ajustar as permissões do arquivo")));
     std::error_code falha;
     std::filesystem::rename(std::filesystem::path(caminho.constData()), std::filesystem::path(QFile::encodeName(alvo.absoluteFilePath()).constData()), falha);
     if (falha)

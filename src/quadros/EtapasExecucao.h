@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ConsultaClasse.h"
+#include "EsperaBloqueio.h"
 
 #include <QDate>
 #include <QString>
+#include <stdexcept>
 
 // Steps of a Quadro's report run that the screens and the quadros command share.
 
@@ -14,8 +16,19 @@ extern const QString MensagemPeriodoRecusado;
 // greater than the month of the journal's last entry (only month numbers are compared).
 bool PeriodoCobertoPeloDiario(ConsultaClasse &qrAtualiza, const QDate &dataFim);
 
+// Thrown when the revenue table stays locked by another program for the whole of the rebuild's
+// patience; the message is Portuguese and meant for the user as it stands.
+class ErroReceitasBloqueadas : public std::runtime_error
+{
+public:
+    ErroReceitasBloqueadas();
+};
+
 // Rewrites RECTAB.CODRENUMERO (the revenue code without separators) before a Quadro 1 run, in a
-// transaction of its own committed at once. An update conflict or deadlock with another user's
-// run doing the same is retried a bounded number of times after a short wait; other failures, and
-// the last conflict, propagate as fb::Error.
-void AtualizaCodigosReceita(ConsultaClasse &qrAtualiza);
+// transaction of its own committed at once, touching only the rows whose stored value differs
+// from the rebuilt one (NULLs included): a rebuild that changes nothing locks nothing and waits
+// for nobody. A row another transaction holds is waited for at most `esperaBloqueioSegundos`
+// (see EsperaBloqueio.h); an update conflict, deadlock or lock time-out is retried after a short
+// pause while another full wait fits in five waits' time (under half a minute), after which
+// ErroReceitasBloqueadas is thrown. Other failures propagate as fb::Error.
+void AtualizaCodigosReceita(ConsultaClasse &qrAtualiza, int esperaBloqueioSegundos = kEsperaBloqueioPadrao);

@@ -1,5 +1,6 @@
 #include "ExecucaoQuadro.h"
 
+#include "EsperaBloqueio.h"
 #include "EtapasExecucao.h"
 #include "FbError.h"
 #include "InstrucoesConfiguradas.h"
@@ -91,7 +92,7 @@ bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::M
     if (r.espera == MomentoEspera::AposVerificacao)
         tela.mostra();
     if (r.atualizaReceitas)
-        AtualizaCodigosReceita(dm.qrAtualiza);
+        AtualizaCodigosReceita(dm.qrAtualiza, EsperaBloqueioConfigurada());
     ContextoExecucao contexto(dm.cdsClasse, ParametrosExecucao::para(pedido.dataFim, pedido.escala, instrucoes));
     if (r.espera == MomentoEspera::AposParametros)
         tela.mostra();

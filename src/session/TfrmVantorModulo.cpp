@@ -42,7 +42,7 @@ QString novoHandle()
 
 TfrmVantorModulo::TfrmVantorModulo(const QStringList &argumentos, Mensagens &mensagens, QWidget *parent)
     : QWidget(parent), CripAutentica(new TEvCriptografa(this)), m_argumentos(argumentos), m_mensagens(mensagens),
-      m_handle(novoHandle()), m_recepcao(new RecepcaoRegistros(RespostaSessao::kTamanho + 1, this))
+      m_handle(novoHandle()), m_recepcao(new RecepcaoRegistros(RespostaSessao::kTamanho + 1, RecepcaoRegistros::AposRegistro::Fecha, this))
 {
     setObjectName(QStringLiteral("frmVantorModulo"));
     setWindowTitle(QStringLiteral("frmVantorModulo"));
@@ -117,6 +117,10 @@ bool TfrmVantorModulo::MODULO_LIBERADO()
 
 void TfrmVantorModulo::enviaPedido(QLocalSocket &principal)
 {
+    // Each request names a window of its own, so that the reply can only come to it: a late reply
+    // to an earlier request finds that window gone, and its echo names the other window.
+    m_handle = novoHandle();
+    m_escutando = m_recepcao->escuta(m_handle);
     if (!m_escutando)
         throw std::runtime_error("O formulário de sessão não recebe respostas.");
     m_autenticacao = ConstanteAutenticacao() + m_handle;
@@ -141,8 +145,7 @@ void TfrmVantorModulo::aguardaResposta(QLocalSocket &principal)
         }
         if (principal.state() != QLocalSocket::UnconnectedState)
             return;
-        m_recepcao->aceitaPendente();
-        if (!Sessao.respostaRecebida && !m_recepcao->recebendo())
+        if (!m_recepcao->temPendente() && !m_recepcao->recebendo())
             laco.quit();
     };
     connect(&principal, &QLocalSocket::disconnected, &laco, verifica);
@@ -176,9 +179,13 @@ void TfrmVantorModulo::trataResposta(const QByteArray &registro)
     if (!resposta)
         throw std::invalid_argument("A resposta do Módulo Principal não tem o tamanho de um registro de sessão.");
     if (m_autenticacao.isEmpty() || resposta->eco != m_autenticacao) {
+        // Not an answer to our request: nothing it says is taken.
         Sessao.acessoLiberado = false;
+        Sessao.permissao = false;
         aviso(kSoPeloPrincipal);
-    } else if (resposta->logado == QLatin1String("F")) {
+        return;
+    }
+    if (resposta->logado == QLatin1String("F")) {
         Sessao.acessoLiberado = false;
         aviso(kEntreNoPrincipal);
     } else {

@@ -13,7 +13,7 @@ class TEvCriptografa;
 // lives, keeping what they say in Sessao (ValoresSessao.h).
 //
 // On this platform the window messages are local sockets: the main module listens on one named
-// after its window class (ClassePrincipal), the form on one named after its own handle (Handle),
+// after its window class (ClassePrincipal), the form on one named after its handle (Handle),
 // and each connection carries one record (RegistrosSessao.h). Messages go to `mensagens` with
 // the caption "Atenção" and the warning icon. The authentication constant and the keys are
 // settings (ConfiguracaoSessao.h); a malformed one makes the constructor throw ErroConfiguracao.
@@ -37,6 +37,8 @@ public:
     // one with a wrong echo. Never throws.
     void WMCopyData(const QByteArray &registro);
 
+    // A new one for every request, so a reply can only answer the latest request; the form
+    // listens on the latest only.
     QString Handle() const { return m_handle; }
     QString ClassePrincipal() const;
     void setPrazoResposta(int ms) { m_prazoResposta = ms; }

@@ -5,6 +5,7 @@
 #include "MontagemTemporaria.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <optional>
 
 namespace
@@ -203,6 +204,33 @@ TEST(IniFileDisco, AFullDiskKeepsTheOldFile)
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray depois = arquivo.readAll();
     EXPECT_TRUE(depois == antes) << depois.size() << " bytes";
+}
+
+// A folder that takes no new file while TELV.INI itself is writable: the setting is refused with
+// the reason, and the file keeps every byte (never written in place, without the lock).
+TEST(IniFileDisco, AFolderThatRefusesNewFilesSavesNothing)
+{
+    MontagemTemporaria disco(QStringLiteral("1m"), MontagemTemporaria::Modo::Gravavel, 2);
+    const QByteArray antes = "[TELV]\r\nano=2020\r\n[MERIVON]\r\nQUADRO2=O\r\n";
+    {
+        QFile arquivo(disco.pasta() + QStringLiteral("TELV.INI"));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        ASSERT_EQ(arquivo.write(antes), antes.size());
+    }
+    ASSERT_TRUE(QFileInfo(disco.pasta() + QStringLiteral("TELV.INI")).isWritable());
+    try {
+        IniFile(disco.pasta(), QStringLiteral("TELV.INI")).writeString("MERIVON", "QUADRO2", "C");
+        FAIL() << "no exception";
+    } catch (const ErroConfiguracao &e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Não foi possível gravar o arquivo de configuração %1TELV.INI: a pasta "
+                                               "%2 não aceita arquivos novos (sem permissão ou sem espaço). A "
+                                               "configuração não foi salva e o arquivo continua como estava.")
+                                    .arg(disco.pasta(), disco.pasta().chopped(1)));
+    }
+    EXPECT_EQ(disco.arquivos(), QStringList{QStringLiteral("TELV.INI")});
+    QFile arquivo(disco.pasta() + QStringLiteral("TELV.INI"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), antes);
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "MensagensAnotadas.h"
+#include "ConfiguracaoSessao.h"
 #include "ModuloPrincipalSubstituto.h"
 #include "RecepcaoRegistros.h"
 #include "RegistrosSessao.h"
+#include "TEvCriptografa.h"
 #include "TfrmVantorModulo.h"
 #include "ValoresSessao.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLocalSocket>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -169,6 +172,57 @@ TEST_F(ModuloLiberado, TheStandInProgramAnswersAsItsOptionsSay)
         principal.kill();
         principal.waitForFinished();
     }
+}
+
+TEST_F(ModuloLiberado, ARefusedReplyLeavesTheSessionValuesAlone)
+{
+    RespostaEscolhida intruso;
+    intruso.ecoCerto = false;
+    intruso.usuario = "INTRUSO";
+    intruso.codigoUsuario = "999";
+    ModuloPrincipalSubstituto principal(intruso);
+    ASSERT_TRUE(principal.escuta(kTelv));
+    TfrmVantorModulo forma({"tl", "S"}, mensagens);
+    EXPECT_FALSE(forma.MODULO_LIBERADO());
+    EXPECT_TRUE(Sessao.respostaRecebida);
+    EXPECT_FALSE(Sessao.acessoLiberado);
+    EXPECT_FALSE(Sessao.permissao) << "the refused reply said \"T\"";
+    EXPECT_TRUE(Sessao.usuario.isEmpty());
+    EXPECT_TRUE(Sessao.textoC.isEmpty());
+    EXPECT_TRUE(Sessao.codigoUsuario.isEmpty());
+}
+
+// A main module that answers the first request only at the second, with the reply it made for
+// the first: the late reply must not pass for the answer to the second request.
+TEST_F(ModuloLiberado, ALateReplyToAnEarlierRequestIsNotTheAnswerToTheCurrentOne)
+{
+    ModuloPrincipalSubstituto modelo({});
+    TEvCriptografa cripto;
+    cripto.setKey(ChaveSessao());
+    QList<PedidoSessao> pedidos;
+    RecepcaoRegistros principal(PedidoSessao::kTamanho, RecepcaoRegistros::AposRegistro::AguardaResposta);
+    QObject::connect(&principal, &RecepcaoRegistros::registro, [&](const QByteArray &dados, QLocalSocket *conexao) {
+        pedidos << *PedidoSessao::le(cripto, dados);
+        if (pedidos.size() == 2) {
+            const QByteArray atrasada = modelo.resposta(pedidos[0]);
+            EXPECT_FALSE(EntregaRegistro(pedidos[0].janela, atrasada, 500)) << "the first window is gone";
+            ASSERT_TRUE(EntregaRegistro(pedidos[1].janela, atrasada, 1000));
+        }
+        conexao->disconnectFromServer();
+    });
+    ASSERT_TRUE(principal.escuta(kTelv));
+    TfrmVantorModulo forma({"tl", "S"}, mensagens);
+    forma.setPrazoResposta(1000);
+    EXPECT_FALSE(forma.MODULO_LIBERADO());
+    EXPECT_EQ(textos(), QStringList{kAtualize});
+    mensagens.mostradas.clear();
+
+    EXPECT_FALSE(forma.MODULO_LIBERADO());
+    ASSERT_EQ(pedidos.size(), 2);
+    EXPECT_NE(pedidos[0].janela, pedidos[1].janela);
+    EXPECT_NE(pedidos[0].autenticacao, pedidos[1].autenticacao);
+    EXPECT_EQ(textos(), (QStringList{kSoPeloPrincipal, kSemPermissao}));
+    EXPECT_TRUE(Sessao.usuario.isEmpty());
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <sys/mount.h>
 
-MontagemTemporaria::MontagemTemporaria(const QString &tamanho, Modo modo)
+MontagemTemporaria::MontagemTemporaria(const QString &tamanho, Modo modo, int arquivos)
 {
     const QByteArray ponto = QFile::encodeName(m_ponto.path());
-    const QByteArray opcoes = "size=" + tamanho.toLatin1() + ",mode=0777";
+    QByteArray opcoes = "size=" + tamanho.toLatin1() + ",mode=0777";
+    if (arquivos > 0)
+        opcoes += ",nr_inodes=" + QByteArray::number(arquivos);
     const unsigned long flags = modo == Modo::SomenteLeitura ? MS_RDONLY : 0;
     if (::mount("tmpfs", ponto.constData(), "tmpfs", flags, opcoes.constData()) != 0)
         throw std::runtime_error("cannot mount a tmpfs on " + ponto.toStdString() + " (needs root)");

@@ -11,7 +11,9 @@ class MontagemTemporaria
 public:
     enum class Modo { Gravavel, SomenteLeitura };
 
-    explicit MontagemTemporaria(const QString &tamanho, Modo modo = Modo::Gravavel);
+    // `arquivos` above 0 caps the entries the folder can ever hold (the folder itself counts as
+    // one): once they are there, the folder refuses new files while those files stay writable.
+    explicit MontagemTemporaria(const QString &tamanho, Modo modo = Modo::Gravavel, int arquivos = 0);
     ~MontagemTemporaria();
     MontagemTemporaria(const MontagemTemporaria &) = delete;
     MontagemTemporaria &operator=(const MontagemTemporaria &) = delete;

@@ -12,7 +12,7 @@
 
 ModuloPrincipalSubstituto::ModuloPrincipalSubstituto(const RespostaEscolhida &escolha, QObject *parent)
     : QObject(parent), m_escolha(escolha), m_cripto(new TEvCriptografa(this)),
-      m_recepcao(new RecepcaoRegistros(PedidoSessao::kTamanho, this))
+      m_recepcao(new RecepcaoRegistros(PedidoSessao::kTamanho, RecepcaoRegistros::AposRegistro::AguardaResposta, this))
 {
     m_cripto->setKey(ChaveSessao());
     connect(m_recepcao, &RecepcaoRegistros::registro, this, &ModuloPrincipalSubstituto::atende);

@@ -1,6 +1,7 @@
 #include "FbAttachment.h"
 
 #include "FbStatus.h"
+#include "KeepInterruptionHandlers.h"
 #include "Win1252.h"
 
 #include <memory>
@@ -58,6 +59,7 @@ Attachment::Attachment(Client &client, const AttachSettings &settings) : m_clien
     Dpb dpb(client, settings, false);
     Status status(client);
     const QByteArray path = settings.database.toLocal8Bit();
+    const KeepInterruptionHandlers keep;
     m_handle = client.provider()->attachDatabase(status.wrapper(), path.constData(), dpb.length(), dpb.bytes());
     status.check();
 }
@@ -67,6 +69,7 @@ Attachment Attachment::create(Client &client, const AttachSettings &settings)
     Dpb dpb(client, settings, true);
     Status status(client);
     const QByteArray path = settings.database.toLocal8Bit();
+    const KeepInterruptionHandlers keep;
     auto *handle = client.provider()->createDatabase(status.wrapper(), path.constData(), dpb.length(), dpb.bytes());
     status.check();
     return Attachment(client, handle, settings.dialect);

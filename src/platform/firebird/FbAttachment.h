@@ -20,7 +20,8 @@ struct AttachSettings
     int dialect = 3;
 };
 
-// One attachment to a database; detached when the object dies. Move-only.
+// One attachment to a database; detached when the object dies. Move-only. Attaching leaves the
+// process's handlers of SIGINT and SIGTERM as they were (see KeepInterruptionHandlers.h).
 class Attachment
 {
 public:

@@ -17,7 +17,9 @@ class Transaction
 public:
     enum class Access { ReadWrite, ReadOnly };
 
-    explicit Transaction(Attachment &attachment, Access access = Access::ReadWrite);
+    // `lockTimeoutSeconds` bounds each wait on a row another transaction holds (the statement then
+    // fails with isc_lock_timeout); 0 waits as long as the other transaction lives.
+    explicit Transaction(Attachment &attachment, Access access = Access::ReadWrite, int lockTimeoutSeconds = 0);
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
     ~Transaction();

@@ -1,0 +1,60 @@
+#include "InterrupcaoJanela.h"
+
+#include "Interruption.h"
+
+#include <QApplication>
+#include <QDialog>
+
+// Touched on the window's thread only.
+struct InterrupcaoJanela::Estado
+{
+    QPointer<QWidget> principal;
+    bool interrompida = false;
+};
+
+void FechaJanelaInterrompida(QWidget &principal)
+{
+    // A dialog's own message loop would keep the program running after the window closed.
+    for (int i = 0; i < 16; ++i) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == &principal)
+            break;
+        if (auto *dialogo = qobject_cast<QDialog *>(modal))
+            dialogo->done(QDialog::Rejected);
+        else
+            modal->close();
+    }
+    principal.close();
+}
+
+InterrupcaoJanela::InterrupcaoJanela() : m_estado(std::make_shared<Estado>())
+{
+    std::weak_ptr<Estado> estado = m_estado;
+    proc::installInterruption([estado](int) {
+        // From the watching thread: the window is only touched on its own thread.
+        QMetaObject::invokeMethod(
+            qApp,
+            [estado] {
+                const std::shared_ptr<Estado> e = estado.lock();
+                if (!e)
+                    return;
+                e->interrompida = true;
+                if (e->principal)
+                    FechaJanelaInterrompida(*e->principal);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+InterrupcaoJanela::~InterrupcaoJanela()
+{
+    proc::installInterruption({});
+}
+
+void InterrupcaoJanela::vigia(QWidget &principal)
+{
+    m_estado->principal = &principal;
+    if (m_estado->interrompida)
+        QMetaObject::invokeMethod(
+            &principal, [&principal] { FechaJanelaInterrompida(principal); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,89 @@
+#include "AnoFiscalTeste.h"
+#include "ComandoQuadros.h"
+#include "FbStatement.h"
+#include "InterrupcaoComando.h"
+#include "ProcessoQuadros.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+// True once process `pid` holds the file open: the program has attached to its database, and
+// the embedded engine has had its chance to install its own handlers.
+bool abriuArquivo(qint64 pid, const QString &arquivo)
+{
+    const QString alvo = QFileInfo(arquivo).canonicalFilePath();
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == alvo)
+            return true;
+    return false;
+}
+
+bool esperaAbrir(QProcess &processo, const QString &arquivo)
+{
+    const QDeadlineTimer prazo(60000);
+    while (processo.state() == QProcess::Running && !prazo.hasExpired()) {
+        if (abriuArquivo(processo.processId(), arquivo))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+// An installed fiscal year whose journal is long enough that a Quadro 5 run with its PDF and
+// spreadsheet takes a while through the embedded engine.
+class Interrupcao : public ::testing::Test, public AnoFiscalTeste
+{
+protected:
+    Interrupcao()
+    {
+        db.run("INSERT INTO CADCLI (CODIGO, CLNT1, CGC, MEXER) VALUES (1, 'Prefeitura', '1', '2020')");
+        fb::Transaction tr(db.attachment());
+        fb::execute(tr, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
+            "WHILE (I < 300000) DO BEGIN "
+            "INSERT INTO CONDIA_TCE (ID, BALCO, CODRE, DATAE, IE, DEBIT, CREDI) VALUES "
+            "(:I + 1, IIF(MOD(:I, 2) = 0, '621200000', '622130000'), '1113' || LPAD(MOD(:I, 997), 4, '0'), "
+            "DATEADD(MOD(:I, 80) DAY TO DATE '2020-01-01'), 1, 0, 1.25); "
+            "I = I + 1; END END"));
+        tr.commit();
+        base = db.path();
+        db.close(); // the program under test attaches through its own engine
+        QDir().mkpath(saidas());
+    }
+
+    QString saidas() const { return pasta() + QStringLiteral("saidas/"); }
+    QString base;
+};
+
+TEST_F(Interrupcao, CommandEndsWithItsMessageAndExitCodeAndLeavesNoFile)
+{
+    for (const int sinal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sinal);
+        QProcess processo;
+        ProcessoQuadros::inicia(processo,
+                                {"5", "--fim", "31/03/2020", "--pdf", saidas() + "q5.pdf", "--xlsx",
+                                 saidas() + "q5.xlsx", "--config", pasta()},
+                                {});
+        ASSERT_TRUE(esperaAbrir(processo, base)) << processo.readAllStandardError().toStdString();
+        QThread::msleep(300); // well into the run, past the attachment
+        ASSERT_EQ(processo.state(), QProcess::Running) << "the run ended before it could be interrupted";
+        ::kill(pid_t(processo.processId()), sinal);
+        const ProcessoQuadros r = ProcessoQuadros::aguarda(processo, 30000);
+        EXPECT_TRUE(r.terminouBem);
+        EXPECT_EQ(r.codigo, SaidaInterrompida);
+        EXPECT_EQ(r.erros, QString::fromUtf8(MensagemOperacaoInterrompida) + "\n");
+        EXPECT_TRUE(r.saida.isEmpty());
+        EXPECT_TRUE(QDir(saidas()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+            << QDir(saidas()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString();
+    }
+}
+
+} // namespace
