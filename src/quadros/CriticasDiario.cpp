@@ -29,8 +29,9 @@ const QString kNomesPreenchidos = QStringLiteral("(CASE WHEN CHAR_LENGTH(P.CODRE
 const QString kLinhaDeReceita = QStringLiteral(
     "(P.BALCO LIKE '521%' OR P.BALCO LIKE '6212%' OR P.BALCO LIKE '6213%') AND P.CODRE IS NOT NULL");
 
-// A check: which lines, as a condition on the line alone, and for the revenue checks a further
-// condition that depends on P.CODRE only, which the totals evaluate once per code.
+// A check: which lines, as a condition on the line alone, and for the checks that look names up a
+// further condition on the line's codes only (P.CODRE, P.FONGRUPO, P.VINGRUPO, P.VINCODIGO), which
+// the totals evaluate once per combination of codes rather than once per line.
 struct Critica
 {
     QString nome;
@@ -68,14 +69,11 @@ std::vector<Critica> criticas(const Parametros &p)
          QStringLiteral("%1 = 0 AND %2 = 0").arg(kNomesExatos, kNomesPreenchidos)},
         {QStringLiteral("receita_com_varios_nomes"), kLinhaDeReceita,
          QStringLiteral("(%1 >= 2 OR (%1 = 0 AND %2 >= 2))").arg(kNomesExatos, kNomesPreenchidos)},
-        {QStringLiteral("fonte_sem_nome"),
-         QStringLiteral("P.FONGRUPO IS NOT NULL AND CHAR_LENGTH(P.FONGRUPO) > 0 AND "
-                        "NOT EXISTS (SELECT 1 FROM FONGRUPO F WHERE F.FONGRUPO = P.FONGRUPO)"),
-         {}},
-        {QStringLiteral("vinculo_sem_nome"),
-         QStringLiteral("P.VINGRUPO IS NOT NULL AND P.VINCODIGO IS NOT NULL AND NOT EXISTS "
-                        "(SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO)"),
-         {}},
+        {QStringLiteral("fonte_sem_nome"), QStringLiteral("P.FONGRUPO IS NOT NULL AND CHAR_LENGTH(P.FONGRUPO) > 0"),
+         QStringLiteral("NOT EXISTS (SELECT 1 FROM FONGRUPO F WHERE F.FONGRUPO = P.FONGRUPO)")},
+        {QStringLiteral("vinculo_sem_nome"), QStringLiteral("P.VINGRUPO IS NOT NULL AND P.VINCODIGO IS NOT NULL"),
+         QStringLiteral("NOT EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = P.VINGRUPO AND "
+                        "V.VINCODIGO = P.VINCODIGO)")},
     };
 }
 
@@ -92,15 +90,31 @@ QString condicaoCompleta(const Critica &c)
     return c.codigo.isEmpty() ? c.linha : QStringLiteral("%1 AND %2").arg(c.linha, c.codigo);
 }
 
-// Three sums per check: lines, debits, credits, over `origem` where the check's condition holds.
-QString somas(const QStringList &condicoes, const QString &linhas, const QString &origem)
+// The columns the code conditions read. CODRE's length goes with it: a comparison ignores
+// trailing blanks but CODRE||'0000' keeps them, so codes that differ only there stay apart.
+const QString kCodigos = QStringLiteral("P.CODRE, CHAR_LENGTH(P.CODRE), P.FONGRUPO, P.VINGRUPO, P.VINCODIGO");
+
+// One statement for the whole table: the journal summed once per combination of codes, each
+// check's lines, debits and credits as conditional sums; then, over those combinations, each
+// check's code condition. Three columns per check: lines, debits, credits (null sums as 0).
+QString instrucaoDasSomas(const std::vector<Critica> &todas)
 {
-    QStringList colunas;
-    for (const QString &c : condicoes)
-        colunas << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 ELSE 0 END), 0)").arg(c, linhas)
-                << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.DEBIT END), 0)").arg(c)
-                << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.CREDI END), 0)").arg(c);
-    return QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + origem;
+    QStringList internas, externas;
+    for (size_t k = 0; k < todas.size(); ++k) {
+        const Critica &c = todas[k];
+        internas << QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS N%2").arg(c.linha).arg(k)
+                 << QStringLiteral("SUM(CASE WHEN %1 THEN P.DEBIT END) AS D%2").arg(c.linha).arg(k)
+                 << QStringLiteral("SUM(CASE WHEN %1 THEN P.CREDI END) AS C%2").arg(c.linha).arg(k);
+        for (const char *soma : {"N", "D", "C"}) {
+            const QString coluna = QStringLiteral("P.%1%2").arg(QLatin1String(soma)).arg(k);
+            externas << (c.codigo.isEmpty()
+                             ? QStringLiteral("COALESCE(SUM(%1), 0)").arg(coluna)
+                             : QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 END), 0)").arg(c.codigo, coluna));
+        }
+    }
+    return QStringLiteral("SELECT %1 FROM (SELECT P.CODRE, P.FONGRUPO, P.VINGRUPO, P.VINCODIGO, %2 "
+                          "FROM CONDIA_TCE P GROUP BY %3) P")
+        .arg(externas.join(QStringLiteral(", ")), internas.join(QStringLiteral(", ")), kCodigos);
 }
 
 } // namespace
@@ -161,37 +175,18 @@ void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTabl
                        {QStringLiteral("CREDITO"), mem::ColumnType::Float}});
     tabela.clear();
 
-    // One pass over the lines for the checks on the line alone; the revenue checks, whose name
-    // lookups depend on the code only, over the revenue lines summed by code.
-    QStringList porLinha, porCodigo;
-    QString linhaDosCodigos;
-    for (const Critica &c : todas) {
-        if (c.codigo.isEmpty()) {
-            porLinha << c.linha;
-        } else {
-            porCodigo << c.codigo;
-            linhaDosCodigos = c.linha; // the same for every revenue check
-        }
-    }
-    const QString codigos = QStringLiteral("(SELECT P.CODRE, COUNT(*) AS LINHAS, SUM(P.DEBIT) AS DEBIT, "
-                                           "SUM(P.CREDI) AS CREDI FROM CONDIA_TCE P WHERE %1 GROUP BY P.CODRE) P")
-                                .arg(linhaDosCodigos);
     try {
         fb::Transaction transacao(conexao, fb::Transaction::Access::ReadOnly);
-        const fb::ResultSet linhas = fb::query(transacao, somas(porLinha, QStringLiteral("1"), QStringLiteral("CONDIA_TCE P")));
-        const fb::ResultSet receitas = fb::query(transacao, somas(porCodigo, QStringLiteral("P.LINHAS"), codigos));
+        const fb::ResultSet somas = fb::query(transacao, instrucaoDasSomas(todas));
         transacao.commit();
-        int iLinha = 0, iCodigo = 0;
-        for (const Critica &c : todas) {
-            const bool deCodigo = !c.codigo.isEmpty();
-            const fb::Row &valores = deCodigo ? receitas.rows.front() : linhas.rows.front();
-            const size_t base = size_t(3 * (deCodigo ? iCodigo++ : iLinha++));
+        const fb::Row &valores = somas.rows.front();
+        for (size_t k = 0; k < todas.size(); ++k) {
             const int r = tabela.append();
-            tabela.setValue(r, CRITICA, c.nome);
-            tabela.setValue(r, DESCRICAO, Descricao(c.nome, parametros));
-            tabela.setValue(r, LINHAS, valores[base]);
-            tabela.setValue(r, DEBITO, valores[base + 1]);
-            tabela.setValue(r, CREDITO, valores[base + 2]);
+            tabela.setValue(r, CRITICA, todas[k].nome);
+            tabela.setValue(r, DESCRICAO, Descricao(todas[k].nome, parametros));
+            tabela.setValue(r, LINHAS, valores[3 * k]);
+            tabela.setValue(r, DEBITO, valores[3 * k + 1]);
+            tabela.setValue(r, CREDITO, valores[3 * k + 2]);
         }
     } catch (...) {
         tabela.clear();
@@ -201,7 +196,10 @@ void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTabl
 
 Contagem Conta(fb::Attachment &conexao, const QString &nome, const Parametros &parametros)
 {
-    const QString sql = somas({Condicao(nome, parametros)}, QStringLiteral("1"), QStringLiteral("CONDIA_TCE P"));
+    const QString condicao = Condicao(nome, parametros);
+    const QString sql = QStringLiteral("SELECT COUNT(*), COALESCE(SUM(P.DEBIT), 0), COALESCE(SUM(P.CREDI), 0) "
+                                       "FROM CONDIA_TCE P WHERE %1")
+                            .arg(condicao);
     fb::Transaction transacao(conexao, fb::Transaction::Access::ReadOnly);
     const fb::Row valores = fb::query(transacao, sql).rows.front();
     transacao.commit();

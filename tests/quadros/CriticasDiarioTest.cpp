@@ -85,6 +85,8 @@ protected:
             receita("rec_varios_pr", "521200000", "11140", "600.00"),
             receita("rec_despesa", "622130100", "999999", "700.00"),
             receita("rec_sem_cod", "621200000", "", "800.00"),
+            // Equal to a named code in a comparison, but the Quadros' join sees "111201 0000".
+            receita("rec_branco", "621200000", "111201 ", "900.00"),
         };
         auto de = [&](const char *rotulo) -> Lancamento & {
             for (Lancamento &x : l)
@@ -157,9 +159,9 @@ TEST_F(Criticas, EachCheckCountsSumsAndListsExactlyItsLines)
         {"fora_do_exercicio", {1, 0, 6.00, {"fora"}}},
         {"sem_tipo", {1, 7.00, 7.00, {"sem_tipo"}}},
         {"sem_valor", {1, 0, 0, {"sem_valor"}}},
-        {"espacos_no_fim", {2, 8.00, 9.00, {"conta_branco", "subf_branco"}}},
+        {"espacos_no_fim", {3, 8.00, 909.00, {"conta_branco", "subf_branco", "rec_branco"}}},
         // A code longer than ten characters is not padded, even where its cut form has a name.
-        {"receita_sem_nome", {3, 0, 1001.00, {"rec_sem_nome", "rec_sem_nome2", "rec_longa"}}},
+        {"receita_sem_nome", {4, 0, 1901.00, {"rec_sem_nome", "rec_sem_nome2", "rec_longa", "rec_branco"}}},
         {"receita_com_varios_nomes", {2, 0, 1100.00, {"rec_varios", "rec_varios_pr"}}},
         // An empty source is not a source; one with a leading blank is no registered one.
         {"fonte_sem_nome", {1, 11.00, 0, {"fonte_99"}}},
@@ -197,7 +199,7 @@ TEST_F(Criticas, TheEndDateAndTheFiscalYearMoveTheirChecks)
     // dated 2020 line foreign.
     const auto outro = calcula({QDate(2019, 12, 31), 2019});
     EXPECT_EQ(outro.at("horario_no_ultimo_dia").rotulos, QSet<QString>{"fora"});
-    EXPECT_EQ(outro.at("fora_do_exercicio").linhas, 23 - 2); // all but the undated and the 2019 line
+    EXPECT_EQ(outro.at("fora_do_exercicio").linhas, 24 - 2); // all but the undated and the 2019 line
     EXPECT_EQ(CriticasDiario::Descricao("fora_do_exercicio", {QDate(2019, 12, 31), 2019}),
               "Lançamentos com data fora do exercício de 2019 (chave ano de TELV.INI)");
 }
@@ -226,7 +228,7 @@ TEST_F(Criticas, RevenueNamesUseTheRebuildsNumbersWithoutWritingThem)
     for (const fb::Row &r : semNomeNoJoin.rows)
         rotulos << r[0].toString();
     // The join alone misses the padded code; the checks name it through the padding.
-    EXPECT_EQ(rotulos, (QSet<QString>{"rec_sem_nome", "rec_sem_nome2", "rec_longa", "rec_preench",
+    EXPECT_EQ(rotulos, (QSet<QString>{"rec_sem_nome", "rec_sem_nome2", "rec_longa", "rec_branco", "rec_preench",
                                       "rec_varios_pr"}));
     const QSet<QString> nomeadosPeloPreenchimento = {"rec_preench", "rec_varios_pr"};
     EXPECT_EQ(lista("receita_sem_nome") + nomeadosPeloPreenchimento, rotulos);
