@@ -1,6 +1,7 @@
 #include "ComandoQuadros.h"
 
 #include "ComandoConsulta.h"
+#include "ComandoCriticas.h"
 #include "ComandoIndice.h"
 #include "ConfiguracaoQuadro2.h"
 #include "EntregaResultado.h"
@@ -41,6 +42,8 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         return executaComandoConsulta(argumentos.mid(1), saida, erros);
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("indice"))
         return executaComandoIndice(argumentos.mid(1), saida, erros);
+    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("criticas"))
+        return executaComandoCriticas(argumentos.mid(1), saida, erros);
     QString erroUso;
     const auto opcoes = OpcoesQuadros::interpreta(argumentos, erroUso);
     if (!opcoes) {
