@@ -17,3 +17,10 @@ void ContextoExecucao::executa(const std::vector<Passo> &passos,
     for (size_t i = 0; i < passos.size(); ++i)
         aplica(i, guardado->second[i]);
 }
+
+const NomesReceita &ContextoExecucao::nomesReceita()
+{
+    if (!m_nomesReceita)
+        m_nomesReceita.emplace(m_consulta);
+    return *m_nomesReceita;
+}

@@ -2,11 +2,13 @@
 
 #include "ConsultaClasse.h"
 #include "DescricaoPasso.h"
+#include "NomesReceita.h"
 #include "ParametrosExecucao.h"
 
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 // Quadro 5's two bases: the rounded totals of Quadro 1's total row (SEQ 50), set by GeraQuadroB
@@ -43,8 +45,13 @@ public:
     // propagate.
     void executa(const std::vector<Passo> &passos, const std::function<void(size_t, const fb::ResultSet &)> &aplica);
 
+    // The names of the revenue codes, read at the first call of the run (not while a pass's rows
+    // are being applied: it uses the statement runner).
+    const NomesReceita &nomesReceita();
+
 private:
     ConsultaClasse &m_consulta;
     ParametrosExecucao m_parametros;
     std::map<QString, std::vector<fb::ResultSet>> m_unificados; // by statement text
+    std::optional<NomesReceita> m_nomesReceita;
 };

@@ -16,8 +16,8 @@ namespace {
 class Montagem
 {
 public:
-    Montagem(mem::MemTable &CDS, const DescricaoQuadro &descricao, int escala)
-        : m_cds(CDS), m_descricao(descricao), m_escala(escala)
+    Montagem(mem::MemTable &CDS, const DescricaoQuadro &descricao, int escala, const NomesReceita *nomes)
+        : m_cds(CDS), m_descricao(descricao), m_escala(escala), m_nomes(nomes)
     {
     }
 
@@ -30,7 +30,8 @@ public:
             m_passo = 0;
         }
         const EtapaQuadro &secao = m_descricao.etapas[m_etapa];
-        AplicaPasso(m_cds, rs, m_descricao.formato, secao.secao, secao.passos[m_passo++], m_escala);
+        AplicaPasso(m_cds, rs, m_descricao.formato, secao.secao, secao.passos[m_passo++], m_escala,
+                    m_nomes);
     }
 
     // The steps after the last pass.
@@ -57,6 +58,7 @@ private:
     mem::MemTable &m_cds;
     const DescricaoQuadro &m_descricao;
     int m_escala;
+    const NomesReceita *m_nomes;
     size_t m_etapa = 0;
     size_t m_passo = 0; // passes of the current step already applied
 };
@@ -65,7 +67,8 @@ private:
 
 void MontaQuadro(mem::MemTable &CDS, const DescricaoQuadro &descricao, ContextoExecucao &contexto)
 {
-    Montagem montagem(CDS, descricao, contexto.escala());
+    Montagem montagem(CDS, descricao, contexto.escala(),
+                      descricao.formato.nomeiaReceitas() ? &contexto.nomesReceita() : nullptr);
     contexto.executa(descricao.passos(), [&](size_t, const fb::ResultSet &rs) { montagem.aplica(rs); });
     montagem.termina();
     CDS.setIndex(descricao.indice);

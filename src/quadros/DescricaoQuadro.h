@@ -18,7 +18,9 @@
 //   statement (`Passo::texto()`, its WHERE `Passo::condicao.texto()`), the group key columns
 //   `formato.colunasChaveConsulta` with their expressions in `Passo::cabeca->item(coluna)`, the
 //   amount `Passo::montante` (debits minus credits or the reverse; a null difference counts 0)
-//   divided by the run's Escala and rounded to two decimals;
+//   divided by the run's Escala and rounded to two decimals; in the revenue Quadros
+//   (`formato.nomeiaReceitas()`) a pass's groups with one key count once, as the join to RECTAB
+//   gives a code a group per name, each with all of the code's lines;
 // - a Subtotal step writes into the row whose SEQ is its target the three amounts combined from
 //   the rows of the SEQs in its expression (TotalizaLinha), on the values standing at that step;
 // - a Cabecalho step appends a heading row without amounts.

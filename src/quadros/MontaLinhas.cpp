@@ -3,6 +3,8 @@
 #include "Arredonda.h"
 #include "FbError.h"
 
+#include <QSet>
+
 namespace {
 
 int colunaObrigatoria(const fb::ResultSet &rs, const QString &nome)
@@ -32,12 +34,19 @@ struct Posicoes
     std::vector<std::pair<int, int>> copias;   // table <- statement
     std::vector<int> colunasTitulo;            // statement
     std::vector<int> valoresZerados;           // table
+    int codigoReceita = -1, nomeReceita = -1;  // statement
+    const NomesReceita *nomes;
 
-    Posicoes(const mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Passo &passo)
+    Posicoes(const mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Passo &passo,
+             const NomesReceita *nomesReceita)
         : quadro(CDS.columnIndex(QStringLiteral("QUADRO"))), seq(CDS.columnIndex(QStringLiteral("SEQ"))),
           titulo(CDS.columnIndex(QStringLiteral("TITULO"))), valor(colunaObrigatoria(rs, passo.montante.apelido)),
-          destino(CDS.columnIndex(passo.colunaDestino))
+          destino(CDS.columnIndex(passo.colunaDestino)), nomes(formato.nomeiaReceitas() ? nomesReceita : nullptr)
     {
+        if (nomes) {
+            codigoReceita = colunaObrigatoria(rs, formato.colunaCodigoReceita);
+            nomeReceita = colunaObrigatoria(rs, formato.colunaNomeReceita);
+        }
         for (const QString &c : formato.colunasChaveConsulta)
             chave.push_back(colunaObrigatoria(rs, c));
         for (const auto &[tabela, consulta] : formato.copias)
@@ -49,6 +58,14 @@ struct Posicoes
     }
 };
 
+// A statement column of a new row as text; the revenue name from the run's names where asked.
+QString textoDaLinha(const Posicoes &p, const fb::Row &row, int coluna)
+{
+    if (p.nomes && coluna == p.nomeReceita)
+        return p.nomes->nome(texto(row[size_t(p.codigoReceita)]));
+    return texto(row[size_t(coluna)]);
+}
+
 int novaLinha(mem::MemTable &CDS, const Posicoes &p, const FormatoLinhas &formato, const Secao &secao,
               const fb::Row &row)
 {
@@ -56,11 +73,11 @@ int novaLinha(mem::MemTable &CDS, const Posicoes &p, const FormatoLinhas &format
     CDS.setValue(linha, p.quadro, secao.quadro);
     CDS.setValue(linha, p.seq, secao.seq);
     for (const auto &[tabela, consulta] : p.copias)
-        CDS.setValue(linha, tabela, texto(row[size_t(consulta)]));
+        CDS.setValue(linha, tabela, textoDaLinha(p, row, consulta));
     if (formato.titulo) {
         QStringList textos;
         for (int c : p.colunasTitulo)
-            textos << texto(row[size_t(c)]);
+            textos << textoDaLinha(p, row, c);
         CDS.setValue(linha, p.titulo, formato.titulo(secao, textos));
     } else {
         CDS.setValue(linha, p.titulo, secao.titulo);
@@ -68,6 +85,14 @@ int novaLinha(mem::MemTable &CDS, const Posicoes &p, const FormatoLinhas &format
     for (int c : p.valoresZerados)
         CDS.setValue(linha, c, 0.0);
     return linha;
+}
+
+// Whether `chave` was not in `vistas` yet; it is afterwards.
+bool primeiraVez(QSet<QStringList> &vistas, QStringList chave)
+{
+    const qsizetype antes = vistas.size();
+    vistas.insert(std::move(chave));
+    return vistas.size() > antes;
 }
 
 } // namespace
@@ -78,14 +103,22 @@ double valorConvertido(const QVariant &valor, int escala)
 }
 
 void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Secao &secao,
-                 const Passo &passo, int escala)
+                 const Passo &passo, int escala, const NomesReceita *nomes)
 {
-    const Posicoes p(CDS, rs, formato, passo);
+    const Posicoes p(CDS, rs, formato, passo, nomes);
     const int valor = p.valor;
     const int destino = p.destino;
     QVariantList valoresChave; // one list for all rows: clear() keeps its room
     valoresChave.reserve(1 + qsizetype(p.chave.size()));
+    QSet<QStringList> chavesDoPasso; // revenue Quadros: the keys this pass has given
     for (const fb::Row &row : rs.rows) {
+        if (formato.nomeiaReceitas()) {
+            QStringList chave;
+            for (int c : p.chave)
+                chave << texto(row[size_t(c)]);
+            if (!primeiraVez(chavesDoPasso, std::move(chave)))
+                continue;
+        }
         const double montante = valorConvertido(row[size_t(valor)], escala);
         if (passo.modo == ModoPasso::Acrescenta) {
             CDS.setValue(novaLinha(CDS, p, formato, secao, row), destino, montante);
@@ -113,7 +146,8 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
 void MontaLinhas(mem::MemTable &CDS, ContextoExecucao &contexto, const FormatoLinhas &formato, const Secao &secao,
                  const std::vector<Passo> &passos)
 {
+    const NomesReceita *nomes = formato.nomeiaReceitas() ? &contexto.nomesReceita() : nullptr;
     contexto.executa(passos, [&](size_t i, const fb::ResultSet &rs) {
-        AplicaPasso(CDS, rs, formato, secao, passos[i], contexto.escala());
+        AplicaPasso(CDS, rs, formato, secao, passos[i], contexto.escala(), nomes);
     });
 }

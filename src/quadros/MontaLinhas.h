@@ -37,14 +37,23 @@ struct FormatoLinhas
     // own title when unset.
     QStringList colunasTitulo;
     std::function<QString(const Secao &, const QStringList &textos)> titulo;
+    // Revenue Quadros: the statement columns of the revenue code and of its name. A new row's name
+    // is then the code's NomesReceita name, and a group whose key the pass has already given
+    // counts no more: the join gives a code one group per name it finds, each with all of the
+    // code's lines.
+    QString colunaCodigoReceita;
+    QString colunaNomeReceita;
+
+    bool nomeiaReceitas() const { return !colunaNomeReceita.isEmpty(); }
 };
 
 // The amount as stored: divided by the scale, then rounded to two decimals.
 double valorConvertido(const QVariant &valor, int escala);
 
-// Turns the rows of one pass's statement into result rows.
+// Turns the rows of one pass's statement into result rows. `nomes` names the revenue codes of a
+// format that asks for it (without them, the statement's names are kept).
 void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Secao &secao,
-                 const Passo &passo, int escala);
+                 const Passo &passo, int escala, const NomesReceita *nomes = nullptr);
 
 // The passes of a section in order, through the run's choice of statements (ContextoExecucao::executa).
 void MontaLinhas(mem::MemTable &CDS, ContextoExecucao &contexto, const FormatoLinhas &formato, const Secao &secao,

@@ -157,6 +157,8 @@ FormatoLinhas TEnsinoQ1::FormatoDetalhe()
     f.titulo = [](const Secao &secao, const QStringList &textos) {
         return secao.titulo + textos[0] + QStringLiteral(" - ") + textos[1];
     };
+    f.colunaCodigoReceita = QStringLiteral("CODRE");
+    f.colunaNomeReceita = QStringLiteral("NOMRE");
     return f;
 }
 
@@ -165,7 +167,7 @@ void TEnsinoQ1::DefineColunas(mem::MemTable &CDS)
     if (!CDS.hasDefinitions())
         CDS.define({{QStringLiteral("QUADRO"), mem::ColumnType::Integer},
                     {QStringLiteral("SEQ"), mem::ColumnType::Integer},
-                    {QStringLiteral("RECEITA"), mem::ColumnType::Text, 13},
+                    {QStringLiteral("RECEITA"), mem::ColumnType::Text, 20}, // all of CODRE
                     {QStringLiteral("TITULO"), mem::ColumnType::Text, 255},
                     {QStringLiteral("PREV_INICIAL"), mem::ColumnType::Float},
                     {QStringLiteral("PREV_ATUAL"), mem::ColumnType::Float},

@@ -116,6 +116,8 @@ FormatoLinhas formatoQ2()
     f.colunasValor = {QStringLiteral("PREV_INICIAL"), QStringLiteral("PREV_ATUAL"), QStringLiteral("ACUMULADO")};
     for (const char *coluna : kClassificacao)
         f.copias.emplace_back(QString::fromLatin1(coluna), QString::fromLatin1(coluna));
+    f.colunaCodigoReceita = QStringLiteral("CODRE");
+    f.colunaNomeReceita = QStringLiteral("NOMRE");
     return f;
 }
 
@@ -132,7 +134,7 @@ void TEnsinoQ2::DefineColunas(mem::MemTable &CDS)
                     {QStringLiteral("VINGRUPO"), mem::ColumnType::Text, 3},
                     {QStringLiteral("VINCODIGO"), mem::ColumnType::Text, 3},
                     {QStringLiteral("VINCODIGONOME"), mem::ColumnType::Text, 70},
-                    {QStringLiteral("CODRE"), mem::ColumnType::Text, 13},
+                    {QStringLiteral("CODRE"), mem::ColumnType::Text, 20}, // all of the journal's CODRE
                     {QStringLiteral("NOMRE"), mem::ColumnType::Text, 60},
                     {QStringLiteral("PREV_INICIAL"), mem::ColumnType::Float},
                     {QStringLiteral("PREV_ATUAL"), mem::ColumnType::Float},

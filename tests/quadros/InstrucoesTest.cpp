@@ -2,6 +2,7 @@
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ2.h"
 #include "TEnsinoQ3.h"
+#include "NomesReceita.h"
 #include "TEnsinoQ5.h"
 
 #include <QFile>
@@ -37,7 +38,7 @@ TEST_F(InstrucoesGeradas, Quadro1IssuesTheReferenceStatements)
     ContextoExecucao contexto(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas));
     mem::MemTable t;
     TEnsinoQ1::GeraQuadro(t, contexto);
-    compara(referencia("instrucoes_q1.txt"));
+    compara(QStringList{NomesReceita::Instrucao} + referencia("instrucoes_q1.txt"));
 }
 
 TEST_F(InstrucoesGeradas, Quadro2IssuesTheReferenceStatements)
@@ -45,7 +46,7 @@ TEST_F(InstrucoesGeradas, Quadro2IssuesTheReferenceStatements)
     ContextoExecucao contexto(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), 1000, Instrucoes::Especificadas));
     mem::MemTable t;
     TEnsinoQ2::GeraQuadro(t, "C", contexto);
-    compara(referencia("instrucoes_q2.txt"));
+    compara(QStringList{NomesReceita::Instrucao} + referencia("instrucoes_q2.txt"));
 }
 
 TEST_F(InstrucoesGeradas, Quadro3IssuesTheReferenceStatements)
@@ -56,18 +57,19 @@ TEST_F(InstrucoesGeradas, Quadro3IssuesTheReferenceStatements)
     compara(referencia("instrucoes_q3.txt"));
 }
 
-// The summary reads no journal itself: Quadro 1 once for A and again for B, Quadro 3 for C.
+// The summary reads no journal itself: Quadro 1 once for A and again for B, Quadro 3 for C; the
+// revenue names are read once for the run.
 TEST_F(InstrucoesGeradas, Quadro5IssuesThoseOfQuadros1And3)
 {
     ContextoExecucao contexto(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas));
     mem::MemTable a, b, c;
     TEnsinoQ5::GeraQuadro(a, b, c, contexto);
     const QStringList q1 = referencia("instrucoes_q1.txt");
-    compara(q1 + q1 + referencia("instrucoes_q3.txt"));
+    compara(QStringList{NomesReceita::Instrucao} + q1 + q1 + referencia("instrucoes_q3.txt"));
 }
 
-// Unified, Quadro 1 is one statement, all the blocks of Quadro 3 one, and Quadro 5 issues Quadro 1's
-// only once.
+// Unified, Quadro 1 is one statement (after the revenue names), all the blocks of Quadro 3 one,
+// and Quadro 5 issues Quadro 1's only once.
 TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerShape)
 {
     const auto parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Unificadas);
@@ -75,7 +77,8 @@ TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerShape)
     ContextoExecucao execucaoQ1(consulta, parametros);
     TEnsinoQ1::GeraQuadro(q1, execucaoQ1);
     const QStringList doQuadro1 = registro;
-    EXPECT_EQ(doQuadro1.size(), 1);
+    ASSERT_EQ(doQuadro1.size(), 2);
+    EXPECT_EQ(doQuadro1.front(), NomesReceita::Instrucao);
     registro.clear();
     ContextoExecucao execucaoQ3(consulta, parametros);
     TEnsinoQ3::GeraQuadro(q3, execucaoQ3);

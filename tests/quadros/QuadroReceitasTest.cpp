@@ -91,8 +91,10 @@ TEST_F(Quadro1, RevenueNamesComeFromRebuiltCodesAndDetailRowsSortByCode)
     });
     const mem::MemTable t = gera();
     EXPECT_EQ(t.value(detalhe(t, "171806"), "TITULO").toString(), "           171806 - Transferências do SUS");
-    // An eight-digit code never meets a rebuilt ten-character code, so it prints without a name.
-    EXPECT_EQ(t.value(detalhe(t, "11130311"), "TITULO").toString(), "           11130311 - ");
+    // An eight-digit code never meets a rebuilt ten-character code in the join: it is named by
+    // the code padded with zeros to ten characters.
+    EXPECT_EQ(t.value(detalhe(t, "11130311"), "TITULO").toString(), "           11130311 - IPTU");
+    EXPECT_EQ(t.value(detalhe(t, "11180231"), "TITULO").toString(), "           11180231 - ");
 
     std::vector<std::pair<int, QString>> ordem;
     for (int r = 0; r < t.rowCount(); ++r)
