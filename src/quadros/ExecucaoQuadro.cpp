@@ -96,7 +96,7 @@ bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::M
         return false;
     if (r.espera == MomentoEspera::AposVerificacao)
         tela.mostra();
-    if (r.atualizaReceitas)
+    if (r.atualizaReceitas && !pedido.somenteLeitura)
         AtualizaCodigosReceita(dm.qrAtualiza);
     if (r.religaConsulta)
         dm.cdsClasse.setConexao(dm.Conexao());

@@ -143,6 +143,24 @@ FormatoLinhas TEnsinoQ1::FormatoDetalhe()
     return f;
 }
 
+std::vector<PassoDaSecao> TEnsinoQ1::Passos(const ParametrosExecucao &p)
+{
+    std::vector<PassoDaSecao> passos;
+    for (const SecaoQ1 &s : kSecoes)
+        for (Passo &passo : PassosReceita(kCabecas, s.wheres, p))
+            passos.push_back({{1, s.seq, kPrefixoDetalhe}, std::move(passo)});
+    return passos;
+}
+
+std::vector<std::pair<int, QString>> TEnsinoQ1::Subtotais()
+{
+    std::vector<std::pair<int, QString>> subtotais;
+    for (const Etapa &etapa : kEtapas)
+        if (etapa.operacao == Operacao::Subtotal)
+            subtotais.emplace_back(etapa.seq, QString::fromUtf8(etapa.texto));
+    return subtotais;
+}
+
 void TEnsinoQ1::DefineColunas(mem::MemTable &CDS)
 {
     if (!CDS.hasDefinitions())

@@ -4,6 +4,10 @@
 #include "MemTable.h"
 #include "MontaLinhas.h"
 #include "ParametrosExecucao.h"
+#include "RastreioDetalhes.h"
+
+#include <utility>
+#include <vector>
 
 // Quadro 1: revenues from taxes and tax transfers, the base of the health application.
 // Rows 2, 31, 40 and 50 carry the subtotals other Quadros read.
@@ -19,4 +23,8 @@ public:
     static void DefineColunas(mem::MemTable &CDS);
     // How a statement row becomes a detail row (match key, classification, title).
     static FormatoLinhas FormatoDetalhe();
+    // Every pass of every section under `p`, in the order they run.
+    static std::vector<PassoDaSecao> Passos(const ParametrosExecucao &p);
+    // The subtotal steps in the order they run: target SEQ and expression.
+    static std::vector<std::pair<int, QString>> Subtotais();
 };

@@ -81,7 +81,9 @@ const SecaoQ2 kSecoes[] = {
 const char *const kClassificacao[] = {"FONGRUPO", "FONGRUPODESC", "VINGRUPO", "VINCODIGO",
                                       "VINCODIGONOME", "CODRE", "NOMRE"};
 
-FormatoLinhas formatoQ2()
+} // namespace
+
+FormatoLinhas TEnsinoQ2::FormatoLinha()
 {
     FormatoLinhas f;
     f.chave = QStringLiteral("QUADRO;FONGRUPO;VINGRUPO;VINCODIGO;CODRE");
@@ -93,7 +95,14 @@ FormatoLinhas formatoQ2()
     return f;
 }
 
-} // namespace
+std::vector<PassoDaSecao> TEnsinoQ2::Passos(const ParametrosExecucao &p)
+{
+    std::vector<PassoDaSecao> passos;
+    for (const SecaoQ2 &s : kSecoes)
+        for (Passo &passo : PassosReceita(kCabecas, s.wheres, p))
+            passos.push_back({{1, s.seq, QString::fromUtf8(s.titulo)}, std::move(passo)});
+    return passos;
+}
 
 void TEnsinoQ2::DefineColunas(mem::MemTable &CDS)
 {
@@ -117,7 +126,7 @@ void TEnsinoQ2::GeraQuadro(mem::MemTable &CDS, const QString &tipo, ConsultaClas
 {
     Q_UNUSED(tipo);
     DefineColunas(CDS);
-    const FormatoLinhas formato = formatoQ2();
+    const FormatoLinhas formato = FormatoLinha();
     for (const SecaoQ2 &s : kSecoes)
         MontaLinhasReceita(CDS, cdsClasse, formato, {1, s.seq, QString::fromUtf8(s.titulo)}, kCabecas, s.wheres,
                            parametros);

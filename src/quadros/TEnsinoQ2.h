@@ -3,6 +3,9 @@
 #include "ConsultaClasse.h"
 #include "MemTable.h"
 #include "ParametrosExecucao.h"
+#include "RastreioDetalhes.h"
+
+#include <vector>
 
 #include <QString>
 
@@ -19,4 +22,8 @@ public:
 
     // The columns of the result table, defined when the table has none yet.
     static void DefineColunas(mem::MemTable &CDS);
+    // How a statement row becomes a row (match key, classification).
+    static FormatoLinhas FormatoLinha();
+    // Every pass of every section under `p`, in the order they run.
+    static std::vector<PassoDaSecao> Passos(const ParametrosExecucao &p);
 };

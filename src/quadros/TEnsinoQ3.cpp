@@ -138,6 +138,14 @@ const char *textoDa(Peca peca)
     Q_UNREACHABLE();
 }
 
+QString condicaoDe(const SecaoQ3 &s, TEnsinoQ3::Coluna coluna, const QString &dataFimSQL)
+{
+    QString texto;
+    for (const Peca peca : s.condicoes[coluna])
+        texto += peca == FIM ? dataFimSQL : QString::fromLatin1(textoDa(peca));
+    return texto;
+}
+
 const SecaoQ3 *secao(int quadro)
 {
     for (const SecaoQ3 &s : kSecoes)
@@ -182,13 +190,8 @@ const QString TEnsinoQ3::ChaveLinha =
 
 QString TEnsinoQ3::Condicao(int quadro, Coluna coluna)
 {
-    QString texto;
     const SecaoQ3 *s = secao(quadro);
-    if (!s)
-        return texto;
-    for (const Peca peca : s->condicoes[coluna])
-        texto += peca == FIM ? parametros.DataFimSQL : QString::fromLatin1(textoDa(peca));
-    return texto;
+    return s ? condicaoDe(*s, coluna, parametros.DataFimSQL) : QString();
 }
 
 namespace {
@@ -208,6 +211,19 @@ std::vector<Passo> passosDaSecao(int quadro, const std::array<QString, TEnsinoQ3
 }
 
 } // namespace
+
+std::vector<PassoDaSecao> TEnsinoQ3::Passos(const ParametrosExecucao &p)
+{
+    std::vector<PassoDaSecao> passos;
+    for (const SecaoQ3 &s : kSecoes) {
+        std::array<QString, kColunas> condicoes;
+        for (int c = 0; c < kColunas; ++c)
+            condicoes[c] = condicaoDe(s, Coluna(c), p.DataFimSQL);
+        for (Passo &passo : passosDaSecao(s.quadro, condicoes))
+            passos.push_back({{s.quadro, s.seq, QString::fromUtf8(s.titulo)}, std::move(passo)});
+    }
+    return passos;
+}
 
 void TEnsinoQ3::MontaLinhas(int quadro, int seq, mem::MemTable &CDS, const QString &titulo,
                             const std::array<QString, kColunas> &condicoes, ConsultaClasse &cdsClasse)

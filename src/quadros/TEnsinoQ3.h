@@ -4,9 +4,11 @@
 #include "MemTable.h"
 #include "MontaLinhas.h"
 #include "ParametrosExecucao.h"
+#include "RastreioDetalhes.h"
 
 #include <QString>
 #include <array>
+#include <vector>
 
 // Quadro 3: budget expenses of function 10 (health) by subfunction, source, earmark, category and
 // modality, in two blocks: typical subfunctions (QUADRO 1) and atypical ones (QUADRO 2).
@@ -29,6 +31,8 @@ public:
     static void DefineColunas(mem::MemTable &CDS);
     // How a statement row becomes a line (eight-field key, classification columns).
     static FormatoLinhas FormatoLinha();
+    // Every pass of both blocks under `p`, in the order they run.
+    static std::vector<PassoDaSecao> Passos(const ParametrosExecucao &p);
 
 protected:
     // The condition text (from WHERE on) of an amount column of a block, with the run's end date;

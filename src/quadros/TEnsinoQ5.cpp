@@ -118,6 +118,37 @@ void escreveDespesas(mem::MemTable &CDS, int linha, const Despesas &valores, dou
 
 } // namespace
 
+std::vector<TEnsinoQ5::Parcela> TEnsinoQ5::ParcelasA(int linha)
+{
+    if (linha < 0 || linha >= int(std::size(kLinhasReceita)))
+        return {};
+    return {{texto(kLinhasReceita[linha].filtro), 1}};
+}
+
+QString TEnsinoQ5::ColunaQuadro1(const QString &colunaA)
+{
+    return colunaA == QLatin1String("VALOR1") ? QStringLiteral("PREV_ATUAL") : QStringLiteral("ACUMULADO");
+}
+
+std::vector<TEnsinoQ5::Parcela> TEnsinoQ5::ParcelasC(int linha, const QString &coluna)
+{
+    if (coluna == QLatin1String("DOTACAO"))
+        return linha == 0 ? std::vector<Parcela>{{texto(kF1), 1}} : std::vector<Parcela>{};
+    // Row 1 the expenses, rows 2 and 3 the deductions, row 4 the first less the other two.
+    std::vector<Parcela> parcelas;
+    if (linha == 0 || linha == 3)
+        parcelas.push_back({texto(kF2), 1});
+    for (size_t d = 0; d < std::size(kDeducoes); ++d)
+        if (linha == int(d) + 1 || linha == 3)
+            parcelas.push_back({texto(kDeducoes[d].filtro), linha == 3 ? -1 : 1});
+    return parcelas;
+}
+
+QString TEnsinoQ5::ColunaQuadro3(const QString &colunaC)
+{
+    return colunaC == QLatin1String("DOTACAO") ? QStringLiteral("ATUALIZADO") : colunaC;
+}
+
 void TEnsinoQ5::DefineColunasA(mem::MemTable &CDS)
 {
     if (!CDS.hasDefinitions())

@@ -4,6 +4,9 @@
 #include "MemTable.h"
 #include "ParametrosExecucao.h"
 
+#include <QString>
+#include <vector>
+
 // Quadro 5: the base of calculation (A), the constitutional minimum of 15% of it (B) and the
 // health expense with own resources against the base (C). Reads no journal itself: it runs
 // Quadros 1 and 3 into tables of its own and sums filtered subsets of them.
@@ -28,6 +31,19 @@ public:
     static void DefineColunasA(mem::MemTable &CDS);
     static void DefineColunasB(mem::MemTable &CDS);
     static void DefineColunasC(mem::MemTable &CDS);
+
+    // What a row of cdsQ5A or cdsQ5C adds up, for the drill-down of its figures: rows of Quadro 1
+    // (for A) or Quadro 3 (for C) chosen by a filter, each sum with its sign, in the Quadro's column
+    // `coluna`. Empty for a row or column that sums nothing.
+    struct Parcela
+    {
+        QString filtro;
+        int sinal;
+    };
+    static std::vector<Parcela> ParcelasA(int linha);
+    static QString ColunaQuadro1(const QString &colunaA); // VALOR1, VALOR2 -> PREV_ATUAL, ACUMULADO
+    static std::vector<Parcela> ParcelasC(int linha, const QString &coluna);
+    static QString ColunaQuadro3(const QString &colunaC); // DOTACAO -> ATUALIZADO; the expenses keep theirs
 
     // The collected base the last B run kept: the base of C's percentages.
     static double BaseArrecadacaoAtual() { return BaseArrecadacao; }
