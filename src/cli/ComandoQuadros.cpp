@@ -2,6 +2,7 @@
 
 #include "ComandoConsulta.h"
 #include "ComandoIndice.h"
+#include "ComandoRastreio.h"
 #include "ConfiguracaoQuadro2.h"
 #include "EscritaTabelas.h"
 #include "EtapasExecucao.h"
@@ -51,6 +52,8 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         return executaComandoConsulta(argumentos.mid(1), saida, erros);
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("indice"))
         return executaComandoIndice(argumentos.mid(1), saida, erros);
+    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("rastreio"))
+        return executaComandoRastreio(argumentos.mid(1), saida, erros);
     QString erroUso;
     const auto opcoes = OpcoesQuadros::interpreta(argumentos, erroUso);
     if (!opcoes) {
