@@ -1,6 +1,5 @@
 #include "ExportaConsulta.h"
 
-#include "CdsConsulta.h"
 #include "FormatoConsulta.h"
 
 #include <QSaveFile>
@@ -17,18 +16,15 @@ QString campoTexto(QString texto)
     return texto;
 }
 
-QString campo(const QVariant &valor, int coluna)
+QString campo(const QVariant &valor, mem::ColumnType tipo, bool data)
 {
     if (valor.isNull())
         return {};
-    switch (coluna) {
-    case CdsConsulta::EMPENHADO:
+    if (tipo == mem::ColumnType::Float)
         return FormatoConsulta::decimal(valor.toDouble());
-    case CdsConsulta::DATAE:
+    if (data)
         return FormatoConsulta::data(valor.toString());
-    default:
-        return campoTexto(valor.toString());
-    }
+    return campoTexto(valor.toString());
 }
 
 [[noreturn]] void falha(const QString &caminho, const QString &motivo)
@@ -50,10 +46,11 @@ void ExportaConsultaCsv(const mem::MemTable &cds, double total, const QString &c
         nomes << c.name;
     QByteArray bloco = QByteArrayLiteral("\xEF\xBB\xBF") + (nomes.join(QLatin1Char(';')) + fimLinha).toUtf8();
     const int colunas = int(cds.columns().size());
+    const int datae = cds.columnIndex(QStringLiteral("DATAE"));
     for (int r = 0; r < cds.rowCount(); ++r) {
         QStringList campos;
         for (int c = 0; c < colunas; ++c)
-            campos << campo(cds.value(r, c), c);
+            campos << campo(cds.value(r, c), cds.columns()[size_t(c)].type, c == datae);
         bloco += (campos.join(QLatin1Char(';')) + fimLinha).toUtf8();
         // Written in pieces, so a whole year never sits twice in memory.
         if (bloco.size() > (1 << 20)) {
@@ -63,8 +60,8 @@ void ExportaConsultaCsv(const mem::MemTable &cds, double total, const QString &c
         }
     }
     QStringList ultima(colunas);
-    ultima[CdsConsulta::NOME] = QStringLiteral("TOTAL");
-    ultima[CdsConsulta::EMPENHADO] = FormatoConsulta::decimal(total);
+    ultima[colunas - 2] = QStringLiteral("TOTAL");
+    ultima[colunas - 1] = FormatoConsulta::decimal(total);
     bloco += (ultima.join(QLatin1Char(';')) + fimLinha).toUtf8();
     if (arquivo.write(bloco) != bloco.size() || !arquivo.commit())
         falha(caminho, arquivo.errorString());
