@@ -18,7 +18,8 @@ const QStringList &ColunasDiario();
 
 void DefineColunas(mem::MemTable &tabela);
 
-// Appends a line whose journal columns are `valores` (in ColunasDiario() order, as read).
+// Appends a line: its journal columns are those of `linha` from `primeiraColuna` on, in
+// ColunasDiario() order, as a statement read them.
 void Acrescenta(mem::MemTable &tabela, const fb::Row &linha, int primeiraColuna, const QString &origem,
                 double valor);
 
