@@ -21,12 +21,12 @@ QString moeda(double valor)
     return rpt::formatValue(valor, QStringLiteral("R$ #,##0.00"));
 }
 
-QLabel *rotulo(const QString &texto, const QString &nome, bool negrito = false)
+QLabel *rotulo(const QString &texto, const QString &nome, bool negrito = false, bool quebra = true)
 {
     auto *l = new QLabel(texto);
     l->setObjectName(nome);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setWordWrap(true);
+    l->setWordWrap(quebra);
     if (negrito) {
         QFont f = l->font();
         f.setBold(true);
@@ -57,15 +57,17 @@ TFrmLancamentosValor::TFrmLancamentosValor(const ValorRastreado &valor, Resultad
     m_grade->setModel(m_modelo);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->verticalHeader()->hide();
+    m_grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grade->verticalHeader()->setDefaultSectionSize(m_grade->fontMetrics().height() + 4);
     m_grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     coluna->addWidget(m_grade, 1);
 
     const int n = m_resultado.lancamentos.rowCount();
     auto *rodape = new QHBoxLayout;
     rodape->addWidget(rotulo(n == 1 ? QStringLiteral("1 lançamento") : QStringLiteral("%1 lançamentos").arg(n),
-                             QStringLiteral("lbContagem")));
+                             QStringLiteral("lbContagem"), false, false));
     rodape->addStretch(1);
-    rodape->addWidget(rotulo(QStringLiteral("Total: %1").arg(moeda(m_resultado.total)), QStringLiteral("lbTotal"), true));
+    rodape->addWidget(rotulo(QStringLiteral("Total: %1").arg(moeda(m_resultado.total)), QStringLiteral("lbTotal"), true, false));
     coluna->addLayout(rodape);
     const QString nota = notaEscala();
     if (!nota.isEmpty())
@@ -92,7 +94,7 @@ TFrmLancamentosValor::TFrmLancamentosValor(const ValorRastreado &valor, Resultad
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
     botoes->addWidget(fechar);
     coluna->addLayout(botoes);
-    resize(1100, 600);
+    resize(1240, 640);
     escolheArquivo = [this](const QString &titulo, const QString &extensao, const QString &filtro) {
         return rpt::askSavePath(this, titulo, QStringLiteral("lancamentos"), extensao, filtro);
     };

@@ -156,7 +156,7 @@ TEST_F(RastreioTela, TheMinimumOfQuadro5OpensTheRevenueTotalWithItsNote)
     ASSERT_TRUE(vista.aberta);
     EXPECT_TRUE(vista.nota.contains("15% do total das receitas")) << vista.nota.toStdString();
     EXPECT_EQ(vista.total, "Total: R$ 4.700,00");
-    EXPECT_EQ(vista.titulo, "APLICAÇÃO MÍNIMA CONSTITUCIONAL");
+    EXPECT_EQ(vista.titulo, QStringLiteral("APLICAÇÃO MÍNIMA CONSTITUCIONAL"));
     // A percentage is no sum of lines: nothing opens.
     const rpt::TextItem *percentual = nullptr;
     for (const rpt::TextItem *t : itensTexto(pagina))

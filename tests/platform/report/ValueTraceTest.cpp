@@ -152,6 +152,12 @@ TEST_F(PreviewTrace, ArrowKeysChooseAnAmountAndEnterOpensIt)
     const TextItem *below = view.chosenValue();
     ASSERT_NE(below, nullptr);
     EXPECT_GT(below->rect.top(), first->rect.top());
+    // The frame is drawn around the chosen value, not shifted by the page's own drawing.
+    const QImage picture = view.grab().toImage();
+    const QRect frame = view.valueRect(*below).adjusted(-2, -1, 2, 1);
+    const QColor highlight = view.palette().highlight().color();
+    EXPECT_EQ(picture.pixelColor(frame.left(), frame.center().y()), highlight);
+    EXPECT_EQ(picture.pixelColor(frame.center().x(), frame.bottom()), highlight);
     QTest::keyClick(&view, Qt::Key_Enter);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].second, below->text);
