@@ -6,6 +6,8 @@
 //   PASTA: a program folder with TELV.INI, as gerademo makes it (read only here); without it a demo
 //   year of one million lines is made in a temporary folder first.
 #include "ExecucaoQuadro.h"
+#include "GradeLancamentos.h"
+#include "Mensagens.h"
 #include "MedidasBench.h"
 #include "ModuloRelatorio.h"
 #include "PageView.h"
@@ -24,6 +26,12 @@
 #include <cstdio>
 
 namespace {
+
+class SemMensagens : public Mensagens
+{
+public:
+    void mostra(const QString &, const QString &, IconeMensagem) override {}
+};
 
 class Guarda : public rpt::ReportSink
 {
@@ -70,6 +78,8 @@ int main(int argc, char *argv[])
     // The window: the Quadro 1 preview, a double-click on a detail row's collected amount.
     std::unique_ptr<TdmRelatorioQuadro> modulo = CriaModuloRelatorio(1, dm);
     modulo->instrucoes = Instrucoes::Unificadas;
+    SemMensagens mensagens;
+    modulo->mensagens = &mensagens;
     Guarda guarda;
     modulo->imprime(QStringLiteral("01/01/2020"), QStringLiteral("31/12/2020"), QDate(2020, 1, 1), fim, espera, guarda);
     rpt::PreviewDialog previa(guarda.documento);
@@ -92,9 +102,9 @@ int main(int argc, char *argv[])
         QElapsedTimer relogio;
         QTimer::singleShot(0, [&] {
             if (auto *tela = qobject_cast<TFrmLancamentosValor *>(QApplication::activeModalWidget())) {
-                tela->grade()->viewport()->repaint();
+                tela->grade()->tabela()->viewport()->repaint();
                 tempos.push_back(double(relogio.nsecsElapsed()) / 1e9);
-                linhas = tela->grade()->model()->rowCount();
+                linhas = tela->grade()->tabela()->model()->rowCount();
                 tela->accept();
             }
         });

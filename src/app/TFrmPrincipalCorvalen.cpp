@@ -5,6 +5,7 @@
 #include "MensagensJanela.h"
 #include "MostraErro.h"
 #include "TFrmConsultaContas.h"
+#include "TFrmCriticasDiario.h"
 #include "TFrmIndiceSaude.h"
 #include "TEvFocusColor.h"
 #include "TFrmMenuAnexos.h"
@@ -169,7 +170,7 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
 
     auto *grupo = new QWidget;
     grupo->setObjectName(QStringLiteral("RzGroupBar1"));
-    grupo->setFixedHeight(113 + 92);
+    grupo->setFixedHeight(113 + 2 * 92);
     grupo->setStyleSheet(QStringLiteral("#RzGroupBar1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                         "stop:0 rgb(0,150,150), stop:1 rgb(0,123,123)); }"));
     auto *layoutGrupo = new QVBoxLayout(grupo);
@@ -182,6 +183,10 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
                                       style()->standardIcon(QStyle::SP_FileDialogInfoView));
     connect(BtnIndiceSaude, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::BtnIndiceSaudeClick);
     layoutGrupo->addWidget(BtnIndiceSaude);
+    auto *BtnCriticasDiario = botaoGrupo(QStringLiteral("BtnCriticasDiario"), QStringLiteral("&Críticas do\nDiário"),
+                                         style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    connect(BtnCriticasDiario, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::BtnCriticasDiarioClick);
+    layoutGrupo->addWidget(BtnCriticasDiario);
     coluna->addWidget(grupo);
     coluna->addSpacing(37);
     coluna->addStretch(1);
@@ -275,6 +280,11 @@ void TFrmPrincipalCorvalen::SpeedButton9Click()
 void TFrmPrincipalCorvalen::BtnIndiceSaudeClick()
 {
     abreFilho(new TFrmIndiceSaude(*dm, m_espera, m_mensagens));
+}
+
+void TFrmPrincipalCorvalen::BtnCriticasDiarioClick()
+{
+    abreFilho(new TFrmCriticasDiario(*dm, m_espera, m_mensagens));
 }
 
 void TFrmPrincipalCorvalen::abreFilho(QWidget *filho)

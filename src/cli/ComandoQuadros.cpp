@@ -1,9 +1,11 @@
 #include "ComandoQuadros.h"
 
 #include "ComandoConsulta.h"
+#include "ComandoCriticas.h"
 #include "ComandoIndice.h"
 #include "ComandoRastreio.h"
 #include "ConfiguracaoQuadro2.h"
+#include "EntregaResultado.h"
 #include "EscritaTabelas.h"
 #include "EtapasExecucao.h"
 #include "ExecucaoQuadro.h"
@@ -35,23 +37,14 @@ QString textoData(const QDate &data)
 
 } // namespace
 
-int EntregaResultado(QTextStream &saida, QTextStream &erros, const QByteArray &resultado, const QString &perdida)
-{
-    saida << QString::fromUtf8(resultado);
-    saida.flush();
-    if (saida.status() != QTextStream::Ok) {
-        erros << perdida << '\n';
-        return SaidaFalhaBase;
-    }
-    return SaidaOk;
-}
-
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("consulta"))
         return executaComandoConsulta(argumentos.mid(1), saida, erros);
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("indice"))
         return executaComandoIndice(argumentos.mid(1), saida, erros);
+    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("criticas"))
+        return executaComandoCriticas(argumentos.mid(1), saida, erros);
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("rastreio"))
         return executaComandoRastreio(argumentos.mid(1), saida, erros);
     QString erroUso;

@@ -3,6 +3,7 @@
 #include "ComandoQuadros.h"
 #include "ConfiguracaoQuadro2.h"
 #include "ErroRastreio.h"
+#include "EntregaResultado.h"
 #include "EscritaTabelas.h"
 #include "EtapasExecucao.h"
 #include "ExecucaoQuadro.h"

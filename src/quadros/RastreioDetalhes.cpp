@@ -1,7 +1,7 @@
 #include "RastreioDetalhes.h"
 
 #include "FbTransaction.h"
-#include "LancamentosRastreados.h"
+#include "LinhasDiario.h"
 
 #include <QHash>
 #include <algorithm>
@@ -12,35 +12,52 @@
 
 namespace {
 
-// What a pass counts, by the result column it feeds and how: its name for the accountant and
-// which side of the journal line is its positive one.
-struct Natureza
+// The name the accountant knows a pass by, from the result column it feeds and how.
+struct NomePasso
 {
     const char *coluna;
     ModoPasso modo;
     const char *nome;
-    bool debitoMenosCredito;
 };
 
-const Natureza kNaturezas[] = {
-    {"PREV_INICIAL", ModoPasso::Acrescenta, "Previsão inicial", true},
-    {"PREV_ATUAL", ModoPasso::Substitui, "Previsão atualizada", true},
-    {"ACUMULADO", ModoPasso::Substitui, "Arrecadação", false},
-    {"ACUMULADO", ModoPasso::Subtrai, "Dedução", false},
-    {"INICIAL", ModoPasso::Acrescenta, "Dotação inicial", true},
-    {"ATUALIZADO", ModoPasso::Substitui, "Dotação atualizada", true},
-    {"EMPENHADO", ModoPasso::Substitui, "Empenho", false},
-    {"LIQUIDADO", ModoPasso::Substitui, "Liquidação", false},
-    {"PAGO", ModoPasso::Substitui, "Pagamento", false},
+const NomePasso kNomes[] = {
+    {"PREV_INICIAL", ModoPasso::Acrescenta, "Previsão inicial"},
+    {"PREV_ATUAL", ModoPasso::Substitui, "Previsão atualizada"},
+    {"ACUMULADO", ModoPasso::Substitui, "Arrecadação"},
+    {"ACUMULADO", ModoPasso::Subtrai, "Dedução"},
+    {"INICIAL", ModoPasso::Acrescenta, "Dotação inicial"},
+    {"ATUALIZADO", ModoPasso::Substitui, "Dotação atualizada"},
+    {"EMPENHADO", ModoPasso::Substitui, "Empenho"},
+    {"LIQUIDADO", ModoPasso::Substitui, "Liquidação"},
+    {"PAGO", ModoPasso::Substitui, "Pagamento"},
 };
 
-const Natureza &natureza(const Passo &passo)
+QString nomeDo(const Passo &passo)
 {
-    for (const Natureza &n : kNaturezas)
+    for (const NomePasso &n : kNomes)
         if (passo.colunaDestino == QLatin1String(n.coluna) && passo.modo == n.modo)
-            return n;
-    throw std::logic_error("passo sem natureza conhecida: " + passo.colunaDestino.toStdString());
+            return QString::fromUtf8(n.nome);
+    return passo.colunaDestino;
 }
+
+// One pass of a generator, as it ran: the section it belongs to and the pass itself.
+struct PassoDaSecao
+{
+    Secao secao;
+    Passo passo;
+};
+
+std::vector<PassoDaSecao> passosDasSecoes(const DescricaoQuadro &d)
+{
+    std::vector<PassoDaSecao> passos;
+    for (const EtapaQuadro &e : d.etapas)
+        if (e.tipo == EtapaQuadro::Tipo::Secao)
+            for (const Passo &p : e.passos)
+                passos.push_back({e.secao, p});
+    return passos;
+}
+
+const QString kPrefixoColuna = QStringLiteral("RASTREIO_");
 
 // Texts as the statements compare them: trailing blanks do not count.
 QString comparavel(const QVariant &v)
@@ -89,11 +106,13 @@ QString identificador(const QString &coluna)
 // The pass's lines with its group items, optionally only those of the keys asked.
 QString instrucaoLinhas(const Passo &passo, const FormatoLinhas &formato, qsizetype chaves)
 {
-    QStringList itens{passo.instrucao.chaves};
-    for (const QString &c : LancamentosRastreados::ColunasDiario())
-        itens << QStringLiteral("P.%1 AS \"RASTREIO_%1\"").arg(c);
-    const QString linhas = QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QLatin1Char(' ') +
-                           passo.instrucao.origem + passo.instrucao.condicao;
+    QStringList itens;
+    for (const ItemConsulta &i : passo.cabeca->itens)
+        itens << i.texto();
+    for (const mem::ColumnDef &c : LinhasDiario::Colunas())
+        itens << QStringLiteral("P.%1 AS \"%2%1\"").arg(c.name, kPrefixoColuna);
+    const QString linhas = QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) +
+                           QStringLiteral(" FROM CONDIA_TCE P ") + passo.cabeca->juncoes + passo.condicao.texto();
     if (chaves == 0)
         return linhas;
     QStringList ramos;
@@ -110,9 +129,10 @@ QString instrucaoLinhas(const Passo &passo, const FormatoLinhas &formato, qsizet
 class Rastreio
 {
 public:
-    Rastreio(fb::Attachment &conexao, const GeradorRastreavel &gerador, const mem::MemTable &tabela,
+    Rastreio(fb::Attachment &conexao, const DescricaoQuadro &gerador, const mem::MemTable &tabela,
              mem::MemTable &lancamentos)
-        : m_conexao(conexao), m_gerador(gerador), m_tabela(tabela), m_lancamentos(lancamentos)
+        : m_conexao(conexao), m_gerador(gerador), m_passos(passosDasSecoes(gerador)), m_tabela(tabela),
+          m_lancamentos(lancamentos)
     {
         const QStringList chave = gerador.formato.chave.split(u';');
         for (const QString &c : chave)
@@ -135,8 +155,8 @@ public:
                 ++ordinal;
         Pedido pedido{chave.mid(1), m_tabela.value(parcela.linha, m_quadro).toInt(), seq, parcela.coluna,
                       parcela.sinal, mesmas.front() == parcela.linha, ordinal};
-        for (size_t i = 0; i < m_gerador.passos.size(); ++i)
-            if (alcanca(m_gerador.passos[i], pedido))
+        for (size_t i = 0; i < m_passos.size(); ++i)
+            if (alcanca(m_passos[i], pedido))
                 m_chavesDoPasso[i].insert(pedido.chave);
         m_pedidos.push_back(std::move(pedido));
     }
@@ -146,7 +166,7 @@ public:
         {
             fb::Transaction transacao(m_conexao, fb::Transaction::Access::ReadOnly);
             for (const auto &[passo, chaves] : m_chavesDoPasso)
-                m_grupos[passo] = gruposDoPasso(transacao, m_gerador.passos[passo].passo, chaves);
+                m_grupos[passo] = gruposDoPasso(transacao, m_passos[passo].passo, chaves);
             transacao.commit();
         }
         for (const Pedido &pedido : m_pedidos)
@@ -183,11 +203,11 @@ private:
                 for (const QString &valor : chave)
                     parametros << valor;
         fb::Statement instrucao(transacao, instrucaoLinhas(passo, formato, filtra ? qsizetype(chaves.size()) : 0));
-        m_itens = int(instrucao.columns().size()) - int(LancamentosRastreados::ColunasDiario().size());
+        m_itens = int(instrucao.columns().size()) - int(LinhasDiario::kColunas);
         std::vector<int> colunasChave;
         for (const QString &c : formato.colunasChaveConsulta)
             colunasChave.push_back(instrucao.columnIndex(c));
-        const Lados lados = ladosDe(natureza(passo));
+        const Lados lados = ladosDe(passo.montante);
 
         Grupos grupos;
         fb::Cursor cursor = instrucao.open(parametros);
@@ -216,11 +236,11 @@ private:
         int negativa;
     };
 
-    Lados ladosDe(const Natureza &n) const
+    Lados ladosDe(const Montante &m) const
     {
-        const int debito = m_itens + int(LancamentosRastreados::ColunasDiario().indexOf(QStringLiteral("DEBIT")));
-        const int credito = debito + 1;
-        return n.debitoMenosCredito ? Lados{debito, credito} : Lados{credito, debito};
+        const int debito = m_itens + LinhasDiario::DEBIT;
+        const int credito = m_itens + LinhasDiario::CREDI;
+        return m.sinalDebito() > 0 ? Lados{debito, credito} : Lados{credito, debito};
     }
 
     // The passes replayed in their order for the parcel's cell: the first pass puts in the group
@@ -230,19 +250,19 @@ private:
     {
         struct Contado
         {
-            const Natureza *natureza;
+            const Passo *passo;
             const LinhasGrupo *grupo;
             int sinal; // deductions are subtracted from the cell
         };
         std::vector<Contado> contados;
         for (const auto &[i, grupos] : m_grupos) {
-            if (!alcanca(m_gerador.passos[i], pedido))
+            if (!alcanca(m_passos[i], pedido))
                 continue;
             const auto achados = grupos.find(pedido.chave);
             if (achados == grupos.end())
                 continue;
-            const Passo &passo = m_gerador.passos[i].passo;
-            const Natureza *n = &natureza(passo);
+            const Passo &passo = m_passos[i].passo;
+            const Passo *n = &passo;
             std::vector<const LinhasGrupo *> ordem; // as the statement's grouping sorts them
             for (const auto &[grupo, linhas] : achados->second)
                 ordem.push_back(&linhas);
@@ -258,18 +278,19 @@ private:
             }
         }
         for (const Contado &c : contados)
-            listaGrupo(*c.grupo, *c.natureza, c.sinal);
+            listaGrupo(*c.grupo, *c.passo, c.sinal);
     }
 
-    void listaGrupo(const LinhasGrupo &g, const Natureza &n, int sinal)
+    void listaGrupo(const LinhasGrupo &g, const Passo &passo, int sinal)
     {
-        const auto [positiva, negativa] = ladosDe(n);
-        const QString nome = QString::fromUtf8(n.nome);
+        const auto [positiva, negativa] = ladosDe(passo.montante);
+        const bool debitoMenosCredito = passo.montante.sinalDebito() > 0;
+        const QString nome = nomeDo(passo);
         const bool nulo = !g.temPositivo || !g.temNegativo;
         QString origem = nome;
         if (nulo) {
-            const bool debitoFalta = n.debitoMenosCredito ? !g.temPositivo : !g.temNegativo;
-            const bool creditoFalta = n.debitoMenosCredito ? !g.temNegativo : !g.temPositivo;
+            const bool debitoFalta = debitoMenosCredito ? !g.temPositivo : !g.temNegativo;
+            const bool creditoFalta = debitoMenosCredito ? !g.temNegativo : !g.temPositivo;
             const QString falta = debitoFalta && creditoFalta ? QStringLiteral("nem débito nem crédito")
                                   : debitoFalta               ? QStringLiteral("nenhum débito")
                                                               : QStringLiteral("nenhum crédito");
@@ -279,12 +300,25 @@ private:
             double valor = 0.0;
             if (!nulo)
                 valor = sinal * (linha[size_t(positiva)].toDouble() - linha[size_t(negativa)].toDouble());
-            LancamentosRastreados::Acrescenta(m_lancamentos, linha, m_itens, origem, valor);
+            acrescenta(linha, origem, valor);
         }
     }
 
+    // A line of the table: its journal columns as read, DATAE as text, then ORIGEM and VALOR.
+    void acrescenta(const fb::Row &linha, const QString &origem, double valor)
+    {
+        const int r = m_lancamentos.append();
+        for (int c = 0; c < LinhasDiario::kColunas; ++c) {
+            const QVariant &v = linha[size_t(m_itens + c)];
+            m_lancamentos.setValue(r, c, c == LinhasDiario::DATAE ? LinhasDiario::TextoDataHora(v) : v);
+        }
+        m_lancamentos.setValue(r, LinhasDiario::kColunas, origem);
+        m_lancamentos.setValue(r, LinhasDiario::kColunas + 1, valor);
+    }
+
     fb::Attachment &m_conexao;
-    const GeradorRastreavel &m_gerador;
+    const DescricaoQuadro &m_gerador;
+    std::vector<PassoDaSecao> m_passos;
     const mem::MemTable &m_tabela;
     mem::MemTable &m_lancamentos;
     std::vector<int> m_colunasChave;
@@ -299,10 +333,16 @@ private:
 
 } // namespace
 
-void RastreiaDetalhes(fb::Attachment &conexao, const GeradorRastreavel &gerador, const mem::MemTable &tabela,
+void DefineColunasRastreio(mem::MemTable &lancamentos)
+{
+    LinhasDiario::DefineColunas(lancamentos, {{QStringLiteral("ORIGEM"), mem::ColumnType::Text, 160},
+                                              {QStringLiteral("VALOR"), mem::ColumnType::Float}});
+}
+
+void RastreiaDetalhes(fb::Attachment &conexao, const DescricaoQuadro &gerador, const mem::MemTable &tabela,
                       const std::vector<ParcelaDetalhe> &parcelas, mem::MemTable &lancamentos)
 {
-    LancamentosRastreados::DefineColunas(lancamentos);
+    DefineColunasRastreio(lancamentos);
     Rastreio rastreio(conexao, gerador, tabela, lancamentos);
     for (const ParcelaDetalhe &p : parcelas)
         rastreio.pede(p);

@@ -2,7 +2,7 @@
 
 #include "CelulaQuadro.h"
 #include "ErroRastreio.h"
-#include "LancamentosRastreados.h"
+#include "ContextoExecucao.h"
 #include "RastreioDetalhes.h"
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ2.h"
@@ -17,14 +17,16 @@ namespace {
 
 // The detail cells a Quadro 1 row is made of: itself, or the operands of the subtotal written into
 // it, followed down to the detail rows with their signs.
-void parcelasQuadro1(const mem::MemTable &q1, int linha, const QString &coluna, int sinal,
+void parcelasQuadro1(const DescricaoQuadro &d, const mem::MemTable &q1, int linha, const QString &coluna, int sinal,
                      std::vector<ParcelaDetalhe> &parcelas)
 {
     const int seq = int(q1.value(linha, QStringLiteral("SEQ")).toLongLong());
-    for (const auto &[alvo, expressao] : TEnsinoQ1::Subtotais()) {
+    for (const EtapaQuadro &etapa : d.etapas) {
         // The subtotal is written into the first row of its SEQ.
-        if (alvo != seq || q1.locate(QStringLiteral("SEQ"), {seq}) != linha)
+        if (etapa.tipo != EtapaQuadro::Tipo::Subtotal || etapa.secao.seq != seq ||
+            q1.locate(QStringLiteral("SEQ"), {seq}) != linha)
             continue;
+        const QString &expressao = etapa.expressao;
         for (const auto &[operando, operador] : OperandosExpressao(expressao)) {
             if (operador != u'+' && operador != u'-')
                 throw ErroRastreio(QStringLiteral("O valor vem de um produto ou quociente (%1), não de uma soma "
@@ -32,7 +34,7 @@ void parcelasQuadro1(const mem::MemTable &q1, int linha, const QString &coluna, 
                                        .arg(expressao));
             const int s = operador == u'+' ? sinal : -sinal;
             for (int r : q1.rowsMatching(QStringLiteral("SEQ = ") + operando))
-                parcelasQuadro1(q1, r, coluna, s, parcelas);
+                parcelasQuadro1(d, q1, r, coluna, s, parcelas);
         }
         return;
     }
@@ -46,6 +48,16 @@ double soma(const mem::MemTable &t, const FiguraQuadro &f)
     for (int r = f.primeira; r < f.fim; ++r)
         total += t.value(r, f.coluna).toDouble();
     return total;
+}
+
+// The sum of VALOR, added exactly in cents.
+double totalDe(const mem::MemTable &lancamentos)
+{
+    const int valor = lancamentos.columnIndex(QStringLiteral("VALOR"));
+    qint64 centavos = 0;
+    for (int r = 0; r < lancamentos.rowCount(); ++r)
+        centavos += std::llround(lancamentos.value(r, valor).toDouble() * 100.0);
+    return double(centavos) / 100.0;
 }
 
 const mem::MemTable &tabelaDe(const std::map<QString, const mem::MemTable *> &tabelas, const QString &nome)
@@ -80,46 +92,58 @@ ResultadoRastreio Rastreia(int quadro, const ParametrosExecucao &parametros,
                                .arg(figura.primeira + 1)
                                .arg(figura.fim));
     resultado.valor = soma(tabela, figura);
-    LancamentosRastreados::DefineColunas(resultado.lancamentos);
+    DefineColunasRastreio(resultado.lancamentos);
 
     std::vector<ParcelaDetalhe> parcelas;
+    const QString &fim = parametros.DataFimSQL;
     if (quadro == 1) {
+        const DescricaoQuadro d = TEnsinoQ1::Descricao(fim);
         for (int r = figura.primeira; r < figura.fim; ++r)
-            parcelasQuadro1(tabela, r, figura.coluna, 1, parcelas);
-        RastreiaDetalhes(conexao, {TEnsinoQ1::FormatoDetalhe(), TEnsinoQ1::Passos(parametros)}, tabela, parcelas,
-                         resultado.lancamentos);
+            parcelasQuadro1(d, tabela, r, figura.coluna, 1, parcelas);
+        RastreiaDetalhes(conexao, d, tabela, parcelas, resultado.lancamentos);
     } else if (quadro == 2 || quadro == 3) {
         for (int r = figura.primeira; r < figura.fim; ++r)
             parcelas.push_back({r, figura.coluna, 1});
-        const GeradorRastreavel gerador = quadro == 2
-                                              ? GeradorRastreavel{TEnsinoQ2::FormatoLinha(), TEnsinoQ2::Passos(parametros)}
-                                              : GeradorRastreavel{TEnsinoQ3::FormatoLinha(), TEnsinoQ3::Passos(parametros)};
-        RastreiaDetalhes(conexao, gerador, tabela, parcelas, resultado.lancamentos);
+        RastreiaDetalhes(conexao, quadro == 2 ? TEnsinoQ2::Descricao(fim) : TEnsinoQ3::Descricao(fim), tabela, parcelas,
+                         resultado.lancamentos);
     } else if (figura.tabela == QLatin1String("cdsQ5A")) {
         // Quadro 1 again, under the same parameters, for the rows the figure comes from.
-        TEnsinoQ1::parametros = parametros;
+        ContextoExecucao contexto(consulta, parametros);
         mem::MemTable q1;
-        TEnsinoQ1::GeraQuadro(q1, consulta);
-        const QString coluna = TEnsinoQ5::ColunaQuadro1(figura.coluna);
-        for (int r = figura.primeira; r < figura.fim; ++r)
-            for (const TEnsinoQ5::Parcela &p : TEnsinoQ5::ParcelasA(r))
-                for (int linha : q1.rowsMatching(p.filtro))
-                    parcelasQuadro1(q1, linha, coluna, p.sinal, parcelas);
-        RastreiaDetalhes(conexao, {TEnsinoQ1::FormatoDetalhe(), TEnsinoQ1::Passos(parametros)}, q1, parcelas,
-                         resultado.lancamentos);
+        TEnsinoQ1::GeraQuadro(q1, contexto);
+        const DescricaoQuadro d = TEnsinoQ1::Descricao(fim);
+        const QString coluna =
+            figura.coluna == QLatin1String("VALOR1") ? QStringLiteral("PREV_ATUAL") : QStringLiteral("ACUMULADO");
+        const auto &linhas = TEnsinoQ5::LinhasReceita();
+        for (int r = figura.primeira; r < figura.fim && r < int(linhas.size()); ++r)
+            for (int linha : q1.rowsMatching(QString::fromUtf8(linhas[size_t(r)].filtroQuadro1)))
+                parcelasQuadro1(d, q1, linha, coluna, 1, parcelas);
+        RastreiaDetalhes(conexao, d, q1, parcelas, resultado.lancamentos);
     } else {
-        TEnsinoQ3::parametros = parametros;
+        ContextoExecucao contexto(consulta, parametros);
         mem::MemTable q3;
-        TEnsinoQ3::GeraQuadro(q3, consulta);
-        const QString coluna = TEnsinoQ5::ColunaQuadro3(figura.coluna);
-        for (int r = figura.primeira; r < figura.fim; ++r)
-            for (const TEnsinoQ5::Parcela &p : TEnsinoQ5::ParcelasC(r, figura.coluna))
-                for (int linha : q3.rowsMatching(p.filtro))
-                    parcelas.push_back({linha, coluna, p.sinal});
-        RastreiaDetalhes(conexao, {TEnsinoQ3::FormatoLinha(), TEnsinoQ3::Passos(parametros)}, q3, parcelas,
-                         resultado.lancamentos);
+        TEnsinoQ3::GeraQuadro(q3, contexto);
+        const bool dotacao = figura.coluna == QLatin1String("DOTACAO");
+        const QString coluna = dotacao ? QStringLiteral("ATUALIZADO") : figura.coluna;
+        const auto &linhas = TEnsinoQ5::LinhasDespesa();
+        // Rows 1 to 3 sum their filters; the last row is the first less the others.
+        const auto somaLinha = [&](size_t r, int sinal) {
+            const char *filtro = dotacao ? linhas[r].filtroDotacao : linhas[r].filtroDespesas;
+            if (!filtro)
+                return;
+            for (int linha : q3.rowsMatching(QString::fromUtf8(filtro)))
+                parcelas.push_back({linha, coluna, sinal});
+        };
+        for (int r = figura.primeira; r < figura.fim; ++r) {
+            if (r < int(linhas.size()))
+                somaLinha(size_t(r), 1);
+            else if (!dotacao)
+                for (size_t l = 0; l < linhas.size(); ++l)
+                    somaLinha(l, l == 0 ? 1 : -1);
+        }
+        RastreiaDetalhes(conexao, TEnsinoQ3::Descricao(fim), q3, parcelas, resultado.lancamentos);
     }
-    resultado.total = LancamentosRastreados::Total(resultado.lancamentos);
+    resultado.total = totalDe(resultado.lancamentos);
     // Each detail value was rounded when stored; Quadro 5 rounds its sums once more.
     resultado.arredondamentos = int(parcelas.size()) + (quadro == 5 ? 3 : 0);
     return resultado;

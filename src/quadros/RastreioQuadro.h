@@ -23,7 +23,7 @@ struct FiguraQuadro
 
 struct ResultadoRastreio
 {
-    mem::MemTable lancamentos; // see LancamentosRastreados
+    mem::MemTable lancamentos; // see DefineColunasRastreio
     double valor = 0.0;        // the figure as the Quadro gives it, in its scale
     double total = 0.0;        // the sum of VALOR, in reais, exact in cents
     int escala = 1;

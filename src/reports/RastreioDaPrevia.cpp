@@ -28,14 +28,15 @@ bool rastreavel(const QString &tabela, const QString &coluna)
 
 rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao &parametros,
                                            std::vector<FonteNomeada> fontes,
-                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas, Tdm &principal)
+                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas, Tdm &principal,
+                                           Mensagens &mensagens)
 {
     auto nomes = std::make_shared<const std::vector<FonteNomeada>>(std::move(fontes));
     rpt::Document::ValueTrace rastreio;
     rastreio.accepts = [nomes](const rpt::ValueOrigin &origem) {
         return rastreavel(nomeDa(*nomes, origem.data), origem.field);
     };
-    rastreio.open = [quadro, parametros, nomes, tabelas, &principal](const rpt::ValueOrigin &origem,
+    rastreio.open = [quadro, parametros, nomes, tabelas, &principal, &mensagens](const rpt::ValueOrigin &origem,
                                                                      const QString &impresso, QWidget *pai) {
         ExecutaProtegido(pai, [&] {
             std::map<QString, const mem::MemTable *> porNome;
@@ -46,7 +47,7 @@ rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao 
                 Rastreia(quadro, parametros, porNome, figura, principal.cdsClasse, principal.Conexao());
             const ValorRastreado valor{TituloDaFigura(*porNome.at(figura.tabela), figura),
                                        CabecalhoDaColuna(figura.tabela, figura.coluna), impresso};
-            TFrmLancamentosValor tela(valor, std::move(resultado), pai);
+            TFrmLancamentosValor tela(valor, std::move(resultado), mensagens, pai);
             tela.exec();
         });
     };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class Mensagens;
 class Tdm;
 
 // The preview's drill-down of a Quadro's printed figures. It takes the amounts of the result
@@ -15,7 +16,8 @@ class Tdm;
 // finds its journal lines and opens "Lançamentos que compõem o valor". `fontes` are the report's
 // data sources with their tables' names; `tabelas` the run's copies of those tables in the same
 // order, kept as long as the document is; `principal` (connection and statement runner) outlives
-// the preview. Failures are shown through the exception screen.
+// the preview, as does `mensagens`, where the screen's exports report. Failures are shown through
+// the exception screen.
 struct FonteNomeada
 {
     const rpt::DataSource *fonte;
@@ -24,4 +26,5 @@ struct FonteNomeada
 
 rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao &parametros,
                                            std::vector<FonteNomeada> fontes,
-                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas, Tdm &principal);
+                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas, Tdm &principal,
+                                           Mensagens &mensagens);

@@ -2,6 +2,8 @@
 
 #include "AbreAjuda.h"
 #include "ConfiguracaoQuadro2.h"
+#include "CriticasDiario.h"
+#include "DisplayFormat.h"
 #include "ErroConversao.h"
 #include "Mensagens.h"
 #include "MostraErro.h"
@@ -9,6 +11,7 @@
 #include "ParametroQuadro2.h"
 #include "TEvDateEdit.h"
 #include "Tdm.h"
+#include "TelaEspera.h"
 #include "VersaoPrograma.h"
 
 #include <QButtonGroup>
@@ -298,8 +301,10 @@ void TFrmQuadro::BtnImprimirClick()
         evDataIni->setFocus();
         return;
     }
+    avisaHorarioNoUltimoDia(evDataFim->DateValue());
     preparaModulo();
     m_modulo->grUnidIndex = grUnid->checkedId();
+    m_modulo->mensagens = &m_servicos.mensagens;
     if (m_modulo->imprime(evDataIni->DateText(), evDataFim->DateText(), evDataIni->DateValue(),
                           evDataFim->DateValue(), m_servicos.espera, m_servicos.saida))
         return;
@@ -307,6 +312,29 @@ void TFrmQuadro::BtnImprimirClick()
     if (!m_modulo->ComponenteFocus().isEmpty())
         if (auto *controle = findChild<QWidget *>(m_modulo->ComponenteFocus()))
             controle->setFocus();
+}
+
+void TFrmQuadro::avisaHorarioNoUltimoDia(const QDate &fim)
+{
+    CriticasDiario::Contagem tarde;
+    {
+        const auto espera = m_servicos.espera.abre();
+        tarde = CriticasDiario::Conta(m_principal.Conexao(), QStringLiteral("horario_no_ultimo_dia"), {fim, fim.year()});
+    }
+    if (tarde.linhas == 0)
+        return;
+    const QString moeda = QStringLiteral("R$ #,##0.00");
+    const QString texto =
+        tarde.linhas == 1
+            ? QStringLiteral("Há 1 lançamento de %2 com horário após 00:00:00, que este quadro deixa de fora: "
+                             "débito de %3 e crédito de %4.")
+            : QStringLiteral("Há %1 lançamentos de %2 com horário após 00:00:00, que este quadro deixa de fora: "
+                             "débitos de %3 e créditos de %4.");
+    m_servicos.mensagens.mostra(QStringLiteral("Críticas do Diário"),
+                                texto.arg(tarde.linhas)
+                                    .arg(fim.toString(QStringLiteral("dd/MM/yyyy")),
+                                         rpt::formatValue(tarde.debito, moeda), rpt::formatValue(tarde.credito, moeda)),
+                                IconeMensagem::Aviso);
 }
 
 void TFrmQuadro::spHelpClick()

@@ -78,6 +78,9 @@ private:
     void cbMesRefChange(int indice);
     void BtnImprimirClick();
     void spHelpClick();
+    // Before a run: the lines of the end date timed after midnight, which the run leaves out, are
+    // told in one warning; the run goes on.
+    void avisaHorarioNoUltimoDia(const QDate &fim);
 
     void preparaModulo();
     QWidget *criaFaixa(const QString &texto, QLabel **rotulo = nullptr);

@@ -2,7 +2,8 @@
 #include "EtapasExecucao.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
-#include "LancamentosRastreados.h"
+#include "ContextoExecucao.h"
+#include "DescricaoQuadro.h"
 #include "QuadroFixture.h"
 #include "RastreioQuadro.h"
 #include "TEnsinoQ1.h"
@@ -63,22 +64,23 @@ protected:
 
     // The lines the passes of the cell's column count for the row's key: each pass's statement with the
     // key added (the first pass only in the row's own section).
-    std::multiset<QString> linhasContadas(const std::vector<PassoDaSecao> &passos, const mem::MemTable &t, int r,
+    std::multiset<QString> linhasContadas(const DescricaoQuadro &descricao, const mem::MemTable &t, int r,
                                           const QString &coluna, const ChaveSql &chave)
     {
         std::multiset<QString> s;
         const int quadro = t.value(r, "QUADRO").toInt(), seq = t.value(r, "SEQ").toInt();
         fb::Transaction tr(db.attachment());
-        for (const PassoDaSecao &p : passos) {
-            if (p.passo.colunaDestino != coluna || p.secao.quadro != quadro ||
-                (p.passo.modo == ModoPasso::Acrescenta && p.secao.seq != seq))
-                continue;
-            const fb::ResultSet rs = fb::query(
-                tr, QStringLiteral("SELECT P.BALCO, P.CODRE, P.DATAE, P.DEBIT, P.CREDI ") + p.passo.instrucao.origem +
-                        p.passo.instrucao.condicao + QStringLiteral(" AND ") + chave(t, r));
-            for (const fb::Row &l : rs.rows)
-                s.insert(assinatura(l[0], l[1], l[2], l[3], l[4]));
-        }
+        for (const EtapaQuadro &e : descricao.etapas)
+            for (const Passo &p : e.passos) {
+                if (p.colunaDestino != coluna || e.secao.quadro != quadro ||
+                    (p.modo == ModoPasso::Acrescenta && e.secao.seq != seq))
+                    continue;
+                const fb::ResultSet rs =
+                    fb::query(tr, QStringLiteral("SELECT P.BALCO, P.CODRE, P.DATAE, P.DEBIT, P.CREDI FROM CONDIA_TCE P ") +
+                                      p.cabeca->juncoes + p.condicao.texto() + QStringLiteral(" AND ") + chave(t, r));
+                for (const fb::Row &l : rs.rows)
+                    s.insert(assinatura(l[0], l[1], l[2], l[3], l[4]));
+            }
         return s;
     }
 
@@ -86,7 +88,7 @@ protected:
     // detail rows in `detalhes`, the lines listed are those the statements count.
     void confereTodas(int quadro, const std::map<QString, const mem::MemTable *> &tabelas,
                       const std::function<bool(const QString &, int)> &detalhe = {},
-                      const std::vector<PassoDaSecao> &passos = {}, const ChaveSql &chave = {})
+                      const DescricaoQuadro &descricao = {}, const ChaveSql &chave = {})
     {
         int celulas = 0;
         for (const auto &[nome, t] : tabelas) {
@@ -104,7 +106,7 @@ protected:
                     EXPECT_EQ(centavos(res.total), centavos(res.valor))
                         << nome.toStdString() << " linha " << r + 1 << ' ' << c.name.toStdString();
                     if (detalhe && detalhe(nome, r))
-                        EXPECT_EQ(linhasListadas(res.lancamentos), linhasContadas(passos, *t, r, c.name, chave))
+                        EXPECT_EQ(linhasListadas(res.lancamentos), linhasContadas(descricao, *t, r, c.name, chave))
                             << nome.toStdString() << " linha " << r + 1 << ' ' << c.name.toStdString();
                 }
             }
@@ -121,9 +123,9 @@ protected:
     mem::MemTable gera()
     {
         AtualizaCodigosReceita(consulta);
-        TEnsinoQ1::parametros = parametros;
+        ContextoExecucao contexto(consulta, parametros);
         mem::MemTable t;
-        TEnsinoQ1::GeraQuadro(t, consulta);
+        TEnsinoQ1::GeraQuadro(t, contexto);
         return t;
     }
     void insereDiario()
@@ -171,7 +173,7 @@ TEST_F(RastreioQuadro1, EveryCellIsTheSumOfItsLinesAndTheLinesAreThoseCounted)
         const QVariant receita = t.value(r, "RECEITA");
         return !receita.isNull() && receita.toString() != "171806";
     };
-    confereTodas(1, tabelas, unico, TEnsinoQ1::Passos(parametros), chave);
+    confereTodas(1, tabelas, unico, TEnsinoQ1::Descricao(parametros.DataFimSQL), chave);
 }
 
 TEST_F(RastreioQuadro1, TheRevenueTotalListsEveryCountedLineWithItsPass)
@@ -266,9 +268,9 @@ class RastreioQuadro2 : public Rastreio
 protected:
     mem::MemTable gera()
     {
-        TEnsinoQ2::parametros = parametros;
+        ContextoExecucao contexto(consulta, parametros);
         mem::MemTable t;
-        TEnsinoQ2::GeraQuadro(t, "O", consulta);
+        TEnsinoQ2::GeraQuadro(t, "O", contexto);
         return t;
     }
     static QString chave(const mem::MemTable &t, int r)
@@ -301,7 +303,7 @@ TEST_F(RastreioQuadro2, EveryCellIsTheSumOfItsLinesAndTheLinesAreThoseCounted)
     });
     const mem::MemTable t = gera();
     ASSERT_GT(t.rowCount(), 3);
-    confereTodas(2, {{"cdsQ2", &t}}, [](const QString &, int) { return true; }, TEnsinoQ2::Passos(parametros),
+    confereTodas(2, {{"cdsQ2", &t}}, [](const QString &, int) { return true; }, TEnsinoQ2::Descricao(parametros.DataFimSQL),
                  chave);
 }
 
@@ -323,9 +325,9 @@ protected:
     RastreioQuadro3() { db.run(kClassificacoes); }
     mem::MemTable gera()
     {
-        TEnsinoQ3::parametros = parametros;
+        ContextoExecucao contexto(consulta, parametros);
         mem::MemTable t;
-        TEnsinoQ3::GeraQuadro(t, consulta);
+        TEnsinoQ3::GeraQuadro(t, contexto);
         return t;
     }
     static Lancamento l(const char *balco, const char *debit, const char *credi, QVariant ficha = 1,
@@ -385,7 +387,7 @@ TEST_F(RastreioQuadro3, EveryCellIsTheSumOfItsLinesAndTheLinesAreThoseCounted)
     insereDiario();
     const mem::MemTable t = gera();
     ASSERT_GE(t.rowCount(), 3);
-    confereTodas(3, {{"cdsQ3", &t}}, [](const QString &, int) { return true; }, TEnsinoQ3::Passos(parametros),
+    confereTodas(3, {{"cdsQ3", &t}}, [](const QString &, int) { return true; }, TEnsinoQ3::Descricao(parametros.DataFimSQL),
                  chave);
 }
 
@@ -412,8 +414,8 @@ protected:
     void gera5(mem::MemTable &a, mem::MemTable &b, mem::MemTable &c)
     {
         AtualizaCodigosReceita(consulta);
-        TEnsinoQ5::parametros = parametros;
-        TEnsinoQ5::GeraQuadro(a, b, c, consulta);
+        ContextoExecucao contexto(consulta, parametros);
+        TEnsinoQ5::GeraQuadro(a, b, c, contexto);
     }
 };
 

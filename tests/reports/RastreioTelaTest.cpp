@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTableView>
+#include "GradeLancamentos.h"
 #include <QTest>
 #include <QTimer>
 
@@ -20,7 +21,7 @@ namespace {
 struct TelaVista
 {
     bool aberta = false;
-    QString titulo, valor, contagem, total, nota, escala;
+    QString titulo, valor, resumo, nota, escala;
     int linhas = -1;
     QStringList origens;
 };
@@ -44,6 +45,7 @@ protected:
     {
         modulo = CriaModuloRelatorio(quadro, principal);
         modulo->grUnidIndex = escala;
+        modulo->mensagens = &mensagens;
         EXPECT_TRUE(modulo->imprime("01/01/2020", "31/03/2020", QDate(2020, 1, 1), QDate(2020, 3, 31), espera, saida));
         return saida.recebidos.back();
     }
@@ -63,11 +65,10 @@ protected:
             };
             vista.titulo = texto("lbTitulo");
             vista.valor = texto("lbValor");
-            vista.contagem = texto("lbContagem");
-            vista.total = texto("lbTotal");
+            vista.resumo = tela->grade()->resumo()->text();
             vista.nota = texto("lbNota");
             vista.escala = texto("lbEscala");
-            const QAbstractItemModel *m = tela->grade()->model();
+            const QAbstractItemModel *m = tela->grade()->tabela()->model();
             vista.linhas = m->rowCount();
             const int origem = m->columnCount() - 2;
             for (int r = 0; r < m->rowCount(); ++r)
@@ -117,8 +118,7 @@ TEST_F(RastreioTela, DoubleClickOnAnAmountListsItsLinesAndOnATitleNothing)
     EXPECT_EQ(vista.valor, "Arrecadação até o Período: 1.700,00 (R$ 1)");
     EXPECT_EQ(vista.linhas, 2);
     EXPECT_EQ(vista.origens, QStringList({"Arrecadação", "Dedução"}));
-    EXPECT_EQ(vista.contagem, "2 lançamentos");
-    EXPECT_EQ(vista.total, "Total: R$ 1.700,00");
+    EXPECT_EQ(vista.resumo, QStringLiteral("2 lançamentos    Valor: 1.700,00"));
     EXPECT_TRUE(vista.escala.isEmpty());
 }
 
@@ -138,7 +138,7 @@ TEST_F(RastreioTela, TheKeyboardChoosesAnAmountAndEnterListsItsLines)
     ASSERT_TRUE(vista.aberta);
     EXPECT_EQ(vista.titulo, "TOTAL DE RECEITAS");
     EXPECT_EQ(vista.valor, "Arrecadação até o Período: 4,70 (R$ 1000)");
-    EXPECT_EQ(vista.total, "Total: R$ 4.700,00");
+    EXPECT_EQ(vista.resumo, QStringLiteral("3 lançamentos    Valor: 4.700,00"));
     EXPECT_EQ(vista.linhas, 3);
     EXPECT_EQ(vista.escala, "O total está em reais; o valor impresso, em milhares (R$ 1000).");
 }
@@ -155,7 +155,7 @@ TEST_F(RastreioTela, TheMinimumOfQuadro5OpensTheRevenueTotalWithItsNote)
     const TelaVista vista = ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *minimo)); });
     ASSERT_TRUE(vista.aberta);
     EXPECT_TRUE(vista.nota.contains("15% do total das receitas")) << vista.nota.toStdString();
-    EXPECT_EQ(vista.total, "Total: R$ 4.700,00");
+    EXPECT_EQ(vista.resumo, QStringLiteral("3 lançamentos    Valor: 4.700,00"));
     EXPECT_EQ(vista.titulo, QStringLiteral("APLICAÇÃO MÍNIMA CONSTITUCIONAL"));
     // A percentage is no sum of lines: nothing opens.
     const rpt::TextItem *percentual = nullptr;
