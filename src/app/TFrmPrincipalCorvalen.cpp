@@ -195,11 +195,11 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
 
 void TFrmPrincipalCorvalen::criaMenu()
 {
-    QMenu *configuracoes = menuBar()->addMenu(QStringLiteral("     Configurações e Parâmetros    "));
+    QMenu *configuracoes = menuBar()->addMenu(QStringLiteral("     &Configurações e Parâmetros    "));
     QAction *quadro2 = configuracoes->addAction(QStringLiteral("     Configuração para o Quadro 2    "));
     quadro2->setObjectName(QStringLiteral("ConfiguraoparaoQuadro21"));
     connect(quadro2, &QAction::triggered, this, &TFrmPrincipalCorvalen::ConfiguraoparaoQuadro21Click);
-    QAction *consulta = menuBar()->addAction(QStringLiteral("  Consulta   "));
+    QAction *consulta = menuBar()->addAction(QStringLiteral("  C&onsulta   "));
     consulta->setObjectName(QStringLiteral("ConsultaparaConferencia1"));
     connect(consulta, &QAction::triggered, this, &TFrmPrincipalCorvalen::ConsultaparaConferencia1Click);
 }

@@ -36,7 +36,7 @@ void ArquivoCsv::linha(const QStringList &campos)
 void ArquivoCsv::conclui()
 {
     descarrega();
-    if (!m_arquivo.commit())
+    if (!m_arquivo.commitWhole())
         falha();
 }
 

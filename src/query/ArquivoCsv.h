@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QSaveFile>
+#include "WholeSaveFile.h"
+
 #include <QString>
 #include <QStringList>
 
 // A CSV file that a spreadsheet opens as it is: UTF-8 with a byte-order mark, fields separated by
 // ';', a field quoted when it holds ';', '"', a line break or blanks at its ends, lines ending in
-// CR LF. Written beside its target and renamed into place by conclui(); a file never concluded
-// leaves the target as it was. Every failure throws std::runtime_error with a Portuguese text.
+// CR LF. Written beside its target and renamed into place by conclui() only when every byte got
+// there (a full disk is a failure); a file never concluded leaves the target as it was. Every failure throws std::runtime_error with a Portuguese text.
 class ArquivoCsv
 {
 public:
@@ -21,6 +22,6 @@ private:
     void descarrega();
 
     QString m_caminho;
-    QSaveFile m_arquivo;
+    rpt::WholeSaveFile m_arquivo;
     QByteArray m_bloco;
 };

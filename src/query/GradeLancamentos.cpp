@@ -1,11 +1,13 @@
 #include "GradeLancamentos.h"
 
+#include "SavePath.h"
+
 #include "ExportaLancamentos.h"
 #include "FormatoConsulta.h"
 #include "Mensagens.h"
 #include "ModeloLancamentos.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -66,7 +68,10 @@ GradeLancamentos::GradeLancamentos(Mensagens &mensagens, QWidget *parent)
     setFocusProxy(m_tabela);
 
     escolheArquivo = [this](const QString &sugestao, const QString &filtro) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Exportar lançamentos"), sugestao, filtro);
+        const QString sufixo = QFileInfo(sugestao).suffix();
+        const QString extensao = sufixo.isEmpty() ? QString() : QLatin1Char('.') + sufixo;
+        return rpt::askSavePath(this, QStringLiteral("Exportar lançamentos"), sugestao.chopped(extensao.size()),
+                                extensao, filtro);
     };
     atualizaResumo();
 }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
@@ -214,7 +215,9 @@ TFrmQuadro::TFrmQuadro(const DiferencasTela &diferencas, Tdm &principal, const S
     barra->addWidget(btncancel);
     coluna->addLayout(barra);
 
-    const QList<QWidget *> ordem = {m_trimestre, cbMesRef, evDataIni, evDataFim, r1, BtnImprimir, btncancel};
+    // Both buttons of each group: the checked one is the group's stop, whichever it is.
+    const QList<QWidget *> ordem = {m_trimestre, m_quadrimestre, cbMesRef, evDataIni, evDataFim,
+                                    r1,          r1000,          BtnImprimir, btncancel};
     for (qsizetype i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
     const QSize tamanho(qMax(440, PnTitulo->sizeHint().width()), sizeHint().height());
@@ -261,6 +264,9 @@ void TFrmQuadro::preparaModulo()
 
 void TFrmQuadro::done(int resultado)
 {
+    // The run uses the report data module until it returns.
+    if (m_executando)
+        return;
     FormClose();
     QDialog::done(resultado);
 }
@@ -301,6 +307,9 @@ void TFrmQuadro::BtnImprimirClick()
         evDataIni->setFocus();
         return;
     }
+    if (m_executando)
+        return;
+    const QScopedValueRollback executando(m_executando, true);
     avisaHorarioNoUltimoDia(evDataFim->DateValue());
     preparaModulo();
     m_modulo->grUnidIndex = grUnid->checkedId();

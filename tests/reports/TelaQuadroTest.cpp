@@ -279,3 +279,38 @@ TEST_F(TelaQuadro, HelpWithoutTheHelpFileWarnsAndDoesNothingElse)
 }
 
 } // namespace
+
+namespace {
+
+// The checked button of each radio group stands in its group's place in the Tab order, whichever
+// button it is: "Quadrimestre" before the reference period, "R$1000" before "&Imprimir".
+TEST_F(TelaQuadro, TabReachesTheCheckedButtonOfEachGroupInItsPlace)
+{
+    auto tela = abre(5);
+    QRadioButton *quadrimestre = nullptr;
+    QRadioButton *milhar = nullptr;
+    for (QRadioButton *r : tela->findChildren<QRadioButton *>()) {
+        if (r->text() == "Quadrimestre")
+            quadrimestre = r;
+        if (r->text() == "R$1000")
+            milhar = r;
+    }
+    ASSERT_TRUE(quadrimestre && milhar);
+    QTest::mouseClick(quadrimestre, Qt::LeftButton, {}, QPoint(8, quadrimestre->height() / 2));
+    QTest::mouseClick(milhar, Qt::LeftButton, {}, QPoint(8, milhar->height() / 2));
+    ASSERT_TRUE(quadrimestre->isChecked() && milhar->isChecked());
+
+    const auto tecla = [&](QWidget *de, Qt::Key k) {
+        de->setFocus();
+        QTest::keyClick(tela->focusWidget(), k);
+        return tela->focusWidget();
+    };
+    auto *combo = filho<QComboBox>(*tela, "cbMesRef");
+    auto *imprimir = filho<QPushButton>(*tela, "BtnImprimir");
+    EXPECT_EQ(tecla(quadrimestre, Qt::Key_Tab), combo);
+    EXPECT_EQ(tecla(combo, Qt::Key_Backtab), quadrimestre);
+    EXPECT_EQ(tecla(milhar, Qt::Key_Tab), imprimir);
+    EXPECT_EQ(tecla(imprimir, Qt::Key_Backtab), milhar);
+}
+
+} // namespace
