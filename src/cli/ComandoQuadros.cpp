@@ -3,6 +3,7 @@
 #include "ComandoConsulta.h"
 #include "ComandoCriticas.h"
 #include "ComandoIndice.h"
+#include "ComandoRastreio.h"
 #include "ConfiguracaoQuadro2.h"
 #include "EntregaResultado.h"
 #include "EscritaTabelas.h"
@@ -44,6 +45,8 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         return executaComandoIndice(argumentos.mid(1), saida, erros);
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("criticas"))
         return executaComandoCriticas(argumentos.mid(1), saida, erros);
+    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("rastreio"))
+        return executaComandoRastreio(argumentos.mid(1), saida, erros);
     QString erroUso;
     const auto opcoes = OpcoesQuadros::interpreta(argumentos, erroUso);
     if (!opcoes) {

@@ -91,7 +91,7 @@ bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::M
         return false;
     if (r.espera == MomentoEspera::AposVerificacao)
         tela.mostra();
-    if (r.atualizaReceitas)
+    if (r.atualizaReceitas && !pedido.somenteLeitura)
         AtualizaCodigosReceita(dm.qrAtualiza, EsperaBloqueioConfigurada());
     ContextoExecucao contexto(dm.cdsClasse, ParametrosExecucao::para(pedido.dataFim, pedido.escala, instrucoes));
     if (r.espera == MomentoEspera::AposParametros)

@@ -20,6 +20,7 @@ struct PedidoQuadro
     int escala = 1;          // 1 or 1000
     QString parametroQuadro2; // the stored Quadro 2 setting, handed to its generator
     std::optional<Instrucoes> instrucoes; // InstrucoesConfiguradas() when absent
+    bool somenteLeitura = false;          // RECTAB is not rebuilt: the run reads the codes as stored
 };
 
 // The computing half of a Quadro's report run, shared by the screens and the quadros command:

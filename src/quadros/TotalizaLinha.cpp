@@ -11,15 +11,25 @@ const std::array<QString, 3> kColunas = {QStringLiteral("PREV_INICIAL"), QString
 
 } // namespace
 
-void TotalizaLinha(const QString &campoChave, int alvo, const QString &expressao, mem::MemTable &CDS)
+std::vector<OperandoExpressao> OperandosExpressao(const QString &expressao)
 {
-    std::array<double, 3> totais{0.0, 0.0, 0.0};
+    std::vector<OperandoExpressao> operandos;
     QString operando;
     for (const QChar c : expressao) {
         if (c != u'+' && c != u'-' && c != u'*' && c != u'/') {
             operando += c;
             continue;
         }
+        operandos.push_back({operando, c});
+        operando.clear();
+    }
+    return operandos;
+}
+
+void TotalizaLinha(const QString &campoChave, int alvo, const QString &expressao, mem::MemTable &CDS)
+{
+    std::array<double, 3> totais{0.0, 0.0, 0.0};
+    for (const auto &[operando, c] : OperandosExpressao(expressao)) {
         const QString filtro = campoChave + QStringLiteral(" = ") + operando;
         std::array<double, 3> somas{};
         for (size_t i = 0; i < kColunas.size(); ++i)
@@ -42,7 +52,6 @@ void TotalizaLinha(const QString &campoChave, int alvo, const QString &expressao
                     totais[i] = 0.0;
             }
         }
-        operando.clear();
     }
 
     const int linha = CDS.locate(campoChave, {alvo});

@@ -313,6 +313,7 @@ void TFrmQuadro::BtnImprimirClick()
     avisaHorarioNoUltimoDia(evDataFim->DateValue());
     preparaModulo();
     m_modulo->grUnidIndex = grUnid->checkedId();
+    m_modulo->mensagens = &m_servicos.mensagens;
     if (m_modulo->imprime(evDataIni->DateText(), evDataFim->DateText(), evDataIni->DateValue(),
                           evDataFim->DateValue(), m_servicos.espera, m_servicos.saida))
         return;

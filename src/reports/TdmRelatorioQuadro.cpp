@@ -4,7 +4,9 @@
 #include "ExecucaoQuadro.h"
 #include "FonteCliente.h"
 #include "ParametroQuadro2.h"
+#include "InstrucoesConfiguradas.h"
 #include "PlanilhaRelatorio.h"
+#include "RastreioDaPrevia.h"
 #include "RelatorioQuadro.h"
 #include "ReportRenderer.h"
 #include "ReportSink.h"
@@ -65,6 +67,15 @@ std::optional<rpt::Document> TdmRelatorioQuadro::documentoDoPeriodo(const QStrin
     auto copias = std::make_shared<std::vector<mem::MemTable>>();
     for (const mem::MemTable *t : tabelas())
         copias->push_back(*t);
+    if (mensagens) {
+        std::vector<FonteNomeada> fontes;
+        for (size_t i = 0; i < m_nomes.size(); ++i)
+            fontes.push_back({m_fontes[i].get(), m_nomes[i]});
+        documento.traceValue = RastreioDaPrevia(
+            m_diferencas.quadro,
+            ParametrosExecucao::para(dataFimDate, pedido.escala, instrucoes ? *instrucoes : InstrucoesConfiguradas()),
+            std::move(fontes), copias, m_principal, *mensagens);
+    }
     documento.exportSpreadsheet = [copias, quadro = m_diferencas.quadro,
                                    cabecalho = CabecalhoPlanilhaQuadro(m_diferencas.quadro, cliente, periodo,
                                                                        pedido.escala)](const QString &arquivo) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class FabricaTelaEspera;
+class Mensagens;
 class Tdm;
 
 namespace rpt {
@@ -35,6 +36,8 @@ public:
     // The value-scale choice copied from the screen: 0 for "R$1", 1 for "R$1000".
     int grUnidIndex = 0;
     std::optional<Instrucoes> instrucoes; // the configured ones when absent
+    // Where the preview's drill-down reports; without it the document offers no drill-down.
+    Mensagens *mensagens = nullptr;
 
     // The report run. False when the journal does not reach the month of `dataFimDate`: MsgErro
     // then holds the refusal and ComponenteFocus "evDataFim", the tables keep the previous run's

@@ -23,6 +23,7 @@ namespace
 struct Prepared {
     const Element *element = nullptr;
     QString text;
+    std::optional<ValueOrigin> origin;
     bool keepWhole = false;
     bool pending = false;
     PlacedBand subReport;
@@ -58,6 +59,8 @@ void prepareText(Prepared &prepared, const BandScope &scope)
         const QVariant value = fieldValue(*dataField, scope);
         prepared.text = formatValue(value, dataField->format);
         prepared.keepWhole = isNumericValue(value);
+        if (!dataField->source && scope.data && scope.row >= 0)
+            prepared.origin = ValueOrigin{scope.data, dataField->field, scope.row, scope.row + 1, false};
     } else if (const auto *sumField = std::get_if<SumField>(&element.content)) {
         if (!scope.data || !scope.sumRows)
             throw ReportError(QStringLiteral("A soma do campo \"%1\" só pode ser impressa em "
@@ -67,6 +70,8 @@ void prepareText(Prepared &prepared, const BandScope &scope)
         prepared.text =
             formatValue(sumOf(*scope.data, sumField->field, *scope.sumRows), sumField->format);
         prepared.keepWhole = true;
+        prepared.origin = ValueOrigin{scope.data, sumField->field, scope.sumRows->first,
+                                      scope.sumRows->end, true};
     } else {
         prepared.pending = true;
     }
@@ -149,7 +154,8 @@ void addItems(const Prepared &prepared, const BandScope &scope, PlacedBand &out)
                       installedFont(element.style.font),
                       element.style.align,
                       element.style.wordWrap,
-                      element.style.color};
+                      element.style.color,
+                      prepared.origin};
         if (prepared.pending)
             out.pending.push_back({out.items.size(), std::get<SystemField>(element.content).value});
         else

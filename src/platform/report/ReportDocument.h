@@ -9,11 +9,27 @@
 #include <QSizeF>
 
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
+class QWidget;
+
 namespace rpt
 {
+
+class DataSource;
+
+// Where a printed value came from: a field of one row of a data source, or the sum of a field
+// over rows [firstRow, endRow) of one. The source is an identity only, never read through: the
+// document may outlive it.
+struct ValueOrigin {
+    const DataSource *data = nullptr;
+    QString field;
+    int firstRow = 0;
+    int endRow = 0;
+    bool sum = false;
+};
 
 // Drawing items of a laid-out page, in millimetres from the paper's top-left corner.
 
@@ -26,6 +42,7 @@ struct TextItem {
     Align align = Align::Left;
     bool wordWrap = false;
     QColor color = Qt::black;
+    std::optional<ValueOrigin> origin; // data fields and sums only
 };
 
 struct LineItem {
@@ -63,6 +80,15 @@ struct Document {
     // at the given path, throwing std::exception with the user's message on failure. The
     // preview then offers "Exportar planilha…".
     std::function<void(const QString &path)> exportSpreadsheet;
+    // Set by whoever produced the report when printed values can be traced to what makes them:
+    // which values can, and what opens the trace of one (its origin and its text as printed).
+    // The preview then lets the user pick such a value with a double-click, or with the arrow
+    // keys and Enter.
+    struct ValueTrace {
+        std::function<bool(const ValueOrigin &)> accepts;
+        std::function<void(const ValueOrigin &, const QString &printed, QWidget *parent)> open;
+    };
+    ValueTrace traceValue;
 };
 
 } // namespace rpt

@@ -73,6 +73,13 @@ PreviewDialog::PreviewDialog(Document document, QWidget *parent)
     m_scrollArea->setBackgroundRole(QPalette::Dark);
     m_pageView = new PageView;
     m_scrollArea->setWidget(m_pageView);
+    if (m_document.traceValue.accepts && m_document.traceValue.open) {
+        m_pageView->setTraceable(m_document.traceValue.accepts);
+        connect(m_pageView, &PageView::valueActivated, this, &PreviewDialog::traceValue);
+        connect(m_pageView, &PageView::chosenMoved, this, [this](const QRect &area) {
+            m_scrollArea->ensureVisible(area.center().x(), area.center().y(), area.width(), area.height());
+        });
+    }
     m_scrollArea->viewport()->installEventFilter(this);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kThumbnailWidth + 50, 4 * kThumbnailWidth});
@@ -209,6 +216,15 @@ bool PreviewDialog::exportSpreadsheetTo(const QString &path)
         QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
     }
     return false;
+}
+
+void PreviewDialog::traceValue(const TextItem &value)
+{
+    try {
+        m_document.traceValue.open(*value.origin, value.text, this);
+    } catch (const std::exception &error) {
+        QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
+    }
 }
 
 // The fitting zooms follow the size of the page area.

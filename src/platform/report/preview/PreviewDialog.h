@@ -36,6 +36,7 @@ public:
     const Document &document() const { return m_document; }
     int currentPage() const { return m_current; }
     int pageCount() const { return int(m_document.pages.size()); }
+    PageView *pageView() const { return m_pageView; }
     double zoom() const;
 
 public slots:
@@ -46,6 +47,8 @@ public slots:
     void exportSpreadsheet();
     // Writes the spreadsheet at `path`; a failure is shown to the user. True when written.
     bool exportSpreadsheetTo(const QString &path);
+    // Opens the trace of a picked value (Document::traceValue); a failure is shown to the user.
+    void traceValue(const rpt::TextItem &value);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

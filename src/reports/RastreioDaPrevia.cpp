@@ -1,0 +1,55 @@
+#include "RastreioDaPrevia.h"
+
+#include "CelulaQuadro.h"
+#include "FiguraImpressa.h"
+#include "MostraErro.h"
+#include "TFrmLancamentosValor.h"
+#include "Tdm.h"
+
+#include <map>
+
+namespace {
+
+QString nomeDa(const std::vector<FonteNomeada> &fontes, const rpt::DataSource *fonte)
+{
+    for (const FonteNomeada &f : fontes)
+        if (f.fonte == fonte)
+            return f.tabela;
+    return {};
+}
+
+bool rastreavel(const QString &tabela, const QString &coluna)
+{
+    return ColunaRastreavel(tabela, coluna) ||
+           (tabela == QLatin1String("cdsQ5B") && ColunasDeValor(tabela).contains(coluna));
+}
+
+} // namespace
+
+rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao &parametros,
+                                           std::vector<FonteNomeada> fontes,
+                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas, Tdm &principal,
+                                           Mensagens &mensagens)
+{
+    auto nomes = std::make_shared<const std::vector<FonteNomeada>>(std::move(fontes));
+    rpt::Document::ValueTrace rastreio;
+    rastreio.accepts = [nomes](const rpt::ValueOrigin &origem) {
+        return rastreavel(nomeDa(*nomes, origem.data), origem.field);
+    };
+    rastreio.open = [quadro, parametros, nomes, tabelas, &principal, &mensagens](const rpt::ValueOrigin &origem,
+                                                                     const QString &impresso, QWidget *pai) {
+        ExecutaProtegido(pai, [&] {
+            std::map<QString, const mem::MemTable *> porNome;
+            for (size_t i = 0; i < nomes->size() && i < tabelas->size(); ++i)
+                porNome[(*nomes)[i].tabela] = &(*tabelas)[i];
+            const FiguraQuadro figura{nomeDa(*nomes, origem.data), origem.firstRow, origem.endRow, origem.field};
+            ResultadoRastreio resultado =
+                Rastreia(quadro, parametros, porNome, figura, principal.cdsClasse, principal.Conexao());
+            const ValorRastreado valor{TituloDaFigura(*porNome.at(figura.tabela), figura),
+                                       CabecalhoDaColuna(figura.tabela, figura.coluna), impresso};
+            TFrmLancamentosValor tela(valor, std::move(resultado), mensagens, pai);
+            tela.exec();
+        });
+    };
+    return rastreio;
+}

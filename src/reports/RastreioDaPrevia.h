@@ -1,0 +1,30 @@
+#pragma once
+
+#include "MemTable.h"
+#include "ParametrosExecucao.h"
+#include "ReportDocument.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class Mensagens;
+class Tdm;
+
+// The preview's drill-down of a Quadro's printed figures. It takes the amounts of the result
+// tables (and cdsQ5B's two, traced through the cdsQ5A total they are 15% of) and, for one of them,
+// finds its journal lines and opens "Lançamentos que compõem o valor". `fontes` are the report's
+// data sources with their tables' names; `tabelas` the run's copies of those tables in the same
+// order, kept as long as the document is; `principal` (connection and statement runner) outlives
+// the preview, as does `mensagens`, where the screen's exports report. Failures are shown through
+// the exception screen.
+struct FonteNomeada
+{
+    const rpt::DataSource *fonte;
+    QString tabela;
+};
+
+rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao &parametros,
+                                           std::vector<FonteNomeada> fontes,
+                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas, Tdm &principal,
+                                           Mensagens &mensagens);

@@ -1,0 +1,169 @@
+#include "BaseQuadros.h"
+#include "LeituraDocumento.h"
+#include "MensagensAnotadas.h"
+#include "ModuloRelatorio.h"
+#include "PageView.h"
+#include "PreviewDialog.h"
+#include "TFrmLancamentosValor.h"
+#include "Tdm.h"
+#include "TfrmAppException.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTableView>
+#include "GradeLancamentos.h"
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// What the drill-down screen showed before it was closed.
+struct TelaVista
+{
+    bool aberta = false;
+    QString titulo, valor, resumo, nota, escala;
+    int linhas = -1;
+    QStringList origens;
+};
+
+class RastreioTela : public BaseQuadros
+{
+protected:
+    RastreioTela()
+    {
+        frmAppException = &excecoes;
+        insereLancamentos(db, {
+            {"521110101", "11130311", QDate(2020, 1, 2), 1, "10000.00", "0.00"},
+            {"621200000", "11130311", QDate(2020, 2, 10), 1, "0.00", "2000.00"},
+            {"621320000", "11130311", QDate(2020, 2, 11), 1, "0.00", "300.00"},
+            {"621200000", "17280111", QDate(2020, 3, 5), 1, "0.00", "3000.00"},
+        });
+    }
+    ~RastreioTela() override { frmAppException = nullptr; }
+
+    rpt::Document imprime(int quadro, int escala = 0)
+    {
+        modulo = CriaModuloRelatorio(quadro, principal);
+        modulo->grUnidIndex = escala;
+        modulo->mensagens = &mensagens;
+        EXPECT_TRUE(modulo->imprime("01/01/2020", "31/03/2020", QDate(2020, 1, 1), QDate(2020, 3, 31), espera, saida));
+        return saida.recebidos.back();
+    }
+
+    // Runs `acao` and reads the drill-down screen it opens, if any, closing it.
+    static TelaVista ve(const std::function<void()> &acao)
+    {
+        TelaVista vista;
+        QTimer::singleShot(0, [&vista] {
+            auto *tela = qobject_cast<TFrmLancamentosValor *>(QApplication::activeModalWidget());
+            if (!tela)
+                return;
+            vista.aberta = true;
+            const auto texto = [tela](const char *nome) {
+                const auto *l = tela->findChild<QLabel *>(QString::fromLatin1(nome));
+                return l ? l->text() : QString();
+            };
+            vista.titulo = texto("lbTitulo");
+            vista.valor = texto("lbValor");
+            vista.resumo = tela->grade()->resumo()->text();
+            vista.nota = texto("lbNota");
+            vista.escala = texto("lbEscala");
+            const QAbstractItemModel *m = tela->grade()->tabela()->model();
+            vista.linhas = m->rowCount();
+            const int origem = m->columnCount() - 2;
+            for (int r = 0; r < m->rowCount(); ++r)
+                vista.origens << m->index(r, origem).data().toString();
+            tela->accept();
+        });
+        acao();
+        QApplication::processEvents();
+        return vista;
+    }
+
+    static QPoint centro(const rpt::PreviewDialog &previa, const rpt::TextItem &item)
+    {
+        return previa.pageView()->valueRect(item).center();
+    }
+
+    Tdm principal;
+    SemTelaEspera espera;
+    DocumentosRecebidos saida;
+    MensagensAnotadas mensagens;
+    TfrmAppException excecoes{mensagens};
+    std::unique_ptr<TdmRelatorioQuadro> modulo;
+};
+
+TEST_F(RastreioTela, DoubleClickOnAnAmountListsItsLinesAndOnATitleNothing)
+{
+    rpt::PreviewDialog previa(imprime(1));
+    previa.resize(1280, 800);
+    previa.show();
+    const rpt::Page &pagina = previa.document().pages.front();
+
+    const rpt::TextItem *titulo = item(pagina, "           11130311 - ");
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_FALSE(ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *titulo)); }).aberta);
+
+    // 1.700,00: the detail row's collection net of its deduction, and the subtotals above it.
+    const std::vector<const rpt::TextItem *> valores = itens(pagina, "1.700,00");
+    ASSERT_GE(valores.size(), 2u);
+    const rpt::TextItem *detalhe = nullptr;
+    for (const rpt::TextItem *v : valores)
+        if (linhaDe(pagina, *v).first().contains("11130311"))
+            detalhe = v;
+    ASSERT_NE(detalhe, nullptr);
+    const TelaVista vista = ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *detalhe)); });
+    ASSERT_TRUE(vista.aberta);
+    EXPECT_EQ(vista.titulo, "11130311 -");
+    EXPECT_EQ(vista.valor, "Arrecadação até o Período: 1.700,00 (R$ 1)");
+    EXPECT_EQ(vista.linhas, 2);
+    EXPECT_EQ(vista.origens, QStringList({"Arrecadação", "Dedução"}));
+    EXPECT_EQ(vista.resumo, QStringLiteral("2 lançamentos    Valor: 1.700,00"));
+    EXPECT_TRUE(vista.escala.isEmpty());
+}
+
+TEST_F(RastreioTela, TheKeyboardChoosesAnAmountAndEnterListsItsLines)
+{
+    rpt::PreviewDialog previa(imprime(1, 1));
+    previa.resize(1280, 800);
+    previa.show();
+    rpt::PageView *pagina = previa.pageView();
+    pagina->setFocus();
+    // The first amounts are the headings' subtotals; the revenue total is the last line's.
+    QTest::keyClick(pagina, Qt::Key_Left);
+    ASSERT_NE(pagina->chosenValue(), nullptr);
+    const QStringList linha = linhaDe(previa.document().pages.front(), *pagina->chosenValue());
+    EXPECT_EQ(linha.first(), "TOTAL DE RECEITAS");
+    const TelaVista vista = ve([&] { QTest::keyClick(pagina, Qt::Key_Return); });
+    ASSERT_TRUE(vista.aberta);
+    EXPECT_EQ(vista.titulo, "TOTAL DE RECEITAS");
+    EXPECT_EQ(vista.valor, "Arrecadação até o Período: 4,70 (R$ 1000)");
+    EXPECT_EQ(vista.resumo, QStringLiteral("3 lançamentos    Valor: 4.700,00"));
+    EXPECT_EQ(vista.linhas, 3);
+    EXPECT_EQ(vista.escala, "O total está em reais; o valor impresso, em milhares (R$ 1000).");
+}
+
+TEST_F(RastreioTela, TheMinimumOfQuadro5OpensTheRevenueTotalWithItsNote)
+{
+    rpt::PreviewDialog previa(imprime(5));
+    previa.resize(1280, 800);
+    previa.show();
+    const rpt::Page &pagina = previa.document().pages.front();
+    // 15% of 4.700,00 collected.
+    const rpt::TextItem *minimo = item(pagina, "705,00");
+    ASSERT_NE(minimo, nullptr);
+    const TelaVista vista = ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *minimo)); });
+    ASSERT_TRUE(vista.aberta);
+    EXPECT_TRUE(vista.nota.contains("15% do total das receitas")) << vista.nota.toStdString();
+    EXPECT_EQ(vista.resumo, QStringLiteral("3 lançamentos    Valor: 4.700,00"));
+    EXPECT_EQ(vista.titulo, QStringLiteral("APLICAÇÃO MÍNIMA CONSTITUCIONAL"));
+    // A percentage is no sum of lines: nothing opens.
+    const rpt::TextItem *percentual = nullptr;
+    for (const rpt::TextItem *t : itensTexto(pagina))
+        if (t->text.endsWith(" %"))
+            percentual = t;
+    ASSERT_NE(percentual, nullptr);
+    EXPECT_FALSE(ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *percentual)); }).aberta);
+}
+
+} // namespace
