@@ -110,11 +110,11 @@ void montagem(int codigos)
         rs.rows.push_back({QString::number(11130311000LL + i), QStringLiteral("Receita %1").arg(i), 1234.56 + i});
     const FormatoLinhas formato = TEnsinoQ1::FormatoDetalhe();
     const Secao secao{1, 4, QStringLiteral("           ")};
-    const InstrucaoAgrupada v{{}, {}, QStringLiteral("V"), {}, {}, {}};
-    const Passo passos[] = {{v, QStringLiteral("PREV_INICIAL"), ModoPasso::Acrescenta},
-                            {v, QStringLiteral("PREV_ATUAL"), ModoPasso::Substitui},
-                            {v, QStringLiteral("ACUMULADO"), ModoPasso::Substitui},
-                            {v, QStringLiteral("ACUMULADO"), ModoPasso::Subtrai}};
+    const Montante v{Montante::Saldo::DebitoMenosCredito, false, QStringLiteral("V")};
+    const Passo passos[] = {{nullptr, v, {}, QStringLiteral("PREV_INICIAL"), ModoPasso::Acrescenta},
+                            {nullptr, v, {}, QStringLiteral("PREV_ATUAL"), ModoPasso::Substitui},
+                            {nullptr, v, {}, QStringLiteral("ACUMULADO"), ModoPasso::Substitui},
+                            {nullptr, v, {}, QStringLiteral("ACUMULADO"), ModoPasso::Subtrai}};
     std::vector<double> tempos;
     for (int r = 0; r < 5; ++r) {
         mem::MemTable t;
@@ -151,8 +151,8 @@ void montagemQuadro3(int linhas)
         tempos.push_back(segundos([&] {
             for (const char *c : colunas)
                 AplicaPasso(t, rs, formato, secao,
-                            {{{}, {}, QStringLiteral("V"), {}, {}, {}}, QString::fromLatin1(c),
-                             c == colunas[0] ? ModoPasso::Acrescenta : ModoPasso::Substitui},
+                            {nullptr, {Montante::Saldo::DebitoMenosCredito, true, QStringLiteral("V")}, {},
+                             QString::fromLatin1(c), c == colunas[0] ? ModoPasso::Acrescenta : ModoPasso::Substitui},
                             1000);
             t.setIndex(TEnsinoQ3::ChaveLinha);
         }));

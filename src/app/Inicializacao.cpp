@@ -1,5 +1,6 @@
 #include "Inicializacao.h"
 
+#include "FabricaTelaEsperaJanela.h"
 #include "InstanciaGlobal.h"
 #include "TFrmPrincipalCorvalen.h"
 #include "Mensagens.h"
@@ -52,7 +53,8 @@ int inicializaAplicacao(const QStringList &argumentos, Mensagens &mensagens)
         return 1;
     }
     TFrmPrincipalCorvalen principal(argumentos);
-    TfrmAppException excecoes(mensagens);
+    FabricaTelaEsperaJanela esperaReconexao;
+    TfrmAppException excecoes(mensagens, esperaReconexao);
     const InstanciaGlobal globalExcecoes(frmAppException, excecoes);
     // Created after the main window, as in the suite's other modules; no screen of this module asks
     // the log to write, but it is connected and ready.

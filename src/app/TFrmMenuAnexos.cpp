@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -56,7 +57,9 @@ void abreTelaQuadro(int quadro, QWidget *pai)
 {
     FabricaTelaEsperaJanela espera;
     MensagensJanela mensagens;
-    rpt::PreviewSink preview(pai);
+    rpt::PreviewSink preview(pai, [&espera](const std::function<void()> &trabalho) {
+        espera.executa([&trabalho](FabricaTelaEspera &) { trabalho(); });
+    });
     TFrmQuadro tela(*DiferencasDaTela(quadro), *dm, {espera, mensagens, preview}, pai);
     tela.exec();
 }
@@ -112,6 +115,7 @@ TFrmMenuAnexos::TFrmMenuAnexos(QWidget *parent)
                    cores.color(QPalette::Active, QPalette::HighlightedText));
     ListView1->setPalette(cores);
     connect(ListView1, &QTreeWidget::clicked, this, [this] { ListView1Click(); });
+    ListView1->installEventFilter(this);
     coluna->addWidget(ListView1, 1);
 
     auto *faixa = new QWidget;
@@ -152,6 +156,22 @@ void TFrmMenuAnexos::ListView1Click()
         return;
     item->setCheckState(0, Qt::Checked);
     AbreQuadro(item->data(0, Qt::UserRole).toInt());
+}
+
+bool TFrmMenuAnexos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != ListView1 || evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    const bool abre = (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                      (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Space);
+    QTreeWidgetItem *item = ListView1->currentItem();
+    if (!abre || !item)
+        return QWidget::eventFilter(objeto, evento);
+    // The current row is the one the keyboard stands on, selected or not: it opens as if clicked.
+    item->setSelected(true);
+    ListView1Click();
+    return true;
 }
 
 void TFrmMenuAnexos::spHelpClick()

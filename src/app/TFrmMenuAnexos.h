@@ -9,8 +9,8 @@ class QToolButton;
 class QTreeWidget;
 
 // The annex menu: the list of the statement's Quadros, shown maximized inside the main window.
-// A click on a row ticks it (for as long as this menu lives) and opens that Quadro's screen
-// modally; the bottom strip links to the audit court's health spreadsheet of the year.
+// A click on a row, or Enter or Space on the current one, ticks it (for as long as this menu
+// lives) and opens that Quadro's screen modally; the bottom strip links to the audit court's health spreadsheet of the year.
 class TFrmMenuAnexos : public QWidget
 {
     Q_OBJECT
@@ -30,6 +30,9 @@ public:
 
     QTreeWidget *lista() const { return ListView1; }
     bool linkVisitado() const { return m_visitado; }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void ListView1Click();

@@ -5,6 +5,7 @@
 #include "MensagensJanela.h"
 #include "MostraErro.h"
 #include "TFrmConsultaContas.h"
+#include "TFrmCriticasDiario.h"
 #include "TFrmIndiceSaude.h"
 #include "TEvFocusColor.h"
 #include "TFrmMenuAnexos.h"
@@ -169,7 +170,7 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
 
     auto *grupo = new QWidget;
     grupo->setObjectName(QStringLiteral("RzGroupBar1"));
-    grupo->setFixedHeight(113 + 92);
+    grupo->setFixedHeight(113 + 2 * 92);
     grupo->setStyleSheet(QStringLiteral("#RzGroupBar1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
                                         "stop:0 rgb(0,150,150), stop:1 rgb(0,123,123)); }"));
     auto *layoutGrupo = new QVBoxLayout(grupo);
@@ -182,6 +183,10 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
                                       style()->standardIcon(QStyle::SP_FileDialogInfoView));
     connect(BtnIndiceSaude, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::BtnIndiceSaudeClick);
     layoutGrupo->addWidget(BtnIndiceSaude);
+    auto *BtnCriticasDiario = botaoGrupo(QStringLiteral("BtnCriticasDiario"), QStringLiteral("&Críticas do\nDiário"),
+                                         style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    connect(BtnCriticasDiario, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::BtnCriticasDiarioClick);
+    layoutGrupo->addWidget(BtnCriticasDiario);
     coluna->addWidget(grupo);
     coluna->addSpacing(37);
     coluna->addStretch(1);
@@ -190,11 +195,11 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
 
 void TFrmPrincipalCorvalen::criaMenu()
 {
-    QMenu *configuracoes = menuBar()->addMenu(QStringLiteral("     Configurações e Parâmetros    "));
+    QMenu *configuracoes = menuBar()->addMenu(QStringLiteral("     &Configurações e Parâmetros    "));
     QAction *quadro2 = configuracoes->addAction(QStringLiteral("     Configuração para o Quadro 2    "));
     quadro2->setObjectName(QStringLiteral("ConfiguraoparaoQuadro21"));
     connect(quadro2, &QAction::triggered, this, &TFrmPrincipalCorvalen::ConfiguraoparaoQuadro21Click);
-    QAction *consulta = menuBar()->addAction(QStringLiteral("  Consulta   "));
+    QAction *consulta = menuBar()->addAction(QStringLiteral("  C&onsulta   "));
     consulta->setObjectName(QStringLiteral("ConsultaparaConferencia1"));
     connect(consulta, &QAction::triggered, this, &TFrmPrincipalCorvalen::ConsultaparaConferencia1Click);
 }
@@ -275,6 +280,11 @@ void TFrmPrincipalCorvalen::SpeedButton9Click()
 void TFrmPrincipalCorvalen::BtnIndiceSaudeClick()
 {
     abreFilho(new TFrmIndiceSaude(*dm, m_espera, m_mensagens));
+}
+
+void TFrmPrincipalCorvalen::BtnCriticasDiarioClick()
+{
+    abreFilho(new TFrmCriticasDiario(*dm, m_espera, m_mensagens));
 }
 
 void TFrmPrincipalCorvalen::abreFilho(QWidget *filho)

@@ -38,6 +38,7 @@ private slots:
     void SpeedButton1Click();
     void SpeedButton9Click();
     void BtnIndiceSaudeClick();
+    void BtnCriticasDiarioClick();
     void ConfiguraoparaoQuadro21Click();
     void ConsultaparaConferencia1Click();
 

@@ -1,6 +1,7 @@
 #include "TfrmAguardeVista.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
@@ -52,7 +53,6 @@ void TfrmAguardeVista::mostra()
     if (const QScreen *tela = screen())
         move(tela->availableGeometry().center() - rect().center());
     show();
-    QCoreApplication::processEvents();
 }
 
 void TfrmAguardeVista::showEvent(QShowEvent *event)
@@ -63,6 +63,15 @@ void TfrmAguardeVista::showEvent(QShowEvent *event)
         m_cursorDeEspera = true;
     }
     Progress->hide();
+}
+
+void TfrmAguardeVista::closeEvent(QCloseEvent *event)
+{
+    // The box goes with its operation, never at the user's request.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 void TfrmAguardeVista::hideEvent(QHideEvent *event)

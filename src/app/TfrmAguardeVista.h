@@ -9,7 +9,7 @@ class QProgressBar;
 
 // The wait screen: a borderless 400 x 100 money-green box with "Aguarde..." that covers one long
 // query or report preparation. While it is up the application's cursor is the hourglass; hiding
-// or destroying it gives the arrow back. Never reused.
+// or destroying it gives the arrow back. The user cannot close it. Never reused.
 class TfrmAguardeVista : public QWidget, public TelaEspera
 {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     explicit TfrmAguardeVista(QWidget *parent = nullptr);
     ~TfrmAguardeVista() override;
 
-    // Shows the box centred on the screen and lets it paint before the long operation starts.
+    // Shows the box centred on the screen; it paints when the event loop runs next.
     void mostra();
 
     QLabel *lblCaption;
@@ -28,6 +28,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void restauraCursor();

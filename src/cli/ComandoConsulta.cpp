@@ -1,7 +1,7 @@
 #include "ComandoConsulta.h"
 
 #include "CdsConsulta.h"
-#include "ComandoQuadros.h"
+#include "EntregaResultado.h"
 #include "EscritaTabelas.h"
 #include "InstrucaoConsulta.h"
 #include "OpcoesConsulta.h"

@@ -1,7 +1,7 @@
 #include "ComandoIndice.h"
 
-#include "ComandoQuadros.h"
 #include "ConfiguracaoBaseDados.h"
+#include "EntregaResultado.h"
 #include "ErroConfiguracao.h"
 #include "EscritaTabelas.h"
 #include "IndiceSaude.h"

@@ -1,8 +1,10 @@
 #include "ComandoQuadros.h"
 
 #include "ComandoConsulta.h"
+#include "ComandoCriticas.h"
 #include "ComandoIndice.h"
 #include "ConfiguracaoQuadro2.h"
+#include "EntregaResultado.h"
 #include "EscritaTabelas.h"
 #include "EtapasExecucao.h"
 #include "ExecucaoQuadro.h"
@@ -34,23 +36,14 @@ QString textoData(const QDate &data)
 
 } // namespace
 
-int EntregaResultado(QTextStream &saida, QTextStream &erros, const QByteArray &resultado, const QString &perdida)
-{
-    saida << QString::fromUtf8(resultado);
-    saida.flush();
-    if (saida.status() != QTextStream::Ok) {
-        erros << perdida << '\n';
-        return SaidaFalhaBase;
-    }
-    return SaidaOk;
-}
-
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("consulta"))
         return executaComandoConsulta(argumentos.mid(1), saida, erros);
     if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("indice"))
         return executaComandoIndice(argumentos.mid(1), saida, erros);
+    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("criticas"))
+        return executaComandoCriticas(argumentos.mid(1), saida, erros);
     QString erroUso;
     const auto opcoes = OpcoesQuadros::interpreta(argumentos, erroUso);
     if (!opcoes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 // The wait screen of one long operation: up while the object lives, gone when it is destroyed
@@ -11,13 +12,19 @@ public:
     virtual ~TelaEspera() = default;
 };
 
-// Makes the wait screens of the program.
+// Makes the wait screens of the program and runs its long operations.
 class FabricaTelaEspera
 {
 public:
     virtual ~FabricaTelaEspera() = default;
-    // Shows a wait screen, already painted when this returns.
+    // Shows a wait screen.
     virtual std::unique_ptr<TelaEspera> abre() = 0;
+    // Runs one long operation and returns when it has ended; what it throws is thrown again here.
+    // The operation opens its wait screens, at its own moments, through the factory it is handed.
+    // Here it runs on the caller's thread with this factory. The window runs it on a worker
+    // thread behind its wait screen (FabricaTelaEsperaJanela): the operation must then touch no
+    // widget, and the caller's objects it uses must not be touched by the caller until it returns.
+    virtual void executa(const std::function<void(FabricaTelaEspera &)> &operacao) { operacao(*this); }
 };
 
 // For runs without a window (the quadros command, tests, benchmarks): nothing is shown.

@@ -169,6 +169,13 @@ void TFrmDateEdCal::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down:
         mudaAtiva(FAtiva.addDays(7));
         return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        // A month at a time; with Ctrl a year. A day the other month lacks becomes its last.
+        const int passo = event->key() == Qt::Key_PageUp ? -1 : 1;
+        mudaAtiva(event->modifiers() & Qt::ControlModifier ? FAtiva.addYears(passo) : FAtiva.addMonths(passo));
+        return;
+    }
     default:
         QDialog::keyPressEvent(event);
     }

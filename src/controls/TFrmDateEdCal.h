@@ -11,7 +11,8 @@ class TEvDateEdit;
 
 // The month calendar of the date edits: one borderless, always-on-top window of 179 x 131 for all
 // of them, created on the first use and deleted when the application ends. Shown modally for one
-// field (its owner); a double-click or Enter gives the owner the chosen date and the focus, Esc or
+// field (its owner); the arrows move the active date by a day or a week, PgUp and PgDn by a month,
+// with Ctrl by a year; a double-click or Enter gives the owner the chosen date and the focus, Esc or
 // the close button leave the owner as it was. With the owner's AutoHideCalendar it closes as soon
 // as it loses activation.
 class TFrmDateEdCal : public QDialog

@@ -2,6 +2,7 @@
 
 #include "AnoAnterior.h"
 #include "CaminhoDados.h"
+#include "ErroConfiguracao.h"
 #include "PastaConfiguracao.h"
 
 namespace
@@ -22,6 +23,16 @@ QString nomeArquivoDoAno(const QString &ano)
 QString AnoConfigurado()
 {
     return leChaveTelv(QStringLiteral("ano"), QStringLiteral("2005"));
+}
+
+int ExercicioConfigurado()
+{
+    const QString texto = AnoConfigurado();
+    bool ok = false;
+    const int ano = texto.trimmed().toInt(&ok);
+    if (!ok || ano < 1900 || ano > 9999)
+        throw ErroConfiguracao(QStringLiteral("Exercício inválido em TELV.INI: \"%1\".").arg(texto));
+    return ano;
 }
 
 QString NomeArquivoBase()

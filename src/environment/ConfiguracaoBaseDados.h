@@ -6,6 +6,9 @@
 
 // The fiscal year of the configured database: key ano, "2005" when missing.
 QString AnoConfigurado();
+// The same year as a number, for the checks that compare dates with it. Throws ErroConfiguracao
+// when it is not a plausible year.
+int ExercicioConfigurado();
 
 // "TELV" + ano + ".FDB", ano being "2005" when missing: TELV2020.FDB.
 QString NomeArquivoBase();

@@ -6,7 +6,13 @@
 
 TfrmAppException *frmAppException = nullptr;
 
-TfrmAppException::TfrmAppException(Mensagens &mensagens, QWidget *parent) : QWidget(parent), m_mensagens(mensagens)
+TfrmAppException::TfrmAppException(Mensagens &mensagens, QWidget *parent)
+    : TfrmAppException(mensagens, m_semTela, parent)
+{
+}
+
+TfrmAppException::TfrmAppException(Mensagens &mensagens, FabricaTelaEspera &espera, QWidget *parent)
+    : QWidget(parent), m_mensagens(mensagens), m_espera(espera)
 {
     setObjectName(QStringLiteral("frmAppException"));
     setWindowTitle(QStringLiteral("frmAppException"));
@@ -15,7 +21,10 @@ TfrmAppException::TfrmAppException(Mensagens &mensagens, QWidget *parent) : QWid
 void TfrmAppException::AppException(QObject *, const std::exception &E)
 {
     if (MostraMensagem(E) && dm)
-        dm->ReabreConexao();
+        m_espera.executa([](FabricaTelaEspera &espera) {
+            const std::unique_ptr<TelaEspera> tela = espera.abre();
+            dm->ReabreConexao();
+        });
 }
 
 bool TfrmAppException::MostraMensagem(const std::exception &E)

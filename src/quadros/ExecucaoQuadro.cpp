@@ -23,34 +23,28 @@ struct Roteiro
     int quadro;
     MomentoEspera espera;
     bool atualizaReceitas;
-    bool religaConsulta; // cdsClasse attached again to the main connection
     std::vector<QString> tabelas;
-    std::function<void(const ParametrosExecucao &)> defineParametros;
-    std::function<void(const PedidoQuadro &, const std::vector<mem::MemTable *> &, ConsultaClasse &)> gera;
+    std::function<void(const PedidoQuadro &, const std::vector<mem::MemTable *> &, ContextoExecucao &)> gera;
 };
 
 const std::vector<Roteiro> &roteiros()
 {
     static const std::vector<Roteiro> todos = {
-        {1, MomentoEspera::AntesDaVerificacao, true, false, {QStringLiteral("cdsQ1")},
-         [](const ParametrosExecucao &p) { TEnsinoQ1::parametros = p; },
-         [](const PedidoQuadro &, const std::vector<mem::MemTable *> &t, ConsultaClasse &c) {
+        {1, MomentoEspera::AntesDaVerificacao, true, {QStringLiteral("cdsQ1")},
+         [](const PedidoQuadro &, const std::vector<mem::MemTable *> &t, ContextoExecucao &c) {
              TEnsinoQ1::GeraQuadro(*t[0], c);
          }},
-        {2, MomentoEspera::AposParametros, false, false, {QStringLiteral("cdsQ2")},
-         [](const ParametrosExecucao &p) { TEnsinoQ2::parametros = p; },
-         [](const PedidoQuadro &pedido, const std::vector<mem::MemTable *> &t, ConsultaClasse &c) {
+        {2, MomentoEspera::AposParametros, false, {QStringLiteral("cdsQ2")},
+         [](const PedidoQuadro &pedido, const std::vector<mem::MemTable *> &t, ContextoExecucao &c) {
              TEnsinoQ2::GeraQuadro(*t[0], pedido.parametroQuadro2, c);
          }},
-        {3, MomentoEspera::AposParametros, false, false, {QStringLiteral("cdsQ3")},
-         [](const ParametrosExecucao &p) { TEnsinoQ3::parametros = p; },
-         [](const PedidoQuadro &, const std::vector<mem::MemTable *> &t, ConsultaClasse &c) {
+        {3, MomentoEspera::AposParametros, false, {QStringLiteral("cdsQ3")},
+         [](const PedidoQuadro &, const std::vector<mem::MemTable *> &t, ContextoExecucao &c) {
              TEnsinoQ3::GeraQuadro(*t[0], c);
          }},
-        {5, MomentoEspera::AposVerificacao, false, true,
+        {5, MomentoEspera::AposVerificacao, false,
          {QStringLiteral("cdsQ5A"), QStringLiteral("cdsQ5B"), QStringLiteral("cdsQ5C")},
-         [](const ParametrosExecucao &p) { TEnsinoQ5::parametros = p; },
-         [](const PedidoQuadro &, const std::vector<mem::MemTable *> &t, ConsultaClasse &c) {
+         [](const PedidoQuadro &, const std::vector<mem::MemTable *> &t, ContextoExecucao &c) {
              TEnsinoQ5::GeraQuadro(*t[0], *t[1], *t[2], c);
          }},
     };
@@ -85,7 +79,7 @@ std::vector<QString> NomesTabelasQuadro(int quadro)
 }
 
 bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::MemTable *> &tabelas,
-                   FabricaTelaEspera &espera)
+                   FabricaTelaEspera &espera, BasesQuadro5 *bases)
 {
     const Roteiro &r = roteiro(pedido.quadro);
     const Instrucoes instrucoes = pedido.instrucoes ? *pedido.instrucoes : InstrucoesConfiguradas();
@@ -98,13 +92,13 @@ bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::M
         tela.mostra();
     if (r.atualizaReceitas)
         AtualizaCodigosReceita(dm.qrAtualiza);
-    if (r.religaConsulta)
-        dm.cdsClasse.setConexao(dm.Conexao());
-    r.defineParametros(ParametrosExecucao::para(pedido.dataFim, pedido.escala, instrucoes));
+    ContextoExecucao contexto(dm.cdsClasse, ParametrosExecucao::para(pedido.dataFim, pedido.escala, instrucoes));
     if (r.espera == MomentoEspera::AposParametros)
         tela.mostra();
     for (mem::MemTable *t : tabelas)
         t->clear();
-    r.gera(pedido, tabelas, dm.cdsClasse);
+    r.gera(pedido, tabelas, contexto);
+    if (bases)
+        *bases = contexto.bases;
     return true;
 }

@@ -22,7 +22,7 @@ void defineColunas(mem::MemTable &indice)
 int linhaDespesaLiquida(const mem::MemTable &cdsQ5C)
 {
     for (int r = 0; r < cdsQ5C.rowCount(); ++r)
-        if (cdsQ5C.value(r, QStringLiteral("TITULO")).toString() == QStringLiteral("DESPESA LÍQUIDA DA SAÚDE"))
+        if (cdsQ5C.value(r, QStringLiteral("TITULO")).toString() == QString::fromUtf8(TEnsinoQ5::TituloDespesaLiquida))
             return r;
     return -1;
 }
@@ -40,10 +40,11 @@ void CalculaIndiceSaude(Tdm &dm, const QDate &ate, double percentualMinimo, mem:
         if (fim > ate)
             break;
         mem::MemTable a, b, c;
-        if (!ExecutaQuadro({5, fim, 1, {}}, dm, {&a, &b, &c}, espera))
+        BasesQuadro5 bases;
+        if (!ExecutaQuadro({5, fim, 1, {}}, dm, {&a, &b, &c}, espera, &bases))
             break; // the journal has not reached this quarter, nor any later one
         const int liquida = linhaDespesaLiquida(c);
-        const double base = TEnsinoQ5::BaseArrecadacaoAtual();
+        const double base = bases.arrecadacao;
         const double minimo = Arredonda(base * percentualMinimo / 100.0, 2);
         const int r = indice.append();
         indice.setValue(r, QStringLiteral("FIM"), fim.toString(Qt::ISODate));

@@ -35,7 +35,7 @@ struct Posicoes
 
     Posicoes(const mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Passo &passo)
         : quadro(CDS.columnIndex(QStringLiteral("QUADRO"))), seq(CDS.columnIndex(QStringLiteral("SEQ"))),
-          titulo(CDS.columnIndex(QStringLiteral("TITULO"))), valor(colunaObrigatoria(rs, passo.instrucao.apelido)),
+          titulo(CDS.columnIndex(QStringLiteral("TITULO"))), valor(colunaObrigatoria(rs, passo.montante.apelido)),
           destino(CDS.columnIndex(passo.colunaDestino))
     {
         for (const QString &c : formato.colunasChaveConsulta)
@@ -110,36 +110,10 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
     }
 }
 
-std::vector<fb::ResultSet> ResultadosUnificados(ConsultaClasse &consulta, const std::vector<Passo> &passos)
+void MontaLinhas(mem::MemTable &CDS, ContextoExecucao &contexto, const FormatoLinhas &formato, const Secao &secao,
+                 const std::vector<Passo> &passos)
 {
-    std::vector<InstrucaoAgrupada> agrupadas;
-    for (const Passo &passo : passos)
-        agrupadas.push_back(passo.instrucao);
-    return SeparaInstrucoes(consulta.abre(InstrucaoUnificada(agrupadas)), agrupadas);
-}
-
-void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,
-                 const std::vector<Passo> &passos, int escala, Instrucoes instrucoes)
-{
-    MontaSecoes(CDS, consulta, formato, {{secao, passos}}, escala, instrucoes);
-}
-
-void MontaSecoes(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
-                 const std::vector<SecaoComPassos> &secoes, int escala, Instrucoes instrucoes)
-{
-    std::vector<Passo> todos;
-    for (const SecaoComPassos &s : secoes)
-        todos.insert(todos.end(), s.passos.begin(), s.passos.end());
-    if (instrucoes == Instrucoes::Especificadas || todos.size() < 2) {
-        for (const auto &[secao, passos] : secoes)
-            for (const Passo &passo : passos)
-                AplicaPasso(CDS, consulta.abre(passo.instrucao.texto()), formato, secao, passo, escala);
-        return;
-    }
-    // The sections' passes share one statement; their rows are then applied in the same order.
-    const std::vector<fb::ResultSet> resultados = ResultadosUnificados(consulta, todos);
-    size_t i = 0;
-    for (const auto &[secao, passos] : secoes)
-        for (const Passo &passo : passos)
-            AplicaPasso(CDS, resultados[i++], formato, secao, passo, escala);
+    contexto.executa(passos, [&](size_t i, const fb::ResultSet &rs) {
+        AplicaPasso(CDS, rs, formato, secao, passos[i], contexto.escala());
+    });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ConsultaClasse.h"
-#include "InstrucaoAgrupada.h"
+#include "ContextoExecucao.h"
+#include "DescricaoPasso.h"
+#include "FbStatement.h"
 #include "MemTable.h"
-#include "ParametrosExecucao.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,24 +21,14 @@ struct Secao
     QString titulo;
 };
 
-enum class ModoPasso {
-    Acrescenta, // first pass: always a new row
-    Substitui,  // later passes: the column takes the amount
-    Subtrai,    // deductions: the column loses the amount
-};
-
-struct Passo
-{
-    InstrucaoAgrupada instrucao; // its alias is the amount column of the statement
-    QString colunaDestino;       // amount column of the result table
-    ModoPasso modo = ModoPasso::Substitui;
-};
-
 // What differs from Quadro to Quadro in the rows a statement produces.
 struct FormatoLinhas
 {
     QString chave;                    // match key of the result table, e.g. "QUADRO;RECEITA"
-    QStringList colunasChaveConsulta; // statement columns giving the key values after QUADRO
+    // Statement columns giving the key values after QUADRO, in the key's order: the row whose key
+    // column k holds v is fed by the groups whose item colunasChaveConsulta[k] gives v as text
+    // (a null item as empty text).
+    QStringList colunasChaveConsulta;
     QStringList colunasValor;         // amount columns of the table, 0 on a new row
     // Classification columns of a new row: table column <- statement column, copied as text with
     // an absent value as empty text.
@@ -56,22 +46,6 @@ double valorConvertido(const QVariant &valor, int escala);
 void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Secao &secao,
                  const Passo &passo, int escala);
 
-// The rows of each pass, all of them from one unified statement (passes of one shape, from any
-// number of sections).
-std::vector<fb::ResultSet> ResultadosUnificados(ConsultaClasse &consulta, const std::vector<Passo> &passos);
-
-// The passes of a section in order: each its own statement, or all of them in one unified
-// statement whose rows are then applied pass by pass as if each had run alone.
-void MontaLinhas(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato, const Secao &secao,
-                 const std::vector<Passo> &passos, int escala, Instrucoes instrucoes);
-
-struct SecaoComPassos
-{
-    Secao secao;
-    std::vector<Passo> passos;
-};
-
-// MontaLinhas for each section in turn; unified, the passes of all the sections share one statement
-// (they must have one shape), whose rows are then applied section by section, pass by pass.
-void MontaSecoes(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
-                 const std::vector<SecaoComPassos> &secoes, int escala, Instrucoes instrucoes);
+// The passes of a section in order, through the run's choice of statements (ContextoExecucao::executa).
+void MontaLinhas(mem::MemTable &CDS, ContextoExecucao &contexto, const FormatoLinhas &formato, const Secao &secao,
+                 const std::vector<Passo> &passos);

@@ -1,28 +1,22 @@
 #pragma once
 
-#include "MontaLinhas.h"
-#include "ParametrosExecucao.h"
+#include "DescricaoPasso.h"
 
+#include <QString>
 #include <array>
+#include <vector>
 
 // The revenue Quadros (1 and 2) share four passes: initial forecast, updated forecast, collected and
-// deductions, each grouped statement made of the same items, origin and tail, its own amount and
-// WHERE text; a section without WHERE texts is a heading row.
-struct CabecasReceita
+// deductions, each a statement of the Quadro's head with its own amount and WHERE text.
+struct FormaReceita
 {
-    const char *chaves;
-    const char *previsao;
-    const char *atualizado;
-    const char *acumulado; // collected and deductions
-    const char *origem;
-    const char *cauda;
-    const char *colunaAtualizado; // alias of the updated forecast's amount
+    const CabecaPassos *cabeca;
+    bool nuloComoZero;             // Quadro 2 writes COALESCE(...,0) around its amounts
+    const char *apelidoAtualizado; // alias of the updated forecast's amount
 };
 
-// The four passes of a section, those without a WHERE text left out.
-std::vector<Passo> PassosReceita(const CabecasReceita &cabecas, const std::array<TextoWhere, 4> &wheres,
-                                 const ParametrosExecucao &parametros);
+// WHERE texts of a section, in pass order: initial forecast, updated forecast, collected, deductions.
+using WheresReceita = std::array<CondicaoFixa, 4>;
 
-void MontaLinhasReceita(mem::MemTable &CDS, ConsultaClasse &consulta, const FormatoLinhas &formato,
-                        const Secao &secao, const CabecasReceita &cabecas, const std::array<TextoWhere, 4> &wheres,
-                        const ParametrosExecucao &parametros);
+// The four passes of a section for the run's end date, those without a WHERE text left out.
+std::vector<Passo> PassosReceita(const FormaReceita &forma, const WheresReceita &wheres, const QString &dataFimSQL);

@@ -9,7 +9,7 @@ enum class Instrucoes {
     Especificadas // every pass its own statement, the reference texts as they stand
 };
 
-// Run parameters that a report run sets just before a generator runs; each generator keeps its own.
+// Run parameters of a report run, carried by its ContextoExecucao.
 struct ParametrosExecucao
 {
     QString DataFimSQL; // end of the period as an SQL date literal, quotes included: '31.03.2020'
@@ -20,18 +20,5 @@ struct ParametrosExecucao
     static ParametrosExecucao para(const QDate &fim, int escala, Instrucoes instrucoes = Instrucoes::Unificadas)
     {
         return {dataSQL(fim), escala, instrucoes};
-    }
-};
-
-// A WHERE text with the end date between its two pieces.
-struct TextoWhere
-{
-    const char *antes = nullptr;
-    const char *depois = nullptr;
-
-    bool vazio() const { return antes == nullptr; }
-    QString com(const QString &dataFimSQL) const
-    {
-        return vazio() ? QString() : QString::fromUtf8(antes) + dataFimSQL + QString::fromUtf8(depois);
     }
 };

@@ -1,86 +1,103 @@
 #include "TEnsinoQ1.h"
 
 #include "MontaLinhasReceita.h"
-#include "TotalizaLinha.h"
 
 #include <array>
 #include <vector>
 
 namespace {
 
-const CabecasReceita kCabecas = {
-    "P.CODRE, R.NOMRE",
-    "CAST(SUM(P.DEBIT)-SUM(P.CREDI) AS NUMERIC(14,2))",
-    "CAST(SUM(P.DEBIT)-SUM(P.CREDI) AS NUMERIC(14,2))",
-    "CAST(SUM(P.CREDI)-SUM(P.DEBIT) AS NUMERIC(14,2))",
-    "FROM CONDIA_TCE P LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000') ",
-    "GROUP BY P.CODRE, R.NOMRE ",
-    "ATUALIZAD0",
+const CabecaPassos kCabeca = {
+    {{QStringLiteral("P.CODRE"), QStringLiteral("CODRE"), false, Leitura::Receita},
+     {QStringLiteral("R.NOMRE"), QStringLiteral("NOMRE"), false, Leitura::Nome}},
+    QStringLiteral("LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000') "),
+    {Leitura::Receita},
+    QStringLiteral("GROUP BY P.CODRE, R.NOMRE "),
 };
 
-// WHERE texts of each section, in pass order: initial forecast, updated forecast, collected, deductions.
+const FormaReceita kForma = {&kCabeca, false, "ATUALIZAD0"};
+
+using enum Leitura;
+
+// Account terms.
+const char *const kPrevisaoInicial = "((P.BALCO like '5211%') AND (P.BALCO not like '521120101'))";
+const char *const kPrevisaoInicialSem521210301 =
+    "((P.BALCO like '5211%') AND (P.BALCO not like '521120101') AND (P.BALCO not like '521210301'))";
+const char *const kPrevisaoAtualizada =
+    "((P.BALCO like '521%') AND (P.BALCO not like '521120101') AND (P.BALCO not like '521210301'))";
+const char *const kPrevisaoAtualizadaCom521210301 = "((P.BALCO like '521%') AND (P.BALCO not like '521120101'))";
+const char *const kArrecadacao = "(P.BALCO like '621200000')";
+const char *const kArrecadacaoMaiusculas = "(P.BALCO LIKE '621200000')";
+const char *const kDeducoes = "((P.BALCO like '621320000') OR (P.BALCO like '621390000'))";
+const char *const kDeducoesOuMinusculo = "((P.BALCO like '621320000') or (P.BALCO like '621390000'))";
+const char *const kDeducoesMaiusculas = "((P.BALCO LIKE '621320000') OR (P.BALCO LIKE '621390000'))";
+
+// Revenue code terms of each section.
+const char *const kImpostos = "(P.CODRE like '11130311%' OR P.CODRE like '11130341%'  OR P.CODRE like '11180111%'  "
+                              "OR P.CODRE like '11180141%' OR P.CODRE like '11180231%')";
+const char *const kImpostosArrecadados = "(P.CODRE like '11130311%' OR P.CODRE like '11130341%'  OR P.CODRE like "
+                                         "'11180111%'  OR P.CODRE like '11180141%' OR P.CODRE like '11180231%' )";
+const char *const kDividaAtiva =
+    "(P.CODRE like '11130313' OR P.CODRE like '11130319' OR P.CODRE like '11130343' OR P.CODRE like '111300349' OR "
+    "P.CODRE like '11180113' OR P.CODRE like '11180119'  OR P.CODRE like '11180143%' OR P.CODRE like '11180149%' OR "
+    "P.CODRE like '11180233%' OR P.CODRE like '11180239%')";
+const char *const kJurosEMultas =
+    "(P.CODRE LIKE '11130312%' OR P.CODRE LIKE '11130314%' OR P.CODRE LIKE '11130315%'  OR P.CODRE LIKE '11130316%' "
+    "OR P.CODRE LIKE '11130317%' OR P.CODRE LIKE '11130318%'  OR P.CODRE LIKE '11130342%' OR P.CODRE LIKE "
+    "'11130344%' OR P.CODRE LIKE '11130345%'  OR P.CODRE LIKE '11130346%' OR P.CODRE LIKE '11130347%' OR P.CODRE "
+    "LIKE '11130348%' OR P.CODRE LIKE '11180112%'  OR P.CODRE LIKE '11180114%' OR P.CODRE LIKE '11180115%' OR "
+    "P.CODRE LIKE '11180116%'  OR P.CODRE LIKE '11180117%' OR P.CODRE LIKE '11180118%' OR P.CODRE LIKE '11180142%'  "
+    "OR P.CODRE LIKE '11180144%' OR P.CODRE LIKE '11180145%' OR P.CODRE LIKE '11180146%' OR P.CODRE LIKE "
+    "'11180147%'  OR P.CODRE LIKE '11180148%' OR P.CODRE LIKE '11180232%' OR P.CODRE LIKE '11180234%'  OR P.CODRE "
+    "LIKE '11180235%' OR P.CODRE LIKE '11180236%' OR P.CODRE LIKE '11180237%'  OR P.CODRE LIKE '11180238%')";
+const char *const kFederais = "((P.CODRE LIKE '17180121%') OR (P.CODRE LIKE '17180151%') OR (P.CODRE LIKE '171806%'))";
+const char *const kEstaduais =
+    "((P.CODRE LIKE '17280111%') OR (P.CODRE LIKE '17280121%') OR (P.CODRE LIKE '17280131%'))";
+const char *const kEstaduaisExatos =
+    "((P.CODRE LIKE '17280111') OR (P.CODRE LIKE '17280121') OR (P.CODRE LIKE '17280131'))";
+
+const char *const kTipo = "(P.IE <= 32)";
+
+// The WHERE text of most passes: accounts, codes, the end date and the entry type, with the
+// blanks each one has.
+CondicaoFixa where(const char *contas, const char *antesCodigos, const char *codigos, const char *antesData = " AND ",
+                   const char *fim = " ")
+{
+    return {{{" WHERE ", Conta, contas}, {antesCodigos, Receita, codigos}, {antesData, Data, FIM}, {" AND ", TipoLancamento, kTipo}},
+            fim};
+}
+
 struct SecaoQ1
 {
     int seq;
-    std::array<TextoWhere, 4> wheres;
+    WheresReceita wheres;
 };
 
 const SecaoQ1 kSecoes[] = {
     {4,
-     {{
-         {" WHERE ((P.BALCO like '5211%') AND (P.BALCO not like '521120101'))  AND (P.CODRE like '11130311%' OR P.CODRE like '11130341%'  OR P.CODRE like '11180111%'  OR P.CODRE like '11180141%' OR P.CODRE like '11180231%') AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE ((P.BALCO like '521%') AND (P.BALCO not like '521120101') AND (P.BALCO not like '521210301')) AND (P.CODRE like '11130311%' OR P.CODRE like '11130341%'  OR P.CODRE like '11180111%'  OR P.CODRE like '11180141%' OR P.CODRE like '11180231%') AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE (P.BALCO like '621200000')  AND (P.CODRE like '11130311%' OR P.CODRE like '11130341%'  OR P.CODRE like '11180111%'  OR P.CODRE like '11180141%' OR P.CODRE like '11180231%' ) AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE ((P.BALCO like '621320000') OR (P.BALCO like '621390000'))  AND (P.CODRE like '11130311%' OR P.CODRE like '11130341%'  OR P.CODRE like '11180111%'  OR P.CODRE like '11180141%' OR P.CODRE like '11180231%' ) AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-     }}},
+     {where(kPrevisaoInicial, "  AND ", kImpostos), where(kPrevisaoAtualizada, " AND ", kImpostos),
+      where(kArrecadacao, "  AND ", kImpostosArrecadados), where(kDeducoes, "  AND ", kImpostosArrecadados)}},
     {11,
-     {{
-         {" WHERE ((P.BALCO like '5211%') AND (P.BALCO not like '521120101'))  AND (P.CODRE like '11130313' OR P.CODRE like '11130319' OR P.CODRE like '11130343' OR P.CODRE like '111300349' OR P.CODRE like '11180113' OR P.CODRE like '11180119'  OR P.CODRE like '11180143%' OR P.CODRE like '11180149%' OR P.CODRE like '11180233%' OR P.CODRE like '11180239%') AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE ((P.BALCO like '521%') AND (P.BALCO not like '521120101') AND (P.BALCO not like '521210301'))  AND (P.CODRE like '11130313' OR P.CODRE like '11130319' OR P.CODRE like '11130343' OR P.CODRE like '111300349' OR P.CODRE like '11180113' OR P.CODRE like '11180119'  OR P.CODRE like '11180143%' OR P.CODRE like '11180149%' OR P.CODRE like '11180233%' OR P.CODRE like '11180239%') AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE (P.BALCO like '621200000')  AND (P.CODRE like '11130313' OR P.CODRE like '11130319' OR P.CODRE like '11130343' OR P.CODRE like '111300349' OR P.CODRE like '11180113' OR P.CODRE like '11180119'  OR P.CODRE like '11180143%' OR P.CODRE like '11180149%' OR P.CODRE like '11180233%' OR P.CODRE like '11180239%') AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE ((P.BALCO like '621320000') or (P.BALCO like '621390000'))  AND (P.CODRE like '11130313' OR P.CODRE like '11130319' OR P.CODRE like '11130343' OR P.CODRE like '111300349' OR P.CODRE like '11180113' OR P.CODRE like '11180119'  OR P.CODRE like '11180143%' OR P.CODRE like '11180149%' OR P.CODRE like '11180233%' OR P.CODRE like '11180239%') AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-     }}},
+     {where(kPrevisaoInicial, "  AND ", kDividaAtiva), where(kPrevisaoAtualizada, "  AND ", kDividaAtiva),
+      where(kArrecadacao, "  AND ", kDividaAtiva), where(kDeducoesOuMinusculo, "  AND ", kDividaAtiva)}},
     {21,
-     {{
-         {" WHERE ((P.BALCO like '5211%') AND (P.BALCO not like '521120101')) AND  (P.CODRE LIKE '11130312%' OR P.CODRE LIKE '11130314%' OR P.CODRE LIKE '11130315%'  OR P.CODRE LIKE '11130316%' OR P.CODRE LIKE '11130317%' OR P.CODRE LIKE '11130318%'  OR P.CODRE LIKE '11130342%' OR P.CODRE LIKE '11130344%' OR P.CODRE LIKE '11130345%'  OR P.CODRE LIKE '11130346%' OR P.CODRE LIKE '11130347%' OR P.CODRE LIKE '11130348%' OR P.CODRE LIKE '11180112%'  OR P.CODRE LIKE '11180114%' OR P.CODRE LIKE '11180115%' OR P.CODRE LIKE '11180116%'  OR P.CODRE LIKE '11180117%' OR P.CODRE LIKE '11180118%' OR P.CODRE LIKE '11180142%'  OR P.CODRE LIKE '11180144%' OR P.CODRE LIKE '11180145%' OR P.CODRE LIKE '11180146%' OR P.CODRE LIKE '11180147%'  OR P.CODRE LIKE '11180148%' OR P.CODRE LIKE '11180232%' OR P.CODRE LIKE '11180234%'  OR P.CODRE LIKE '11180235%' OR P.CODRE LIKE '11180236%' OR P.CODRE LIKE '11180237%'  OR P.CODRE LIKE '11180238%')  AND (P.DATAE <= ",
-          ") AND (P.IE <= 32)"},
-         {" WHERE ((P.BALCO like '521%') AND (P.BALCO not like '521120101') AND (P.BALCO not like '521210301'))  AND  (P.CODRE LIKE '11130312%' OR P.CODRE LIKE '11130314%' OR P.CODRE LIKE '11130315%'  OR P.CODRE LIKE '11130316%' OR P.CODRE LIKE '11130317%' OR P.CODRE LIKE '11130318%'  OR P.CODRE LIKE '11130342%' OR P.CODRE LIKE '11130344%' OR P.CODRE LIKE '11130345%'  OR P.CODRE LIKE '11130346%' OR P.CODRE LIKE '11130347%' OR P.CODRE LIKE '11130348%' OR P.CODRE LIKE '11180112%'  OR P.CODRE LIKE '11180114%' OR P.CODRE LIKE '11180115%' OR P.CODRE LIKE '11180116%'  OR P.CODRE LIKE '11180117%' OR P.CODRE LIKE '11180118%' OR P.CODRE LIKE '11180142%'  OR P.CODRE LIKE '11180144%' OR P.CODRE LIKE '11180145%' OR P.CODRE LIKE '11180146%' OR P.CODRE LIKE '11180147%'  OR P.CODRE LIKE '11180148%' OR P.CODRE LIKE '11180232%' OR P.CODRE LIKE '11180234%'  OR P.CODRE LIKE '11180235%' OR P.CODRE LIKE '11180236%' OR P.CODRE LIKE '11180237%'  OR P.CODRE LIKE '11180238%')  AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE (P.BALCO LIKE '621200000') AND  (P.CODRE LIKE '11130312%' OR P.CODRE LIKE '11130314%' OR P.CODRE LIKE '11130315%'  OR P.CODRE LIKE '11130316%' OR P.CODRE LIKE '11130317%' OR P.CODRE LIKE '11130318%'  OR P.CODRE LIKE '11130342%' OR P.CODRE LIKE '11130344%' OR P.CODRE LIKE '11130345%'  OR P.CODRE LIKE '11130346%' OR P.CODRE LIKE '11130347%' OR P.CODRE LIKE '11130348%' OR P.CODRE LIKE '11180112%'  OR P.CODRE LIKE '11180114%' OR P.CODRE LIKE '11180115%' OR P.CODRE LIKE '11180116%'  OR P.CODRE LIKE '11180117%' OR P.CODRE LIKE '11180118%' OR P.CODRE LIKE '11180142%'  OR P.CODRE LIKE '11180144%' OR P.CODRE LIKE '11180145%' OR P.CODRE LIKE '11180146%' OR P.CODRE LIKE '11180147%'  OR P.CODRE LIKE '11180148%' OR P.CODRE LIKE '11180232%' OR P.CODRE LIKE '11180234%'  OR P.CODRE LIKE '11180235%' OR P.CODRE LIKE '11180236%' OR P.CODRE LIKE '11180237%'  OR P.CODRE LIKE '11180238%')  AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE ((P.BALCO LIKE '621320000') OR (P.BALCO LIKE '621390000')) AND  (P.CODRE LIKE '11130312%' OR P.CODRE LIKE '11130314%' OR P.CODRE LIKE '11130315%'  OR P.CODRE LIKE '11130316%' OR P.CODRE LIKE '11130317%' OR P.CODRE LIKE '11130318%'  OR P.CODRE LIKE '11130342%' OR P.CODRE LIKE '11130344%' OR P.CODRE LIKE '11130345%'  OR P.CODRE LIKE '11130346%' OR P.CODRE LIKE '11130347%' OR P.CODRE LIKE '11130348%' OR P.CODRE LIKE '11180112%'  OR P.CODRE LIKE '11180114%' OR P.CODRE LIKE '11180115%' OR P.CODRE LIKE '11180116%'  OR P.CODRE LIKE '11180117%' OR P.CODRE LIKE '11180118%' OR P.CODRE LIKE '11180142%'  OR P.CODRE LIKE '11180144%' OR P.CODRE LIKE '11180145%' OR P.CODRE LIKE '11180146%' OR P.CODRE LIKE '11180147%'  OR P.CODRE LIKE '11180148%' OR P.CODRE LIKE '11180232%' OR P.CODRE LIKE '11180234%'  OR P.CODRE LIKE '11180235%' OR P.CODRE LIKE '11180236%' OR P.CODRE LIKE '11180237%'  OR P.CODRE LIKE '11180238%')  AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-     }}},
+     {where(kPrevisaoInicial, " AND  ", kJurosEMultas, "  AND ", ""),
+      where(kPrevisaoAtualizada, "  AND  ", kJurosEMultas, "  AND "),
+      where(kArrecadacaoMaiusculas, " AND  ", kJurosEMultas, "  AND "),
+      where(kDeducoesMaiusculas, " AND  ", kJurosEMultas, "  AND ")}},
     {32,
-     {{
-         {" WHERE ((P.BALCO like '5211%') AND (P.BALCO not like '521120101') AND (P.BALCO not like '521210301'))  AND ((P.CODRE LIKE '17180121%') OR (P.CODRE LIKE '17180151%') OR (P.CODRE LIKE '171806%')) AND (P.DATAE <= ",
-          ") AND (P.IE <= 32)"},
-         {" WHERE ((P.BALCO like '521%') AND (P.BALCO not like '521120101')) AND ((P.CODRE LIKE '17180121%') OR (P.CODRE LIKE '17180151%') OR (P.CODRE LIKE '171806%')) AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE (P.BALCO LIKE '621200000') AND ((P.CODRE LIKE '17180121%') OR (P.CODRE LIKE '17180151%') OR (P.CODRE LIKE '171806%')) AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE ((P.BALCO LIKE '621320000') OR (P.BALCO LIKE '621390000')) AND ((P.CODRE LIKE '17180121%') OR (P.CODRE LIKE '17180151%') OR (P.CODRE LIKE '171806%')) AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-     }}},
+     {where(kPrevisaoInicialSem521210301, "  AND ", kFederais, " AND ", ""),
+      where(kPrevisaoAtualizadaCom521210301, " AND ", kFederais), where(kArrecadacaoMaiusculas, " AND ", kFederais),
+      where(kDeducoesMaiusculas, " AND ", kFederais)}},
     {41,
-     {{
-         {" WHERE ((P.BALCO like '5211%') AND (P.BALCO not like '521120101')) AND ((P.CODRE LIKE '17280111%') OR (P.CODRE LIKE '17280121%') OR (P.CODRE LIKE '17280131%')) AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE ((P.BALCO like '521%') AND (P.BALCO not like '521120101') AND (P.BALCO not like '521210301'))  AND ((P.CODRE LIKE '17280111%') OR (P.CODRE LIKE '17280121%') OR (P.CODRE LIKE '17280131%')) AND (P.DATAE <= ",
-          ") AND (P.BALCO NOT LIKE '29113%') AND (P.IE <= 32) "},
-         {" WHERE (P.BALCO LIKE '621200000') AND ((P.CODRE LIKE '17280111') OR (P.CODRE LIKE '17280121') OR (P.CODRE LIKE '17280131')) AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-         {" WHERE ((P.BALCO LIKE '621320000') OR (P.BALCO LIKE '621390000')) AND ((P.CODRE LIKE '17280111%') OR (P.CODRE LIKE '17280121%') OR (P.CODRE LIKE '17280131%')) AND (P.DATAE <= ",
-          ") AND (P.IE <= 32) "},
-     }}},
+     {where(kPrevisaoInicial, " AND ", kEstaduais),
+      {{{" WHERE ", Conta, kPrevisaoAtualizada},
+        {"  AND ", Receita, kEstaduais},
+        {" AND ", Data, FIM},
+        {" AND ", Conta, "(P.BALCO NOT LIKE '29113%')"},
+        {" AND ", TipoLancamento, kTipo}},
+       " "},
+      where(kArrecadacaoMaiusculas, " AND ", kEstaduaisExatos), where(kDeducoesMaiusculas, " AND ", kEstaduais)}},
 };
 
 const SecaoQ1 &secao(int seq)
@@ -91,7 +108,7 @@ const SecaoQ1 &secao(int seq)
     Q_UNREACHABLE();
 }
 
-enum class Operacao { Cabecalho, Secao, Subtotal };
+using Operacao = EtapaQuadro::Tipo;
 
 struct Etapa
 {
@@ -155,47 +172,28 @@ void TEnsinoQ1::DefineColunas(mem::MemTable &CDS)
                     {QStringLiteral("ACUMULADO"), mem::ColumnType::Float}});
 }
 
-void TEnsinoQ1::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+DescricaoQuadro TEnsinoQ1::Descricao(const QString &dataFimSQL)
 {
-    DefineColunas(CDS);
-    const FormatoLinhas formato = FormatoDetalhe();
-
-    // Unified, the sections share one statement: they differ from one another only in WHERE texts.
-    std::vector<Passo> passos;
-    std::vector<size_t> inicioSecao;
-    if (parametros.instrucoes == Instrucoes::Unificadas) {
-        for (const SecaoQ1 &s : kSecoes) {
-            inicioSecao.push_back(passos.size());
-            for (Passo &p : PassosReceita(kCabecas, s.wheres, parametros))
-                passos.push_back(std::move(p));
-        }
-        inicioSecao.push_back(passos.size());
-    }
-    const std::vector<fb::ResultSet> resultados =
-        passos.empty() ? std::vector<fb::ResultSet>() : ResultadosUnificados(cdsClasse, passos);
-
+    DescricaoQuadro d{FormatoDetalhe(), {}, QStringLiteral("QUADRO;SEQ;RECEITA")};
     for (const Etapa &etapa : kEtapas) {
         switch (etapa.operacao) {
         case Operacao::Cabecalho:
-            MontaLinhasReceita(CDS, cdsClasse, formato, {1, etapa.seq, QString::fromUtf8(etapa.texto)}, kCabecas, {},
-                               parametros);
+            d.etapas.push_back({EtapaQuadro::Tipo::Cabecalho, {1, etapa.seq, QString::fromUtf8(etapa.texto)}, {}, {}});
             break;
         case Operacao::Secao:
-            if (passos.empty()) {
-                MontaLinhasReceita(CDS, cdsClasse, formato, {1, etapa.seq, kPrefixoDetalhe}, kCabecas,
-                                   secao(etapa.seq).wheres, parametros);
-                break;
-            }
-            for (size_t s = 0; s < std::size(kSecoes); ++s)
-                if (kSecoes[s].seq == etapa.seq)
-                    for (size_t i = inicioSecao[s]; i < inicioSecao[s + 1]; ++i)
-                        AplicaPasso(CDS, resultados[i], formato, {1, etapa.seq, kPrefixoDetalhe}, passos[i],
-                                    parametros.Escala);
+            d.etapas.push_back({EtapaQuadro::Tipo::Secao, {1, etapa.seq, kPrefixoDetalhe},
+                                PassosReceita(kForma, secao(etapa.seq).wheres, dataFimSQL), {}});
             break;
         case Operacao::Subtotal:
-            TotalizaLinha(QStringLiteral("SEQ"), etapa.seq, QString::fromUtf8(etapa.texto), CDS);
+            d.etapas.push_back({EtapaQuadro::Tipo::Subtotal, {1, etapa.seq, {}}, {}, QString::fromUtf8(etapa.texto)});
             break;
         }
     }
-    CDS.setIndex(QStringLiteral("QUADRO;SEQ;RECEITA"));
+    return d;
+}
+
+void TEnsinoQ1::GeraQuadro(mem::MemTable &CDS, ContextoExecucao &contexto)
+{
+    DefineColunas(CDS);
+    MontaQuadro(CDS, Descricao(contexto.dataFimSQL()), contexto);
 }

@@ -6,77 +6,103 @@
 
 namespace {
 
-#define Q2_JOINS                                                                                                     \
-    "FROM CONDIA_TCE P LEFT JOIN FONGRUPO F ON F.FONGRUPO  = P.FONGRUPO LEFT JOIN VINCODIGO V ON V.VINGRUPO = "      \
-    "P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000') "
-
-const CabecasReceita kCabecas = {
-    "P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, R.NOMRE",
-    "CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2))",
-    "CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2))",
-    "CAST(COALESCE(SUM(P.CREDI)-SUM(P.DEBIT),0) AS NUMERIC(14,2))",
-    Q2_JOINS,
-    "GROUP BY P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, R.NOMRE "
-    "ORDER BY P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, R.NOMRE",
-    "ATUALIZADO",
+const CabecaPassos kCabeca = {
+    {{QStringLiteral("P.FONGRUPO"), QStringLiteral("FONGRUPO"), false, Leitura::FonteGrupo},
+     {QStringLiteral("F.FONGRUPODESC"), QStringLiteral("FONGRUPODESC"), false, Leitura::Nome},
+     {QStringLiteral("P.VINGRUPO"), QStringLiteral("VINGRUPO"), false, Leitura::VinculoGrupo},
+     {QStringLiteral("P.VINCODIGO"), QStringLiteral("VINCODIGO"), false, Leitura::VinculoCodigo},
+     {QStringLiteral("V.VINCODIGONOME"), QStringLiteral("VINCODIGONOME"), false, Leitura::Nome},
+     {QStringLiteral("P.CODRE"), QStringLiteral("CODRE"), false, Leitura::Receita},
+     {QStringLiteral("R.NOMRE"), QStringLiteral("NOMRE"), false, Leitura::Nome}},
+    QStringLiteral("LEFT JOIN FONGRUPO F ON F.FONGRUPO  = P.FONGRUPO LEFT JOIN VINCODIGO V ON V.VINGRUPO = "
+                   "P.VINGRUPO AND V.VINCODIGO = P.VINCODIGO LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000') "),
+    {Leitura::FonteGrupo, Leitura::VinculoGrupo, Leitura::VinculoCodigo, Leitura::Receita},
+    QStringLiteral("GROUP BY P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, R.NOMRE "
+                   "ORDER BY P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, R.NOMRE"),
 };
 
-#undef Q2_JOINS
+const FormaReceita kForma = {&kCabeca, true, "ATUALIZADO"};
 
-// Pieces of the WHERE texts, joined as they stand.
-#define LISTA_CODIGOS                                                                                                \
-    " AND ((P.CODRE LIKE '1638%') OR (P.CODRE LIKE '171803%') OR (P.CODRE LIKE '171804%') OR (P.CODRE LIKE "        \
-    "'17181011%') OR (P.CODRE LIKE '17280311%') "                                                                    \
-    " OR (P.CODRE LIKE '17281011%') OR (P.CODRE LIKE '17380111%') OR (P.CODRE LIKE '17381011%') OR (P.CODRE LIKE "   \
-    "'17480111%') OR (P.CODRE LIKE '21180121%') "                                                                    \
-    " OR (P.CODRE LIKE '21280121%') OR (P.CODRE LIKE '24180331%') OR (P.CODRE LIKE '241804%') OR (P.CODRE LIKE "     \
-    "'24181011%') OR (P.CODRE LIKE '24280311%') "                                                                    \
-    " OR (P.CODRE LIKE '24281011%') OR (P.CODRE LIKE '24381011%') OR (P.CODRE LIKE '24480111%') OR (P.CODRE LIKE "   \
-    "'24680111%') OR (P.CODRE LIKE '24780111%'))"
-#define PREVISAO_DEPOIS(conta)                                                                                       \
-    ") " conta LISTA_CODIGOS " AND  (P.VINGRUPO LIKE '3%') "                                                        \
-    " AND  (P.FONGRUPO IN ('02','05')) AND (P.IE <= 32) "
-#define ARRECADACAO_DEPOIS(conta)                                                                                    \
-    ") " conta " AND  ((P.VINGRUPO LIKE '3%') AND ((P.VINGRUPO NOT LIKE '310%') AND (P.VINGRUPO NOT LIKE '311%') "   \
-               "AND (P.VINGRUPO NOT LIKE '351%') AND (P.VINGRUPO NOT LIKE '361%'))) "                                \
-               " AND  (P.CODRE NOT LIKE '1321%') "                                                                   \
-               " AND  (NOT P.FONGRUPO IN ('06','07')) AND (P.IE <= 32) "
+using enum Leitura;
+
+const char *const kCodigosVinculados =
+    "((P.CODRE LIKE '1638%') OR (P.CODRE LIKE '171803%') OR (P.CODRE LIKE '171804%') OR (P.CODRE LIKE "
+    "'17181011%') OR (P.CODRE LIKE '17280311%')  OR (P.CODRE LIKE '17281011%') OR (P.CODRE LIKE '17380111%') OR "
+    "(P.CODRE LIKE '17381011%') OR (P.CODRE LIKE '17480111%') OR (P.CODRE LIKE '21180121%')  OR (P.CODRE LIKE "
+    "'21280121%') OR (P.CODRE LIKE '24180331%') OR (P.CODRE LIKE '241804%') OR (P.CODRE LIKE '24181011%') OR "
+    "(P.CODRE LIKE '24280311%')  OR (P.CODRE LIKE '24281011%') OR (P.CODRE LIKE '24381011%') OR (P.CODRE LIKE "
+    "'24480111%') OR (P.CODRE LIKE '24680111%') OR (P.CODRE LIKE '24780111%'))";
+const char *const kVinculosArrecadados =
+    "((P.VINGRUPO LIKE '3%') AND ((P.VINGRUPO NOT LIKE '310%') AND (P.VINGRUPO NOT LIKE '311%') AND (P.VINGRUPO NOT "
+    "LIKE '351%') AND (P.VINGRUPO NOT LIKE '361%')))";
+const char *const kArrecadacao = "(P.BALCO LIKE '621200000')";
+const char *const kDeducoes = "((P.BALCO LIKE '621320000') OR (P.BALCO LIKE '621390000'))";
+const char *const kFontesPrevistas = "(P.FONGRUPO IN ('02','05'))";
+const char *const kFontesArrecadadas = "(NOT P.FONGRUPO IN ('06','07'))";
+const char *const kVinculos = "(P.VINGRUPO LIKE '3%')";
+const char *const kAplicacoes = "(P.CODRE LIKE '1321%')";
+const char *const kTipo = "(P.IE <= 32)";
+
+// Every Quadro 2 text starts with the end date and ends with the entry type; `meio` is what
+// stands between them.
+CondicaoFixa entreDataETipo(const char *abertura, std::initializer_list<TermoFixo> meio)
+{
+    CondicaoFixa c{{{abertura, Data, FIM}}, " "};
+    c.termos.insert(c.termos.end(), meio);
+    c.termos.push_back({" AND ", TipoLancamento, kTipo});
+    return c;
+}
+
+CondicaoFixa previsaoVinculada(const char *contas)
+{
+    return entreDataETipo("WHERE      ", {{"  AND ", Conta, contas},
+                                          {"  AND ", Receita, kCodigosVinculados},
+                                          {" AND  ", VinculoGrupo, kVinculos},
+                                          {"  AND  ", FonteGrupo, kFontesPrevistas}});
+}
+
+CondicaoFixa arrecadacaoVinculada(const char *contas, const char *antesVinculos)
+{
+    return entreDataETipo("WHERE ", {{"  AND  ", Conta, contas},
+                                     {antesVinculos, VinculoGrupo, kVinculosArrecadados},
+                                     {"  AND  ", Receita, "(P.CODRE NOT LIKE '1321%')"},
+                                     {"  AND  ", FonteGrupo, kFontesArrecadadas}});
+}
+
+// Section 2 joins its terms with single blanks, forecasts and collections in different orders.
+CondicaoFixa previsaoAplicacoes(const char *contas)
+{
+    return entreDataETipo("WHERE ", {{" AND ", Conta, contas},
+                                     {" AND ", FonteGrupo, kFontesPrevistas},
+                                     {" AND ", Receita, kAplicacoes},
+                                     {" AND ", VinculoGrupo, kVinculos}});
+}
+
+CondicaoFixa arrecadacaoAplicacoes(const char *contas)
+{
+    return entreDataETipo("WHERE ", {{" AND ", FonteGrupo, kFontesArrecadadas},
+                                     {" AND ", Conta, contas},
+                                     {" AND ", VinculoGrupo, kVinculos},
+                                     {" AND ", Receita, kAplicacoes}});
+}
 
 struct SecaoQ2
 {
     int seq;
     const char *titulo;
-    std::array<TextoWhere, 4> wheres; // initial forecast, updated forecast, collected, deductions
+    WheresReceita wheres;
 };
 
 const SecaoQ2 kSecoes[] = {
     {1,
      "RECEITAS VINCULADAS",
-     {{
-         {"WHERE      (P.DATAE <= ", PREVISAO_DEPOIS(" AND (P.BALCO LIKE '5211%') ")},
-         {"WHERE      (P.DATAE <= ", PREVISAO_DEPOIS(" AND (P.BALCO LIKE '521%') ")},
-         {"WHERE (P.DATAE <= ", ARRECADACAO_DEPOIS(" AND  (P.BALCO LIKE '621200000')")},
-         {"WHERE (P.DATAE <= ",
-          ARRECADACAO_DEPOIS(" AND  ((P.BALCO LIKE '621320000') OR (P.BALCO LIKE '621390000')) ")},
-     }}},
+     {previsaoVinculada("(P.BALCO LIKE '5211%')"), previsaoVinculada("(P.BALCO LIKE '521%')"),
+      arrecadacaoVinculada(kArrecadacao, " AND  "), arrecadacaoVinculada(kDeducoes, "  AND  ")}},
     {2,
      "APLICAÇÕES FINANCEIRAS",
-     {{
-         {"WHERE (P.DATAE <= ", ") AND (P.BALCO LIKE '5211%') AND (P.FONGRUPO IN ('02','05')) AND (P.CODRE LIKE "
-                                "'1321%') AND (P.VINGRUPO LIKE '3%') AND (P.IE <= 32) "},
-         {"WHERE (P.DATAE <= ", ") AND (P.BALCO LIKE '521%') AND (P.FONGRUPO IN ('02','05')) AND (P.CODRE LIKE "
-                                "'1321%') AND (P.VINGRUPO LIKE '3%') AND (P.IE <= 32) "},
-         {"WHERE (P.DATAE <= ", ") AND (NOT P.FONGRUPO IN ('06','07')) AND (P.BALCO LIKE '621200000') AND "
-                                "(P.VINGRUPO LIKE '3%') AND (P.CODRE LIKE '1321%') AND (P.IE <= 32) "},
-         {"WHERE (P.DATAE <= ", ") AND (NOT P.FONGRUPO IN ('06','07')) AND ((P.BALCO LIKE '621320000') OR "
-                                "(P.BALCO LIKE '621390000')) AND (P.VINGRUPO LIKE '3%') AND (P.CODRE LIKE "
-                                "'1321%') AND (P.IE <= 32) "},
-     }}},
+     {previsaoAplicacoes("(P.BALCO LIKE '5211%')"), previsaoAplicacoes("(P.BALCO LIKE '521%')"),
+      arrecadacaoAplicacoes(kArrecadacao), arrecadacaoAplicacoes(kDeducoes)}},
 };
-
-#undef LISTA_CODIGOS
-#undef PREVISAO_DEPOIS
-#undef ARRECADACAO_DEPOIS
 
 const char *const kClassificacao[] = {"FONGRUPO", "FONGRUPODESC", "VINGRUPO", "VINCODIGO",
                                       "VINCODIGONOME", "CODRE", "NOMRE"};
@@ -113,13 +139,18 @@ void TEnsinoQ2::DefineColunas(mem::MemTable &CDS)
                     {QStringLiteral("ACUMULADO"), mem::ColumnType::Float}});
 }
 
-void TEnsinoQ2::GeraQuadro(mem::MemTable &CDS, const QString &tipo, ConsultaClasse &cdsClasse)
+DescricaoQuadro TEnsinoQ2::Descricao(const QString &dataFimSQL)
+{
+    DescricaoQuadro d{formatoQ2(), {}, QStringLiteral("QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE")};
+    for (const SecaoQ2 &s : kSecoes)
+        d.etapas.push_back({EtapaQuadro::Tipo::Secao, {1, s.seq, QString::fromUtf8(s.titulo)},
+                            PassosReceita(kForma, s.wheres, dataFimSQL), {}});
+    return d;
+}
+
+void TEnsinoQ2::GeraQuadro(mem::MemTable &CDS, const QString &tipo, ContextoExecucao &contexto)
 {
     Q_UNUSED(tipo);
     DefineColunas(CDS);
-    const FormatoLinhas formato = formatoQ2();
-    for (const SecaoQ2 &s : kSecoes)
-        MontaLinhasReceita(CDS, cdsClasse, formato, {1, s.seq, QString::fromUtf8(s.titulo)}, kCabecas, s.wheres,
-                           parametros);
-    CDS.setIndex(QStringLiteral("QUADRO;SEQ;FONGRUPO;VINGRUPO;VINCODIGO;CODRE"));
+    MontaQuadro(CDS, Descricao(contexto.dataFimSQL()), contexto);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConsultaClasse.h"
+#include "ContextoExecucao.h"
+#include "DescricaoQuadro.h"
 #include "MemTable.h"
-#include "ParametrosExecucao.h"
 
 #include <QString>
 
@@ -11,11 +11,12 @@
 class TEnsinoQ2
 {
 public:
-    static inline ParametrosExecucao parametros;
-
     // `tipo` is the stored Quadro 2 setting ("O" or "C"); the forecasts come from the budget
     // accounts whatever it holds, so it does not change the result.
-    static void GeraQuadro(mem::MemTable &CDS, const QString &tipo, ConsultaClasse &cdsClasse);
+    static void GeraQuadro(mem::MemTable &CDS, const QString &tipo, ContextoExecucao &contexto);
+
+    // The generator as data for a run ending at `dataFimSQL`: its two sections and their passes.
+    static DescricaoQuadro Descricao(const QString &dataFimSQL);
 
     // The columns of the result table, defined when the table has none yet.
     static void DefineColunas(mem::MemTable &CDS);

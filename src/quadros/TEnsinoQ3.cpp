@@ -8,59 +8,76 @@
 
 namespace {
 
-// The pieces the condition texts are made of; FIM stands for the run's end date.
-enum class Peca { H1, H2, H3, H4, H5, H6, H7, H8, H9, FIM, C, F1, F2, F3, S1, S2, S3, S4, S5, S6, S7, E1, E2, M, K, I };
+using enum Leitura;
 
-struct TextoPeca
+const char *const kFuncaoSaude = "(COALESCE(P.CDFUNCAO,    D.FUNCAO,    SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2)) = 10)";
+// The typical subfunctions, 301 to 306, written with three spacings.
+const char *const kTipicas[] = {
+    "((COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) >= 301)   AND  "
+    "(COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) <= 306)   )",
+    "((COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) >= 301)  AND  "
+    "(COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) <= 306)   )",
+    "((COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) >= 301)  AND  "
+    "(COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) <= 306)  )",
+};
+const char *const kAtipicas = "((COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) < 301) OR "
+                              "(COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) > 306))";
+const char *const kFora361a368 = "((COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) < 361) "
+                                 "OR (COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) > 368))";
+const char *const kModalidades = "((D.MODALIDADE <> 71) AND (D.MODALIDADE <> 73) AND (D.MODALIDADE <> 74))";
+const char *const kCategoria = "(COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT) NOT LIKE '3.3.90.47.12%')";
+const char *const kTipo = "(P.IE <> 34)";
+
+// Account terms of each column.
+const char *const kDotacaoInicial = "(P.BALCO LIKE '522110100')";
+const char *const kDotacaoAtualizada = "((P.BALCO LIKE '5221%') AND (P.BALCO NOT LIKE '52213%'))";
+
+// What the expense columns require besides: modality and category, and the entry type again.
+void despesa(CondicaoFixa &c)
 {
-    Peca peca;
-    const char *texto;
-};
+    c.termos.insert(c.termos.end(), {{"   AND ", Modalidade, kModalidades},
+                                     {"  AND ", Categoria, kCategoria},
+                                     {"  AND ", TipoLancamento, kTipo}});
+}
 
-const TextoPeca kPecas[] = {
-    {Peca::H1, "WHERE (P.BALCO LIKE '522110100')   AND (P.DATAE <= "},
-    {Peca::H2, "WHERE ((P.BALCO LIKE '5221%') AND (P.BALCO NOT LIKE '52213%'))  AND (P.DATAE <= "},
-    {Peca::H3, "WHERE ((P.BALCO LIKE '62213%') OR (P.BALCO LIKE '853210000%') OR (P.BALCO LIKE '853220000%') OR "
-               "(P.BALCO LIKE '853230000%') OR (P.BALCO LIKE '853240000%'))   AND (P.DATAE <= "},
-    {Peca::H4, "WHERE ((P.BALCO LIKE '622130300') OR (P.BALCO LIKE '622130400') OR (P.BALCO LIKE '853230000%') OR "
-               "(P.BALCO LIKE '853240000%'))   AND (P.DATAE <= "},
-    {Peca::H5, "WHERE ((P.BALCO LIKE '622130400') OR (P.BALCO LIKE '853240000'))   AND (P.DATAE <= "},
-    {Peca::H6, "WHERE ((P.BALCO LIKE '5221%') AND (P.BALCO NOT LIKE '52213%'))   AND (P.DATAE <= "},
-    {Peca::H7, "WHERE ((P.BALCO LIKE '62213%') OR (P.BALCO LIKE '853210000') OR (P.BALCO LIKE '853220000') OR "
-               "(P.BALCO LIKE '853230000') OR (P.BALCO LIKE '853240000'))   AND (P.DATAE <= "},
-    {Peca::H8, "WHERE ((P.BALCO LIKE '6221303%') OR (P.BALCO LIKE '6221304%') OR (P.BALCO LIKE '853230000%') OR "
-               "(P.BALCO LIKE '853240000%'))  AND (P.DATAE <= "},
-    {Peca::H9, "WHERE ((P.BALCO LIKE '6221304%') OR (P.BALCO LIKE '853240000'))   AND (P.DATAE <= "},
-    {Peca::C, ") "},
-    {Peca::F1, "  AND  (COALESCE(P.CDFUNCAO,    D.FUNCAO,    SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2)) = 10) "},
-    {Peca::F2, "  AND  (COALESCE(P.CDFUNCAO,    D.FUNCAO,    SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2)) = 10)"},
-    {Peca::F3, "  AND (COALESCE(P.CDFUNCAO,    D.FUNCAO,    SUBSTRING(E.CFPRO_ANT FROM 1 FOR 2)) = 10) "},
-    {Peca::S1, "  AND ((COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) >= 301) "},
-    {Peca::S2, "  AND ((COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) >= 301)"},
-    {Peca::S3, "  AND  (COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) <= 306) "},
-    {Peca::S4, "  AND  (COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) <= 306)"},
-    {Peca::S5, "  AND ((COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) < 301) OR "
-               "(COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) > 306)) "},
-    {Peca::S6, "  AND ((COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) < 361) OR "
-               "(COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) > 368)) AND (P.IE <> 34) "},
-    {Peca::S7, "  AND ((COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) < 361) OR "
-               "(COALESCE(P.CDSUBFUNCAO, D.SUBFUNCAO, SUBSTRING(E.CFPRO_ANT FROM 4 FOR 3)) > 368)) "},
-    {Peca::E1, "  ) AND (P.IE <> 34) "},
-    {Peca::E2, "  ) "},
-    {Peca::M, "  AND ((D.MODALIDADE <> 71) AND (D.MODALIDADE <> 73) AND (D.MODALIDADE <> 74))"},
-    {Peca::K, "  AND (COALESCE(P.CDCATEC, E.CATEC, D.CATEC, E.CATEC_ANT) NOT LIKE '3.3.90.47.12%')"},
-    {Peca::I, "  AND (P.IE <> 34) "},
-};
+// A condition of the typical block; `espacamento` picks the spacing of its subfunction term.
+CondicaoFixa tipica(const char *contas, const char *antesData, int espacamento, bool ehDespesa)
+{
+    CondicaoFixa c{{{"WHERE ", Conta, contas},
+                    {antesData, Data, FIM},
+                    {"   AND  ", Funcao, kFuncaoSaude},
+                    {ehDespesa ? "  AND " : "   AND ", Subfuncao, kTipicas[espacamento]}},
+                   " "};
+    if (ehDespesa)
+        despesa(c);
+    else
+        c.termos.push_back({" AND ", TipoLancamento, kTipo});
+    return c;
+}
 
-using enum Peca;
+// A condition of the atypical block; the first three columns test the entry type after the
+// subfunctions as well.
+CondicaoFixa atipica(const char *contas, const char *antesData, bool tipoAposSubfuncoes, bool ehDespesa)
+{
+    CondicaoFixa c{{{"WHERE ", Conta, contas},
+                    {antesData, Data, FIM},
+                    {"   AND ", Funcao, kFuncaoSaude},
+                    {"   AND ", Subfuncao, kAtipicas},
+                    {"   AND ", Subfuncao, kFora361a368}},
+                   " "};
+    if (tipoAposSubfuncoes)
+        c.termos.push_back({" AND ", TipoLancamento, kTipo});
+    if (ehDespesa)
+        despesa(c);
+    return c;
+}
 
 struct SecaoQ3
 {
     int quadro;
     int seq;
     const char *titulo;
-    // Pieces of the condition text of each amount column, INICIAL to PAGO.
-    std::array<std::vector<Peca>, TEnsinoQ3::kColunas> condicoes;
+    std::array<CondicaoFixa, TEnsinoQ3::kColunas> condicoes; // of each amount column, INICIAL to PAGO
 };
 
 const SecaoQ3 kSecoes[] = {
@@ -68,75 +85,67 @@ const SecaoQ3 kSecoes[] = {
      1,
      "FUNÇÃO: 10 - SAÚDE / SUBFUNÇÕES TÍPICAS DA SAÚDE",
      {{
-         {H1, FIM, C, F1, S1, S3, E1},
-         {H2, FIM, C, F1, S1, S3, E1},
-         {H3, FIM, C, F2, S2, S3, E2, M, K, I},
-         {H4, FIM, C, F2, S2, S4, E2, M, K, I},
-         {H5, FIM, C, F2, S2, S4, E2, M, K, I},
+         tipica(kDotacaoInicial, "   AND ", 0, false),
+         tipica(kDotacaoAtualizada, "  AND ", 0, false),
+         tipica("((P.BALCO LIKE '62213%') OR (P.BALCO LIKE '853210000%') OR (P.BALCO LIKE '853220000%') OR "
+                "(P.BALCO LIKE '853230000%') OR (P.BALCO LIKE '853240000%'))",
+                "   AND ", 1, true),
+         tipica("((P.BALCO LIKE '622130300') OR (P.BALCO LIKE '622130400') OR (P.BALCO LIKE '853230000%') OR "
+                "(P.BALCO LIKE '853240000%'))",
+                "   AND ", 2, true),
+         tipica("((P.BALCO LIKE '622130400') OR (P.BALCO LIKE '853240000'))", "   AND ", 2, true),
      }}},
     {2,
      3,
      "FUNÇÃO: 10 - SAÚDE / SUBFUNÇÕES ATÍPICAS DA SAÚDE",
      {{
-         {H1, FIM, C, F3, S5, S6},
-         {H6, FIM, C, F3, S5, S6},
-         {H7, FIM, C, F3, S5, S6, M, K, I},
-         {H8, FIM, C, F3, S5, S7, M, K, I},
-         {H9, FIM, C, F3, S5, S7, M, K, I},
+         atipica(kDotacaoInicial, "   AND ", true, false),
+         atipica(kDotacaoAtualizada, "   AND ", true, false),
+         atipica("((P.BALCO LIKE '62213%') OR (P.BALCO LIKE '853210000') OR (P.BALCO LIKE '853220000') OR "
+                 "(P.BALCO LIKE '853230000') OR (P.BALCO LIKE '853240000'))",
+                 "   AND ", true, true),
+         atipica("((P.BALCO LIKE '6221303%') OR (P.BALCO LIKE '6221304%') OR (P.BALCO LIKE '853230000%') OR "
+                 "(P.BALCO LIKE '853240000%'))",
+                 "  AND ", false, true),
+         atipica("((P.BALCO LIKE '6221304%') OR (P.BALCO LIKE '853240000'))", "   AND ", false, true),
      }}},
 };
 
-struct ItemConsulta
-{
-    const char *expressao;
-    const char *apelido; // nullptr: the column keeps the expression's own name
-};
-
 // The statement's classification items, positions 1 to 11.
-const ItemConsulta kItens[] = {
-    {ClassificacaoDiario::kFuncao, "FUNCAO"},
-    {ClassificacaoDiario::kSubfuncao, "SUBFUNCAO"},
-    {"S.NOME", "FUNCAONOME"},
-    {"P.FONGRUPO", nullptr},
-    {"F.FONGRUPODESC", nullptr},
-    {"COALESCE(P.VINGRUPO,'000')", "VINGRUPO"},
-    {"COALESCE(P.VINCODIGO,'000')", "VINCODIGO"},
-    {"V.VINCODIGONOME", nullptr},
-    {ClassificacaoDiario::kCatec, "CATEC"},
-    {"T.NOME", nullptr},
-    {"D.MODALIDADE", "MODALIDADE"},
+const CabecaPassos kCabeca = {
+    {{QLatin1String(ClassificacaoDiario::kFuncao), QStringLiteral("FUNCAO"), true, Funcao},
+     {QLatin1String(ClassificacaoDiario::kSubfuncao), QStringLiteral("SUBFUNCAO"), true, Subfuncao},
+     {QStringLiteral("S.NOME"), QStringLiteral("FUNCAONOME"), true, Nome},
+     {QStringLiteral("P.FONGRUPO"), QStringLiteral("FONGRUPO"), false, FonteGrupo},
+     {QStringLiteral("F.FONGRUPODESC"), QStringLiteral("FONGRUPODESC"), false, Nome},
+     {QStringLiteral("COALESCE(P.VINGRUPO,'000')"), QStringLiteral("VINGRUPO"), true, VinculoGrupo},
+     {QStringLiteral("COALESCE(P.VINCODIGO,'000')"), QStringLiteral("VINCODIGO"), true, VinculoCodigo},
+     {QStringLiteral("V.VINCODIGONOME"), QStringLiteral("VINCODIGONOME"), false, Nome},
+     {QLatin1String(ClassificacaoDiario::kCatec), QStringLiteral("CATEC"), true, Categoria},
+     {QStringLiteral("T.NOME"), QStringLiteral("NOME"), false, Nome},
+     {QStringLiteral("D.MODALIDADE"), QStringLiteral("MODALIDADE"), true, Modalidade}},
+    QLatin1String(ClassificacaoDiario::kJuncoes),
+    {FonteGrupo, VinculoGrupo, VinculoCodigo, Dotacao, Empenho, Categoria, Subfuncao},
+    QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11 ORDER BY 1,2,3,5,6,8"),
 };
-
-const char *const kDebitoMenosCredito = "CAST(COALESCE(SUM(P.DEBIT)-SUM(P.CREDI),0) AS NUMERIC(14,2))";
-const char *const kCreditoMenosDebito = ClassificacaoDiario::kCreditoMenosDebito;
 
 struct ColunaValor
 {
     const char *nome; // result column, and the alias of the statement's amount
-    const char *montante;
+    Montante::Saldo saldo;
 };
 
-// Appropriations are debit balances, expenses credit balances.
+// Appropriations are debit balances, expenses credit balances; a null difference counts 0.
 const ColunaValor kColunasValor[TEnsinoQ3::kColunas] = {
-    {"INICIAL", kDebitoMenosCredito},   {"ATUALIZADO", kDebitoMenosCredito}, {"EMPENHADO", kCreditoMenosDebito},
-    {"LIQUIDADO", kCreditoMenosDebito}, {"PAGO", kCreditoMenosDebito},
+    {"INICIAL", Montante::Saldo::DebitoMenosCredito},   {"ATUALIZADO", Montante::Saldo::DebitoMenosCredito},
+    {"EMPENHADO", Montante::Saldo::CreditoMenosDebito}, {"LIQUIDADO", Montante::Saldo::CreditoMenosDebito},
+    {"PAGO", Montante::Saldo::CreditoMenosDebito},
 };
-
-const char *const kFrom = ClassificacaoDiario::kFromComJuncoes;
-const char *const kCauda = "GROUP BY 1,2,3,4,5,6,7,8,9,10,11 ORDER BY 1,2,3,5,6,8";
 
 // Columns copied as text from the statement row into a new line, besides QUADRO, SEQ and TITULO.
 const char *const kCamposTexto[] = {"FUNCAO",       "SUBFUNCAO",  "FUNCAONOME", "FONGRUPO",
                                     "FONGRUPODESC", "VINGRUPO",   "VINCODIGO",  "VINCODIGONOME",
                                     "CATEC",        "MODALIDADE", "NOME"};
-
-const char *textoDa(Peca peca)
-{
-    for (const TextoPeca &p : kPecas)
-        if (p.peca == peca)
-            return p.texto;
-    Q_UNREACHABLE();
-}
 
 const SecaoQ3 *secao(int quadro)
 {
@@ -146,7 +155,26 @@ const SecaoQ3 *secao(int quadro)
     return nullptr;
 }
 
+// The passes of a block, one per amount column with a condition; none for a block outside 1 to 4.
+std::vector<Passo> passosDaSecao(int quadro, const std::array<CondicaoPasso, TEnsinoQ3::kColunas> &condicoes)
+{
+    std::vector<Passo> passos;
+    if (quadro < 1 || quadro > 4)
+        return passos;
+    for (int c = 0; c < TEnsinoQ3::kColunas; ++c) {
+        if (condicoes[c].vazia())
+            continue;
+        const QString coluna = QString::fromLatin1(kColunasValor[c].nome);
+        passos.push_back({&kCabeca, {kColunasValor[c].saldo, true, coluna}, condicoes[c], coluna,
+                          c == TEnsinoQ3::INICIAL ? ModoPasso::Acrescenta : ModoPasso::Substitui});
+    }
+    return passos;
+}
+
 } // namespace
+
+const QString TEnsinoQ3::ChaveLinha =
+    QStringLiteral("QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC;MODALIDADE");
 
 FormatoLinhas TEnsinoQ3::FormatoLinha()
 {
@@ -160,60 +188,29 @@ FormatoLinhas TEnsinoQ3::FormatoLinha()
     return f;
 }
 
-namespace {
-
-// The grouped statement of an amount column under a condition text.
-InstrucaoAgrupada instrucao(TEnsinoQ3::Coluna coluna, const QString &condicao)
+CondicaoPasso TEnsinoQ3::Condicao(int quadro, Coluna coluna, const QString &dataFimSQL)
 {
-    QStringList itens;
-    for (const ItemConsulta &item : kItens)
-        itens << (item.apelido ? QStringLiteral("%1 AS \"%2\"")
-                                     .arg(QString::fromLatin1(item.expressao), QString::fromLatin1(item.apelido))
-                               : QString::fromLatin1(item.expressao));
-    const ColunaValor &valor = kColunasValor[coluna];
-    return {itens.join(QStringLiteral(", ")), QString::fromLatin1(valor.montante), QString::fromLatin1(valor.nome),
-            QString::fromLatin1(kFrom),       condicao,                            QString::fromLatin1(kCauda)};
-}
-
-} // namespace
-
-const QString TEnsinoQ3::ChaveLinha =
-    QStringLiteral("QUADRO;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC;MODALIDADE");
-
-QString TEnsinoQ3::Condicao(int quadro, Coluna coluna)
-{
-    QString texto;
     const SecaoQ3 *s = secao(quadro);
-    if (!s)
-        return texto;
-    for (const Peca peca : s->condicoes[coluna])
-        texto += peca == FIM ? parametros.DataFimSQL : QString::fromLatin1(textoDa(peca));
-    return texto;
+    return s ? s->condicoes[coluna].com(dataFimSQL) : CondicaoPasso();
 }
 
-namespace {
-
-std::vector<Passo> passosDaSecao(int quadro, const std::array<QString, TEnsinoQ3::kColunas> &condicoes)
+void TEnsinoQ3::MontaLinhas(ContextoExecucao &contexto, int quadro, int seq, mem::MemTable &CDS,
+                            const QString &titulo, const std::array<CondicaoPasso, kColunas> &condicoes)
 {
-    std::vector<Passo> passos;
-    if (quadro < 1 || quadro > 4)
-        return passos;
-    for (int c = 0; c < TEnsinoQ3::kColunas; ++c) {
-        if (condicoes[c].isEmpty())
-            continue;
-        passos.push_back({instrucao(TEnsinoQ3::Coluna(c), condicoes[c]), QString::fromLatin1(kColunasValor[c].nome),
-                          c == TEnsinoQ3::INICIAL ? ModoPasso::Acrescenta : ModoPasso::Substitui});
+    ::MontaLinhas(CDS, contexto, FormatoLinha(), {quadro, seq, titulo}, passosDaSecao(quadro, condicoes));
+}
+
+DescricaoQuadro TEnsinoQ3::Descricao(const QString &dataFimSQL)
+{
+    DescricaoQuadro d{FormatoLinha(), {}, ChaveLinha};
+    for (const SecaoQ3 &s : kSecoes) {
+        std::array<CondicaoPasso, kColunas> condicoes;
+        for (int c = 0; c < kColunas; ++c)
+            condicoes[c] = Condicao(s.quadro, Coluna(c), dataFimSQL);
+        d.etapas.push_back({EtapaQuadro::Tipo::Secao, {s.quadro, s.seq, QString::fromUtf8(s.titulo)},
+                            passosDaSecao(s.quadro, condicoes), {}});
     }
-    return passos;
-}
-
-} // namespace
-
-void TEnsinoQ3::MontaLinhas(int quadro, int seq, mem::MemTable &CDS, const QString &titulo,
-                            const std::array<QString, kColunas> &condicoes, ConsultaClasse &cdsClasse)
-{
-    ::MontaLinhas(CDS, cdsClasse, FormatoLinha(), {quadro, seq, titulo}, passosDaSecao(quadro, condicoes),
-                  parametros.Escala, parametros.instrucoes);
+    return d;
 }
 
 void TEnsinoQ3::DefineColunas(mem::MemTable &CDS)
@@ -240,16 +237,8 @@ void TEnsinoQ3::DefineColunas(mem::MemTable &CDS)
                     {QStringLiteral("PAGO"), mem::ColumnType::Float}});
 }
 
-void TEnsinoQ3::GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+void TEnsinoQ3::GeraQuadro(mem::MemTable &CDS, ContextoExecucao &contexto)
 {
     DefineColunas(CDS);
-    std::vector<SecaoComPassos> secoes;
-    for (const SecaoQ3 &s : kSecoes) {
-        std::array<QString, kColunas> condicoes;
-        for (int c = 0; c < kColunas; ++c)
-            condicoes[c] = Condicao(s.quadro, Coluna(c));
-        secoes.push_back({{s.quadro, s.seq, QString::fromUtf8(s.titulo)}, passosDaSecao(s.quadro, condicoes)});
-    }
-    ::MontaSecoes(CDS, cdsClasse, FormatoLinha(), secoes, parametros.Escala, parametros.instrucoes);
-    CDS.setIndex(ChaveLinha);
+    MontaQuadro(CDS, Descricao(contexto.dataFimSQL()), contexto);
 }

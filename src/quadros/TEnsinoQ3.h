@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ConsultaClasse.h"
+#include "ContextoExecucao.h"
+#include "DescricaoQuadro.h"
 #include "MemTable.h"
 #include "MontaLinhas.h"
-#include "ParametrosExecucao.h"
 
 #include <QString>
 #include <array>
@@ -14,8 +14,6 @@
 class TEnsinoQ3
 {
 public:
-    static inline ParametrosExecucao parametros;
-
     // Amount columns in the order the passes fill them.
     enum Coluna { INICIAL, ATUALIZADO, EMPENHADO, LIQUIDADO, PAGO };
     static constexpr int kColunas = 5;
@@ -23,7 +21,10 @@ public:
 
     // Fills `CDS` (defining its columns on the first run; the caller empties it) and leaves it
     // ordered by the line key. Database errors propagate; rows made until then stay.
-    static void GeraQuadro(mem::MemTable &CDS, ConsultaClasse &cdsClasse);
+    static void GeraQuadro(mem::MemTable &CDS, ContextoExecucao &contexto);
+
+    // The generator as data for a run ending at `dataFimSQL`: both blocks, a pass per amount column.
+    static DescricaoQuadro Descricao(const QString &dataFimSQL);
 
     // The columns of the result table, defined when the table has none yet.
     static void DefineColunas(mem::MemTable &CDS);
@@ -31,11 +32,11 @@ public:
     static FormatoLinhas FormatoLinha();
 
 protected:
-    // The condition text (from WHERE on) of an amount column of a block, with the run's end date;
+    // The condition (from WHERE on) of an amount column of a block, with the run's end date;
     // empty for a block other than 1 and 2.
-    static QString Condicao(int quadro, Coluna coluna);
+    static CondicaoPasso Condicao(int quadro, Coluna coluna, const QString &dataFimSQL);
     // One block: a pass per amount column whose condition is not empty. Blocks other than 1 to 4
     // add nothing.
-    static void MontaLinhas(int quadro, int seq, mem::MemTable &CDS, const QString &titulo,
-                            const std::array<QString, kColunas> &condicoes, ConsultaClasse &cdsClasse);
+    static void MontaLinhas(ContextoExecucao &contexto, int quadro, int seq, mem::MemTable &CDS,
+                            const QString &titulo, const std::array<CondicaoPasso, kColunas> &condicoes);
 };

@@ -38,32 +38,6 @@ const char *const kF4 = "   ((FONGRUPO='01' OR FONGRUPO='03' OR FONGRUPO ='04') 
                         "OR (CATEC = '3.1.90.91.36*') OR (CATEC = '3.1.90.91.47') OR (CATEC = '3.1.90.91.54') "
                         "OR (CATEC = '3.1.90.91.57') OR (CATEC = '3.1.91.91.59'))) ";
 
-struct LinhaReceita
-{
-    const char *filtro; // selects one subtotal row of Quadro 1 by SEQ
-    int ordem;
-    const char *titulo;
-};
-
-const LinhaReceita kLinhasReceita[] = {
-    {"SEQ = 0002", 1, "Próprias"},
-    {"SEQ = 0031", 2, "Transferências da União"},
-    {"SEQ = 0040", 2, "Transferências do Estado"},
-};
-
-const char *const kTotalReceitas = "SEQ = 0050";
-
-struct LinhaDeducao
-{
-    const char *filtro;
-    const char *titulo;
-};
-
-const LinhaDeducao kDeducoes[] = {
-    {kF3, "(-) Despesas com Aposentadoras - (3190.01)"},
-    {kF4, "(-) Despesas com Pensões - (3190.03)"},
-};
-
 // Expense columns of cdsQ5C, each beside its percentage column.
 const std::array<const char *, 3> kDespesas = {"EMPENHADO", "LIQUIDADO", "PAGO"};
 using Despesas = std::array<double, 3>;
@@ -79,11 +53,10 @@ QVariant percentual(double valor, double base)
     return base != 0.0 ? QVariant(Arredonda(valor / base * 100, 2)) : QVariant();
 }
 
-mem::MemTable quadro1(ConsultaClasse &cdsClasse)
+mem::MemTable quadro1(ContextoExecucao &contexto)
 {
-    TEnsinoQ1::parametros = TEnsinoQ5::parametros;
     mem::MemTable q1;
-    TEnsinoQ1::GeraQuadro(q1, cdsClasse);
+    TEnsinoQ1::GeraQuadro(q1, contexto);
     return q1;
 }
 
@@ -158,45 +131,62 @@ void TEnsinoQ5::DefineColunasC(mem::MemTable &CDS)
                     {QStringLiteral("PAGO_PER"), mem::ColumnType::Float}});
 }
 
-void TEnsinoQ5::GeraQuadro(mem::MemTable &A, mem::MemTable &B, mem::MemTable &C, ConsultaClasse &cdsClasse)
+const std::vector<TEnsinoQ5::LinhaReceita> &TEnsinoQ5::LinhasReceita()
 {
-    mem::MemTable q1 = quadro1(cdsClasse);
-    GeraQuadroA(A, q1);
-    // The reference run issues Quadro 1's statements again for B; same period, same tables.
-    if (parametros.instrucoes == Instrucoes::Especificadas)
-        q1 = quadro1(cdsClasse);
-    GeraQuadroB(B, q1);
-    GeraQuadroC(C, cdsClasse);
+    static const std::vector<LinhaReceita> linhas = {
+        {"SEQ = 0002", 1, "Próprias"},
+        {"SEQ = 0031", 2, "Transferências da União"},
+        {"SEQ = 0040", 2, "Transferências do Estado"},
+    };
+    return linhas;
 }
 
-void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, const mem::MemTable &q1)
+const std::vector<TEnsinoQ5::LinhaDespesa> &TEnsinoQ5::LinhasDespesa()
+{
+    static const std::vector<LinhaDespesa> linhas = {
+        {1, "DESPESAS", "DESP. TOTAL C/ REC. PRÓPRIOS", kF1, kF2},
+        {2, "DEDUÇÕES", "(-) Despesas com Aposentadoras - (3190.01)", nullptr, kF3},
+        {2, "DEDUÇÕES", "(-) Despesas com Pensões - (3190.03)", nullptr, kF4},
+    };
+    return linhas;
+}
+
+void TEnsinoQ5::GeraQuadro(mem::MemTable &A, mem::MemTable &B, mem::MemTable &C, ContextoExecucao &contexto)
+{
+    GeraQuadroA(A, contexto);
+    GeraQuadroB(B, contexto);
+    GeraQuadroC(C, contexto);
+}
+
+void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, ContextoExecucao &contexto)
 {
     DefineColunasA(CDS);
-
-    for (const LinhaReceita &r : kLinhasReceita) {
+    const mem::MemTable q1 = quadro1(contexto);
+    for (const LinhaReceita &r : LinhasReceita()) {
         const int linha = CDS.append();
         CDS.setValue(linha, QStringLiteral("ORDEM"), r.ordem);
         CDS.setValue(linha, QStringLiteral("GRUPO"), QStringLiteral("RECEITAS DE IMPOSTOS"));
         CDS.setValue(linha, QStringLiteral("SUBGRUPO"), QStringLiteral("RECEITAS"));
         CDS.setValue(linha, QStringLiteral("TITULO"), texto(r.titulo));
         CDS.setValue(linha, QStringLiteral("VALOR1"),
-                     Arredonda(q1.sum(QStringLiteral("PREV_ATUAL"), texto(r.filtro)), 2));
+                     Arredonda(q1.sum(QStringLiteral("PREV_ATUAL"), texto(r.filtroQuadro1)), 2));
         CDS.setValue(linha, QStringLiteral("VALOR2"),
-                     Arredonda(q1.sum(QStringLiteral("ACUMULADO"), texto(r.filtro)), 2));
+                     Arredonda(q1.sum(QStringLiteral("ACUMULADO"), texto(r.filtroQuadro1)), 2));
     }
 }
 
-void TEnsinoQ5::GeraQuadroB(mem::MemTable &CDS, const mem::MemTable &q1)
+void TEnsinoQ5::GeraQuadroB(mem::MemTable &CDS, ContextoExecucao &contexto)
 {
     DefineColunasB(CDS);
+    const mem::MemTable q1 = quadro1(contexto);
+    const double previsao = q1.sum(QStringLiteral("PREV_ATUAL"), texto(FiltroTotalReceitas));
+    const double arrecadacao = q1.sum(QStringLiteral("ACUMULADO"), texto(FiltroTotalReceitas));
+    contexto.bases = {Arredonda(previsao, 2), Arredonda(arrecadacao, 2)};
 
-    const double previsao = q1.sum(QStringLiteral("PREV_ATUAL"), texto(kTotalReceitas));
-    const double arrecadacao = q1.sum(QStringLiteral("ACUMULADO"), texto(kTotalReceitas));
-    BasePrevisao = Arredonda(previsao, 2);
-    BaseArrecadacao = Arredonda(arrecadacao, 2);
-
-    // 15% of the unrounded totals: times 15 first, then over 100.
-    const auto minimo = [](double total) { return total != 0.0 ? Arredonda(total * 15 / 100, 2) : 0.0; };
+    // Of the unrounded totals: times the percentage first, then over 100.
+    const auto minimo = [](double total) {
+        return total != 0.0 ? Arredonda(total * PercentualMinimo / 100, 2) : 0.0;
+    };
     const int linha = CDS.append();
     CDS.setValue(linha, QStringLiteral("ORDEM"), 1);
     CDS.setValue(linha, QStringLiteral("GRUPO"), QStringLiteral("APLICAÇÃO MÍNIMA CONSTITUCIONAL"));
@@ -206,31 +196,29 @@ void TEnsinoQ5::GeraQuadroB(mem::MemTable &CDS, const mem::MemTable &q1)
     CDS.setValue(linha, QStringLiteral("VALOR2"), minimo(arrecadacao));
 }
 
-void TEnsinoQ5::GeraQuadroC(mem::MemTable &CDS, ConsultaClasse &cdsClasse)
+void TEnsinoQ5::GeraQuadroC(mem::MemTable &CDS, ContextoExecucao &contexto)
 {
     DefineColunasC(CDS);
-
-    TEnsinoQ3::parametros = parametros;
     mem::MemTable q3;
-    TEnsinoQ3::GeraQuadro(q3, cdsClasse);
-
-    const double dotacao = q3.sum(QStringLiteral("ATUALIZADO"), texto(kF1));
-    const Despesas total = somaDespesas(q3, kF2);
-    const int linha = novaLinhaC(CDS, 1, "DESPESAS", "DESP. TOTAL C/ REC. PRÓPRIOS");
-    CDS.setValue(linha, QStringLiteral("DOTACAO"), Arredonda(dotacao, 2));
-    CDS.setValue(linha, QStringLiteral("DOTACAO_PER"), percentual(dotacao, BasePrevisao));
-    escreveDespesas(CDS, linha, total, BaseArrecadacao);
+    TEnsinoQ3::GeraQuadro(q3, contexto);
+    const BasesQuadro5 bases = contexto.bases;
 
     // The net expense starts from row 1 rounded; each deduction enters unrounded and every
     // difference is rounded again.
-    Despesas liquida;
-    for (size_t i = 0; i < liquida.size(); ++i)
-        liquida[i] = Arredonda(total[i], 2);
-    for (const LinhaDeducao &d : kDeducoes) {
-        const Despesas deducao = somaDespesas(q3, d.filtro);
-        escreveDespesas(CDS, novaLinhaC(CDS, 2, "DEDUÇÕES", d.titulo), deducao, BaseArrecadacao);
+    Despesas liquida{};
+    bool primeira = true;
+    for (const LinhaDespesa &d : LinhasDespesa()) {
+        const Despesas valores = somaDespesas(q3, d.filtroDespesas);
+        const int linha = novaLinhaC(CDS, d.ordem, d.subgrupo, d.titulo);
+        if (d.filtroDotacao) {
+            const double dotacao = q3.sum(QStringLiteral("ATUALIZADO"), texto(d.filtroDotacao));
+            CDS.setValue(linha, QStringLiteral("DOTACAO"), Arredonda(dotacao, 2));
+            CDS.setValue(linha, QStringLiteral("DOTACAO_PER"), percentual(dotacao, bases.previsao));
+        }
+        escreveDespesas(CDS, linha, valores, bases.arrecadacao);
         for (size_t i = 0; i < liquida.size(); ++i)
-            liquida[i] = Arredonda(liquida[i] - deducao[i], 2);
+            liquida[i] = Arredonda(primeira ? valores[i] : liquida[i] - valores[i], 2);
+        primeira = false;
     }
-    escreveDespesas(CDS, novaLinhaC(CDS, 2, "DESPESA LÍQUIDA", "DESPESA LÍQUIDA DA SAÚDE"), liquida, BaseArrecadacao);
+    escreveDespesas(CDS, novaLinhaC(CDS, 2, "DESPESA LÍQUIDA", TituloDespesaLiquida), liquida, bases.arrecadacao);
 }

@@ -2,44 +2,14 @@
 
 #include "FbStatement.h"
 #include "FbTransaction.h"
+#include "LinhasDiario.h"
+#include "TextosUnicos.h"
 
-#include <QDateTime>
-#include <QHash>
 #include <array>
 #include <cmath>
 
 namespace CdsConsulta
 {
-namespace {
-
-// One copy of each distinct text per column: a year has few accounts, dates and codes but a
-// great many groups.
-class TextosUnicos
-{
-public:
-    QVariant comum(const QVariant &valor)
-    {
-        if (valor.isNull())
-            return {};
-        const QString texto = valor.toString();
-        auto achado = m_textos.constFind(texto);
-        if (achado == m_textos.constEnd())
-            achado = m_textos.insert(texto, texto);
-        return *achado;
-    }
-
-private:
-    QHash<QString, QString> m_textos;
-};
-
-QVariant textoData(const QVariant &valor)
-{
-    if (valor.isNull())
-        return {};
-    return valor.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-}
-
-} // namespace
 
 void DefineColunas(mem::MemTable &cds)
 {
@@ -67,7 +37,7 @@ void Carrega(fb::Attachment &conexao, const QString &sql, mem::MemTable &cds)
         fb::Transaction transacao(conexao);
         fb::Statement instrucao(transacao, sql);
         fb::Cursor cursor = instrucao.open();
-        std::array<TextosUnicos, kColunas> textos;
+        std::array<mem::TextosUnicos, kColunas> textos;
         QVariant dataAnterior, textoAnterior;
         while (cursor.next()) {
             const fb::Row &linha = cursor.row();
@@ -80,7 +50,7 @@ void Carrega(fb::Attachment &conexao, const QString &sql, mem::MemTable &cds)
                     // Rows come ordered by account and date: a date repeats row after row.
                     if (valor != dataAnterior) {
                         dataAnterior = valor;
-                        textoAnterior = textos[DATAE].comum(textoData(valor));
+                        textoAnterior = textos[DATAE].comum(LinhasDiario::TextoDataHora(valor));
                     }
                     cds.setValue(r, c, textoAnterior);
                 } else {

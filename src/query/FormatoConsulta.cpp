@@ -12,6 +12,11 @@ QString moeda(double valor)
     return rpt::formatValue(valor, QStringLiteral("R$ #,##0.00"));
 }
 
+QString valor(double valor)
+{
+    return rpt::formatValue(valor, QStringLiteral("#,##0.00"));
+}
+
 QString decimal(double valor)
 {
     return rpt::formatValue(valor, QStringLiteral("0.00"));

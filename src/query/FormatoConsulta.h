@@ -9,6 +9,8 @@ namespace FormatoConsulta
 
 // "R$ 1.234,56"; a negative amount "-R$ 1.234,56".
 QString moeda(double valor);
+// "1.234,56": an amount in a grid, without the currency sign.
+QString valor(double valor);
 // "1234,56": decimal comma, no grouping, for spreadsheets.
 QString decimal(double valor);
 // A DATAE text ("yyyy-MM-ddTHH:mm:ss") as "dd/mm/yyyy", with the time when it is not midnight.

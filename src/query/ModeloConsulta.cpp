@@ -12,14 +12,12 @@ ModeloConsulta::ModeloConsulta(mem::MemTable &cds, QObject *parent) : QAbstractT
 void ModeloConsulta::recarrega(const std::function<void(mem::MemTable &)> &carga)
 {
     beginResetModel();
-    try {
-        m_cds.clear();
-        carga(m_cds);
-    } catch (...) {
-        m_cds.clear();
-        endResetModel();
-        throw;
-    }
+    m_cds.clear();
+    endResetModel();
+    mem::MemTable nova = m_cds;
+    carga(nova);
+    beginResetModel();
+    m_cds = std::move(nova);
     endResetModel();
 }
 

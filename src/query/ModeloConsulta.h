@@ -16,8 +16,10 @@ class ModeloConsulta : public QAbstractTableModel
 public:
     explicit ModeloConsulta(mem::MemTable &cds, QObject *parent = nullptr);
 
-    // Empties the table and refills it with `carga`, telling the view around it; when `carga`
-    // throws, the table is left empty and the exception goes on.
+    // Empties the table, then fills it with what `carga` puts in a table of the same columns,
+    // telling the view each time. `carga` may run off the window's thread meanwhile: the view
+    // reads only the emptied table. When `carga` throws, the table is left empty and the
+    // exception goes on.
     void recarrega(const std::function<void(mem::MemTable &)> &carga);
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -8,11 +8,11 @@
 #include "InstrucaoConsulta.h"
 #include "Mensagens.h"
 #include "ModeloConsulta.h"
+#include "SavePath.h"
 #include "TEvDateEdit.h"
 #include "TelaEspera.h"
 #include "Tdm.h"
 
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -73,9 +73,8 @@ TFrmConsultaContas::TFrmConsultaContas(fb::Attachment &conexao, FabricaTelaEsper
     criaGrade();
 
     escolheArquivoExportacao = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Exportar consulta"),
-                                            QStringLiteral("ConsultaContas.csv"),
-                                            QStringLiteral("Arquivos CSV (*.csv)"));
+        return rpt::askSavePath(this, QStringLiteral("Exportar consulta"), QStringLiteral("ConsultaContas"),
+                                QStringLiteral(".csv"), QStringLiteral("Arquivos CSV (*.csv)"));
     };
     edConta->setFocus();
 }
@@ -236,9 +235,12 @@ void TFrmConsultaContas::BitBtn1Click()
             return;
         }
         try {
-            const std::unique_ptr<TelaEspera> espera = m_espera.abre();
-            m_modelo->recarrega(
-                [&](mem::MemTable &cds) { CdsConsulta::Carrega(m_conexao, instrucao, cds); });
+            m_modelo->recarrega([&](mem::MemTable &cds) {
+                m_espera.executa([&](FabricaTelaEspera &espera) {
+                    const std::unique_ptr<TelaEspera> tela = espera.abre();
+                    CdsConsulta::Carrega(m_conexao, instrucao, cds);
+                });
+            });
         } catch (const std::exception &) {
             mostraResultado(false);
             throw;
@@ -265,7 +267,10 @@ void TFrmConsultaContas::BtnExportaClick()
         const QString caminho = escolheArquivoExportacao();
         if (caminho.isEmpty())
             return;
-        ExportaConsultaCsv(m_cdsConsulta, CdsConsulta::Total(m_cdsConsulta), caminho);
+        m_espera.executa([&](FabricaTelaEspera &espera) {
+            const std::unique_ptr<TelaEspera> tela = espera.abre();
+            ExportaConsultaCsv(m_cdsConsulta, CdsConsulta::Total(m_cdsConsulta), caminho);
+        });
         m_mensagens.mostra(QStringLiteral("Exportar"),
                            QStringLiteral("%1 registros gravados em %2.").arg(m_cdsConsulta.rowCount()).arg(caminho),
                            IconeMensagem::Informacao);

@@ -124,7 +124,8 @@ void TFrmIndiceSaude::showEvent(QShowEvent *event)
     if (m_calculado)
         return;
     m_calculado = true;
-    calcula();
+    // Computed once the show is over: the window that shows the panel may not repaint until then.
+    QMetaObject::invokeMethod(this, &TFrmIndiceSaude::calcula, Qt::QueuedConnection);
 }
 
 void TFrmIndiceSaude::calcula()
@@ -136,10 +137,14 @@ void TFrmIndiceSaude::calcula()
                 m_mensagens.mostra(QStringLiteral("Atenção"), minimo.aviso, IconeMensagem::Aviso);
             m_percentual = minimo.percentual;
             const int ano = exercicio(m_principal);
-            // One wait screen for the whole year, not one flashing up for each quarter's run.
-            const std::unique_ptr<TelaEspera> tela = m_espera.abre();
-            SemTelaEspera porTrimestre;
-            CalculaIndiceSaude(m_principal, QDate(ano, 12, 31), m_percentual, m_indice, porTrimestre);
+            mem::MemTable indice = m_indice;
+            m_espera.executa([&](FabricaTelaEspera &espera) {
+                // One wait screen for the whole year, not one flashing up for each quarter's run.
+                const std::unique_ptr<TelaEspera> tela = espera.abre();
+                SemTelaEspera porTrimestre;
+                CalculaIndiceSaude(m_principal, QDate(ano, 12, 31), m_percentual, indice, porTrimestre);
+            });
+            m_indice = std::move(indice);
         } catch (...) {
             m_indice.clear(); // no figures of a run that did not finish
             mostraIndice();
@@ -179,7 +184,10 @@ void TFrmIndiceSaude::imprime()
         QPrintDialog dialogo(&impressora, this);
         dialogo.setWindowTitle(QStringLiteral("Imprimir"));
         if (dialogo.exec() == QDialog::Accepted)
-            rpt::printDocument(impresso, impressora);
+            m_espera.executa([&](FabricaTelaEspera &espera) {
+                const std::unique_ptr<TelaEspera> tela = espera.abre();
+                rpt::printDocument(impresso, impressora);
+            });
     });
 }
 
@@ -188,8 +196,13 @@ void TFrmIndiceSaude::salva(const QString &titulo, const QString &extensao, cons
 {
     ExecutaProtegido(this, [&] {
         const QString caminho = escolheArquivo(titulo, extensao, filtro);
-        if (!caminho.isEmpty())
-            grava(documento(), caminho);
+        if (caminho.isEmpty())
+            return;
+        const rpt::Document impresso = documento();
+        m_espera.executa([&](FabricaTelaEspera &espera) {
+            const std::unique_ptr<TelaEspera> tela = espera.abre();
+            grava(impresso, caminho);
+        });
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "AbreAjuda.h"
 #include "ConfiguracaoQuadro2.h"
+#include "CriticasDiario.h"
+#include "DisplayFormat.h"
 #include "ErroConversao.h"
 #include "Mensagens.h"
 #include "MostraErro.h"
@@ -9,6 +11,7 @@
 #include "ParametroQuadro2.h"
 #include "TEvDateEdit.h"
 #include "Tdm.h"
+#include "TelaEspera.h"
 #include "VersaoPrograma.h"
 
 #include <QButtonGroup>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
@@ -211,7 +215,9 @@ TFrmQuadro::TFrmQuadro(const DiferencasTela &diferencas, Tdm &principal, const S
     barra->addWidget(btncancel);
     coluna->addLayout(barra);
 
-    const QList<QWidget *> ordem = {m_trimestre, cbMesRef, evDataIni, evDataFim, r1, BtnImprimir, btncancel};
+    // Both buttons of each group: the checked one is the group's stop, whichever it is.
+    const QList<QWidget *> ordem = {m_trimestre, m_quadrimestre, cbMesRef, evDataIni, evDataFim,
+                                    r1,          r1000,          BtnImprimir, btncancel};
     for (qsizetype i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
     const QSize tamanho(qMax(440, PnTitulo->sizeHint().width()), sizeHint().height());
@@ -258,6 +264,9 @@ void TFrmQuadro::preparaModulo()
 
 void TFrmQuadro::done(int resultado)
 {
+    // The run uses the report data module until it returns.
+    if (m_executando)
+        return;
     FormClose();
     QDialog::done(resultado);
 }
@@ -298,6 +307,10 @@ void TFrmQuadro::BtnImprimirClick()
         evDataIni->setFocus();
         return;
     }
+    if (m_executando)
+        return;
+    const QScopedValueRollback executando(m_executando, true);
+    avisaHorarioNoUltimoDia(evDataFim->DateValue());
     preparaModulo();
     m_modulo->grUnidIndex = grUnid->checkedId();
     if (m_modulo->imprime(evDataIni->DateText(), evDataFim->DateText(), evDataIni->DateValue(),
@@ -307,6 +320,29 @@ void TFrmQuadro::BtnImprimirClick()
     if (!m_modulo->ComponenteFocus().isEmpty())
         if (auto *controle = findChild<QWidget *>(m_modulo->ComponenteFocus()))
             controle->setFocus();
+}
+
+void TFrmQuadro::avisaHorarioNoUltimoDia(const QDate &fim)
+{
+    CriticasDiario::Contagem tarde;
+    {
+        const auto espera = m_servicos.espera.abre();
+        tarde = CriticasDiario::Conta(m_principal.Conexao(), QStringLiteral("horario_no_ultimo_dia"), {fim, fim.year()});
+    }
+    if (tarde.linhas == 0)
+        return;
+    const QString moeda = QStringLiteral("R$ #,##0.00");
+    const QString texto =
+        tarde.linhas == 1
+            ? QStringLiteral("Há 1 lançamento de %2 com horário após 00:00:00, que este quadro deixa de fora: "
+                             "débito de %3 e crédito de %4.")
+            : QStringLiteral("Há %1 lançamentos de %2 com horário após 00:00:00, que este quadro deixa de fora: "
+                             "débitos de %3 e créditos de %4.");
+    m_servicos.mensagens.mostra(QStringLiteral("Críticas do Diário"),
+                                texto.arg(tarde.linhas)
+                                    .arg(fim.toString(QStringLiteral("dd/MM/yyyy")),
+                                         rpt::formatValue(tarde.debito, moeda), rpt::formatValue(tarde.credito, moeda)),
+                                IconeMensagem::Aviso);
 }
 
 void TFrmQuadro::spHelpClick()

@@ -46,8 +46,9 @@ struct ServicosTela
 // The period selection screen of one Quadro ("FrmQuadro1", ...): the kind of period, the
 // reference quarter or four-month period that fills the two dates, the value scale, and
 // "&Imprimir", which runs the Quadro's report data module. The screen owns that module from its
-// first show until it closes, so the Quadro's result lives as long as the screen. Every fault of
-// an operation is caught here and shown through the exception screen; the screen stays open.
+// first show until it closes, so the Quadro's result lives as long as the screen. While a run is
+// in progress the screen neither closes nor starts another run. Every fault of an operation is
+// caught here and shown through the exception screen; the screen stays open.
 class TFrmQuadro : public QDialog
 {
     Q_OBJECT
@@ -78,6 +79,9 @@ private:
     void cbMesRefChange(int indice);
     void BtnImprimirClick();
     void spHelpClick();
+    // Before a run: the lines of the end date timed after midnight, which the run leaves out, are
+    // told in one warning; the run goes on.
+    void avisaHorarioNoUltimoDia(const QDate &fim);
 
     void preparaModulo();
     QWidget *criaFaixa(const QString &texto, QLabel **rotulo = nullptr);
@@ -86,6 +90,7 @@ private:
     Tdm &m_principal;
     ServicosTela m_servicos;
     std::unique_ptr<TdmRelatorioQuadro> m_modulo;
+    bool m_executando = false;
 
     QLabel *PnTitulo = nullptr;
     QRadioButton *m_trimestre = nullptr;

@@ -32,13 +32,28 @@ bool TdmRelatorioQuadro::imprime(const QString &dataIniText, const QString &data
                                  const QDate &dataFimDate, FabricaTelaEspera &espera, rpt::ReportSink &saida)
 {
     Q_UNUSED(dataIniDate); // the start is only printed, as the screen shows it
+    std::optional<rpt::Document> documento;
+    espera.executa([&](FabricaTelaEspera &esperaDaExecucao) {
+        documento = documentoDoPeriodo(dataIniText, dataFimText, dataFimDate, esperaDaExecucao);
+    });
+    if (!documento)
+        return false;
+    saida.present(*documento);
+    return true;
+}
+
+std::optional<rpt::Document> TdmRelatorioQuadro::documentoDoPeriodo(const QString &dataIniText,
+                                                                     const QString &dataFimText,
+                                                                     const QDate &dataFimDate,
+                                                                     FabricaTelaEspera &espera)
+{
     LimparMsgs();
     const PedidoQuadro pedido{m_diferencas.quadro, dataFimDate, grUnidIndex == 0 ? 1 : 1000, ParametroQuadro2,
                               instrucoes};
     if (!ExecutaQuadro(pedido, m_principal, tabelas(), espera)) {
         setMsgErro(MensagemPeriodoRecusado);
         setComponenteFocus(QStringLiteral("evDataFim"));
-        return false;
+        return std::nullopt;
     }
     const QString periodo = TextoPeriodo(dataIniText, dataFimText);
     ppPeriodo().setText(periodo);
@@ -58,8 +73,7 @@ bool TdmRelatorioQuadro::imprime(const QString &dataIniText, const QString &data
             tabelas.push_back(&t);
         GravaPlanilhaQuadro(arquivo, cabecalho, quadro, tabelas);
     };
-    saida.present(documento);
-    return true;
+    return documento;
 }
 
 void TdmRelatorioQuadro::RelatorioBeforePrint()

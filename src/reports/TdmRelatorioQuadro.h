@@ -5,6 +5,7 @@
 #include "ListDataSource.h"
 #include "MemTable.h"
 #include "ParametrosExecucao.h"
+#include "ReportDocument.h"
 #include "TdmBase.h"
 
 #include <QDate>
@@ -39,8 +40,9 @@ public:
     // then holds the refusal and ComponenteFocus "evDataFim", the tables keep the previous run's
     // rows and nothing is presented. Otherwise the tables are computed again, the period texts
     // (as the screen shows them) go into the header, and the report is handed to `saida`. Only the
-    // end date bounds the computation. Database and report faults propagate, the wait screen
-    // released on the way out.
+    // end date bounds the computation, as one long operation of `espera`; the report is handed to
+    // `saida` after it, on the caller's thread. Database and report faults propagate, the wait
+    // screen released on the way out.
     bool imprime(const QString &dataIniText, const QString &dataFimText, const QDate &dataIniDate,
                  const QDate &dataFimDate, FabricaTelaEspera &espera, rpt::ReportSink &saida);
 
@@ -56,6 +58,9 @@ public:
     rpt::Element &ppUnidade();
 
 private:
+    // The computing half of imprime: the report's pages, or nothing when the period is refused.
+    std::optional<rpt::Document> documentoDoPeriodo(const QString &dataIniText, const QString &dataFimText,
+                                                    const QDate &dataFimDate, FabricaTelaEspera &espera);
     // Before the report is generated: the value-scale label.
     void RelatorioBeforePrint();
     std::vector<mem::MemTable *> tabelas() const;

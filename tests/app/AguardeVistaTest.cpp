@@ -2,9 +2,12 @@
 #include "TfrmAguardeVista.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,10 +63,17 @@ TEST_F(AguardeVista, CaixaComoDesenhada)
     EXPECT_EQ(tela.Progress->width(), 400);
 }
 
-TEST_F(AguardeVista, MostraPintaAntesDeVoltarComAmpulheta)
+// The box paints through the event loop, which goes on during a long operation; mostra itself
+// delivers nothing that is pending.
+TEST_F(AguardeVista, MostraComAmpulhetaSemEntregarOQueEstaPendente)
 {
     AguardeContado tela;
+    bool entregue = false;
+    QMetaObject::invokeMethod(&tela, [&entregue] { entregue = true; }, Qt::QueuedConnection);
     tela.mostra();
+    EXPECT_FALSE(entregue);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(entregue);
     EXPECT_GT(tela.pinturas, 0);
     EXPECT_TRUE(tela.isVisible());
     EXPECT_FALSE(tela.Progress->isVisible());
@@ -111,6 +121,19 @@ TEST_F(AguardeVista, CursorDeOutroQueVinhaAntesFica)
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
     QApplication::restoreOverrideCursor();
+}
+
+TEST_F(AguardeVista, OUsuarioNaoFechaACaixa)
+{
+    TfrmAguardeVista tela;
+    tela.mostra();
+    QCloseEvent pedido;
+    QSpontaneKeyEvent::setSpontaneous(&pedido); // as the close box or Alt+F4 send it
+    QApplication::instance()->notify(&tela, &pedido); // sendEvent would take the flag away
+    EXPECT_FALSE(pedido.isAccepted());
+    EXPECT_TRUE(tela.isVisible());
+    QTest::keyClick(&tela, Qt::Key_Escape);
+    EXPECT_TRUE(tela.isVisible());
 }
 
 TEST_F(AguardeVista, NuncaMostradaNaoMexeNoCursor)

@@ -111,7 +111,12 @@ TEST_F(Inicio, SideBarOpensTheHealthMinimumPanelAsTheOnlyMaximizedChild)
         auto *painel = qobject_cast<TFrmIndiceSaude *>(filhas[0]->widget());
         ASSERT_NE(painel, nullptr);
         EXPECT_EQ(painel->windowTitle(), "Índice da Saúde");
-        EXPECT_EQ(painel->indice().rowCount(), 2); // computed on opening: March and June
+        // Computed on opening, once the window can repaint again (not inside the show, while the
+        // window's drawing is frozen): March and June.
+        EXPECT_EQ(painel->indice().rowCount(), 0);
+        EXPECT_TRUE(janela.updatesEnabled());
+        QCoreApplication::sendPostedEvents(painel, QEvent::MetaCall);
+        EXPECT_EQ(painel->indice().rowCount(), 2);
         auto *fechar = painel->findChild<QPushButton *>("BtnFechar");
         ASSERT_NE(fechar, nullptr);
         QTest::mouseClick(fechar, Qt::LeftButton);

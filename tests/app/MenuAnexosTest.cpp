@@ -75,6 +75,39 @@ TEST(MenuAnexos, ClickOnARowTicksItAndOpensItsScreenEachTime)
     EXPECT_EQ(m.marcas(), (QList<Qt::CheckState>{Qt::Unchecked, Qt::Unchecked, Qt::Checked, Qt::Checked}));
 }
 
+// From the keyboard: Down walks the rows, and Enter (either key) or Space opens the row it stands
+// on as a click does, tick included. A double-click opens the row once.
+TEST(MenuAnexos, EnterSpaceAndADoubleClickOpenARowAsAClickDoes)
+{
+    MenuAnotado m;
+    QTreeWidget *lista = m.menu.lista();
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Down);
+    const QModelIndex atual = lista->currentIndex();
+    QTest::keyClick(lista, Qt::Key_Return);
+    QTest::keyClick(lista, Qt::Key_Down);
+    QTest::keyClick(lista, Qt::Key_Space);
+    QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_Enter, Qt::KeypadModifier);
+    std::vector<int> esperados;
+    for (int linha : {atual.row(), atual.row() + 1, atual.row() - 1})
+        esperados.push_back(lista->topLevelItem(linha)->text(1).back().digitValue());
+    EXPECT_EQ(m.abertos, esperados);
+    QList<Qt::CheckState> marcas(4, Qt::Unchecked);
+    for (int linha : {atual.row(), atual.row() + 1, atual.row() - 1})
+        marcas[linha] = Qt::Checked;
+    EXPECT_EQ(m.marcas(), marcas);
+
+    m.abertos.clear();
+    const QRect area = lista->visualItemRect(lista->topLevelItem(3));
+    // Through the window, as the window system delivers it: press, release, press, release.
+    QTest::mouseDClick(m.menu.windowHandle(), Qt::LeftButton, {}, lista->viewport()->mapTo(&m.menu, area.center()));
+    EXPECT_EQ(m.abertos, std::vector<int>{5});
+    EXPECT_EQ(lista->topLevelItem(3)->checkState(0), Qt::Checked);
+}
+
 TEST(MenuAnexos, ClickBelowTheRowsOpensNothing)
 {
     MenuAnotado m;

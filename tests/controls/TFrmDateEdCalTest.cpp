@@ -116,6 +116,19 @@ TEST_F(Calendario, ChoosingADayGivesItToTheField)
              QTest::keyClick(c.Grade(), Qt::Key_Enter, Qt::KeypadModifier);
          },
          QDate(2024, 6, 21)},
+        {"page keys: months, with Ctrl years",
+         [](TFrmDateEdCal &c, const QPoint &) {
+             QTest::keyClick(c.Grade(), Qt::Key_PageDown);
+             QTest::keyClick(c.Grade(), Qt::Key_PageDown);
+             EXPECT_EQ(c.Legenda(), "Agosto/2024");
+             QTest::keyClick(c.Grade(), Qt::Key_PageUp, Qt::ControlModifier);
+             QTest::keyClick(c.Grade(), Qt::Key_PageUp);
+             EXPECT_EQ(c.Legenda(), "Julho/2023");
+             QTest::keyClick(c.Grade(), Qt::Key_PageDown, Qt::ControlModifier);
+             QTest::keyClick(c.Grade(), Qt::Key_PageDown, Qt::ControlModifier);
+             QTest::keyClick(c.Grade(), Qt::Key_Return);
+         },
+         QDate(2025, 7, 15)},
     };
     for (const Caso &c : casos) {
         dataIni.setDateValue(QDate(2024, 6, 15));

@@ -1,4 +1,5 @@
 #include "ComandoQuadros.h"
+#include "EntregaResultado.h"
 #include "EtapasExecucao.h"
 #include "InstalacaoQuebrada.h"
 #include "MontagemTemporaria.h"

@@ -34,34 +34,34 @@ protected:
 
 TEST_F(InstrucoesGeradas, Quadro1IssuesTheReferenceStatements)
 {
-    TEnsinoQ1::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas);
+    ContextoExecucao contexto(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas));
     mem::MemTable t;
-    TEnsinoQ1::GeraQuadro(t, consulta);
+    TEnsinoQ1::GeraQuadro(t, contexto);
     compara(referencia("instrucoes_q1.txt"));
 }
 
 TEST_F(InstrucoesGeradas, Quadro2IssuesTheReferenceStatements)
 {
-    TEnsinoQ2::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1000, Instrucoes::Especificadas);
+    ContextoExecucao contexto(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), 1000, Instrucoes::Especificadas));
     mem::MemTable t;
-    TEnsinoQ2::GeraQuadro(t, "C", consulta);
+    TEnsinoQ2::GeraQuadro(t, "C", contexto);
     compara(referencia("instrucoes_q2.txt"));
 }
 
 TEST_F(InstrucoesGeradas, Quadro3IssuesTheReferenceStatements)
 {
-    TEnsinoQ3::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas);
+    ContextoExecucao contexto(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas));
     mem::MemTable t;
-    TEnsinoQ3::GeraQuadro(t, consulta);
+    TEnsinoQ3::GeraQuadro(t, contexto);
     compara(referencia("instrucoes_q3.txt"));
 }
 
 // The summary reads no journal itself: Quadro 1 once for A and again for B, Quadro 3 for C.
 TEST_F(InstrucoesGeradas, Quadro5IssuesThoseOfQuadros1And3)
 {
-    TEnsinoQ5::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas);
+    ContextoExecucao contexto(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Especificadas));
     mem::MemTable a, b, c;
-    TEnsinoQ5::GeraQuadro(a, b, c, consulta);
+    TEnsinoQ5::GeraQuadro(a, b, c, contexto);
     const QStringList q1 = referencia("instrucoes_q1.txt");
     compara(q1 + q1 + referencia("instrucoes_q3.txt"));
 }
@@ -71,19 +71,19 @@ TEST_F(InstrucoesGeradas, Quadro5IssuesThoseOfQuadros1And3)
 TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerShape)
 {
     const auto parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Unificadas);
-    TEnsinoQ1::parametros = parametros;
-    TEnsinoQ3::parametros = parametros;
-    TEnsinoQ5::parametros = parametros;
     mem::MemTable q1, q3, a, b, c;
-    TEnsinoQ1::GeraQuadro(q1, consulta);
+    ContextoExecucao execucaoQ1(consulta, parametros);
+    TEnsinoQ1::GeraQuadro(q1, execucaoQ1);
     const QStringList doQuadro1 = registro;
     EXPECT_EQ(doQuadro1.size(), 1);
     registro.clear();
-    TEnsinoQ3::GeraQuadro(q3, consulta);
+    ContextoExecucao execucaoQ3(consulta, parametros);
+    TEnsinoQ3::GeraQuadro(q3, execucaoQ3);
     const QStringList doQuadro3 = registro;
     EXPECT_EQ(doQuadro3.size(), 1);
     registro.clear();
-    TEnsinoQ5::GeraQuadro(a, b, c, consulta);
+    ContextoExecucao execucaoQ5(consulta, parametros);
+    TEnsinoQ5::GeraQuadro(a, b, c, execucaoQ5);
     compara(doQuadro1 + doQuadro3);
 }
 

@@ -1,4 +1,4 @@
-#include "InstrucaoAgrupada.h"
+#include "InstrucaoUnificada.h"
 #include "QuadroFixture.h"
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ2.h"
@@ -21,20 +21,19 @@ class InstrucoesUnificadas : public QuadroFixture
 protected:
     static QDate fim() { return {2020, 3, 31}; }
 
-    using Gerador = std::function<void(std::vector<mem::MemTable *> &)>;
+    using Gerador = std::function<void(std::vector<mem::MemTable *> &, ContextoExecucao &)>;
 
     // Every table a generator fills, run with each kind of statement.
     std::vector<std::vector<mem::MemTable>> rodaAmbas(size_t tabelas, const Gerador &gera)
     {
         std::vector<std::vector<mem::MemTable>> resultado;
         for (const Instrucoes instrucoes : {Instrucoes::Especificadas, Instrucoes::Unificadas}) {
-            const auto p = ParametrosExecucao::para(fim(), 1000, instrucoes);
-            TEnsinoQ1::parametros = TEnsinoQ2::parametros = TEnsinoQ3::parametros = TEnsinoQ5::parametros = p;
+            ContextoExecucao contexto(consulta, ParametrosExecucao::para(fim(), 1000, instrucoes));
             resultado.emplace_back(tabelas);
             std::vector<mem::MemTable *> ponteiros;
             for (mem::MemTable &t : resultado.back())
                 ponteiros.push_back(&t);
-            gera(ponteiros);
+            gera(ponteiros, contexto);
         }
         return resultado;
     }
@@ -96,10 +95,10 @@ protected:
         // The reference statements of every Quadro, to take their patterns from.
         QStringList instrucoes;
         consulta.registraInstrucoes(&instrucoes);
-        rodaAmbas(3, [&](std::vector<mem::MemTable *> &t) {
-            TEnsinoQ1::GeraQuadro(*t[0], consulta);
-            TEnsinoQ2::GeraQuadro(*t[1], QStringLiteral("C"), consulta);
-            TEnsinoQ3::GeraQuadro(*t[2], consulta);
+        rodaAmbas(3, [](std::vector<mem::MemTable *> &t, ContextoExecucao &c) {
+            TEnsinoQ1::GeraQuadro(*t[0], c);
+            TEnsinoQ2::GeraQuadro(*t[1], QStringLiteral("C"), c);
+            TEnsinoQ3::GeraQuadro(*t[2], c);
         });
         consulta.registraInstrucoes(nullptr);
 
@@ -156,11 +155,11 @@ TEST_F(InstrucoesUnificadas, GiveTheTablesOfTheReferenceStatements)
         Gerador gera;
     };
     const Caso casos[] = {
-        {"Quadro 1", 1, 20, [&](auto &t) { TEnsinoQ1::GeraQuadro(*t[0], consulta); }},
-        {"Quadro 2 (C)", 1, 20, [&](auto &t) { TEnsinoQ2::GeraQuadro(*t[0], QStringLiteral("C"), consulta); }},
-        {"Quadro 2 (O)", 1, 20, [&](auto &t) { TEnsinoQ2::GeraQuadro(*t[0], QStringLiteral("O"), consulta); }},
-        {"Quadro 3", 1, 20, [&](auto &t) { TEnsinoQ3::GeraQuadro(*t[0], consulta); }},
-        {"Quadro 5", 3, 3, [&](auto &t) { TEnsinoQ5::GeraQuadro(*t[0], *t[1], *t[2], consulta); }},
+        {"Quadro 1", 1, 20, [](auto &t, auto &c) { TEnsinoQ1::GeraQuadro(*t[0], c); }},
+        {"Quadro 2 (C)", 1, 20, [](auto &t, auto &c) { TEnsinoQ2::GeraQuadro(*t[0], QStringLiteral("C"), c); }},
+        {"Quadro 2 (O)", 1, 20, [](auto &t, auto &c) { TEnsinoQ2::GeraQuadro(*t[0], QStringLiteral("O"), c); }},
+        {"Quadro 3", 1, 20, [](auto &t, auto &c) { TEnsinoQ3::GeraQuadro(*t[0], c); }},
+        {"Quadro 5", 3, 3, [](auto &t, auto &c) { TEnsinoQ5::GeraQuadro(*t[0], *t[1], *t[2], c); }},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -182,34 +181,31 @@ TEST_F(InstrucoesUnificadas, AccountsThatDifferOnlyInTrailingBlanks)
                           QString::number(i + 1), "01", "310", "001", "10", "301",
                           QStringLiteral("3.3.90.30.00"), 1, QVariant()});
     insereLancamentos(db, linhas);
-    const auto r = rodaAmbas(1, [&](std::vector<mem::MemTable *> &t) { TEnsinoQ3::GeraQuadro(*t[0], consulta); });
+    const auto r = rodaAmbas(1, [](std::vector<mem::MemTable *> &t, ContextoExecucao &c) { TEnsinoQ3::GeraQuadro(*t[0], c); });
     EXPECT_GT(r[0][0].rowCount(), 0);
     comparaTabelas(r[0], r[1]);
 }
 
-// Statements the grouped form cannot stand for are refused rather than rewritten wrongly.
-TEST(InstrucaoUnificada, RefusesOtherShapesAndOrigins)
+// Passes of different heads cannot share one statement: they are refused rather than joined wrongly.
+TEST(InstrucaoUnificada, RefusesPassesOfDifferentHeads)
 {
-    const InstrucaoAgrupada diario{QStringLiteral("P.CODRE"), QStringLiteral("SUM(P.DEBIT)"), QStringLiteral("V"),
-                                   QStringLiteral("FROM CONDIA_TCE P "), QStringLiteral(" WHERE P.IE <= 32"),
-                                   QStringLiteral("GROUP BY P.CODRE")};
-    InstrucaoAgrupada outraChave = diario, somaJuntada = diario, outraOrigem = diario;
-    outraChave.chaves = QStringLiteral("P.BALCO");
-    somaJuntada.montante = QStringLiteral("SUM(R.VALOR)");
-    outraOrigem.origem = QStringLiteral("FROM RECTAB R ");
+    static const CabecaPassos porCodigo{{{"P.CODRE", "CODRE", false, Leitura::Receita}}, {}, {}, "GROUP BY P.CODRE"};
+    static const CabecaPassos porConta{{{"P.BALCO", "BALCO", false, Leitura::Conta}}, {}, {}, "GROUP BY P.BALCO"};
+    const CondicaoPasso condicao{{{" WHERE ", Leitura::TipoLancamento, "P.IE <= 32"}}, " "};
+    const Passo diario{&porCodigo, {Montante::Saldo::DebitoMenosCredito, false, "V"}, condicao, "V", ModoPasso::Acrescenta};
+    Passo outraCabeca = diario;
+    outraCabeca.cabeca = &porConta;
     EXPECT_NO_THROW(InstrucaoUnificada({diario, diario}));
     EXPECT_THROW(InstrucaoUnificada({}), std::invalid_argument);
-    EXPECT_THROW(InstrucaoUnificada({diario, outraChave}), std::invalid_argument);
-    EXPECT_THROW(InstrucaoUnificada({somaJuntada, somaJuntada}), std::invalid_argument);
-    EXPECT_THROW(InstrucaoUnificada({outraOrigem, outraOrigem}), std::invalid_argument);
+    EXPECT_THROW(InstrucaoUnificada({diario, outraCabeca}), std::invalid_argument);
 }
 
 // Sections whose passes find nothing leave the same heading and subtotal rows either way.
 TEST_F(InstrucoesUnificadas, EmptyJournalGivesTheSameTables)
 {
-    auto r = rodaAmbas(4, [&](std::vector<mem::MemTable *> &t) {
-        TEnsinoQ1::GeraQuadro(*t[0], consulta);
-        TEnsinoQ5::GeraQuadro(*t[1], *t[2], *t[3], consulta);
+    auto r = rodaAmbas(4, [](std::vector<mem::MemTable *> &t, ContextoExecucao &c) {
+        TEnsinoQ1::GeraQuadro(*t[0], c);
+        TEnsinoQ5::GeraQuadro(*t[1], *t[2], *t[3], c);
     });
     EXPECT_GT(r[0][0].rowCount(), 0);
     comparaTabelas(r[0], r[1]);

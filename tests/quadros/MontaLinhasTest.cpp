@@ -23,24 +23,23 @@ protected:
         formato.copias = {{"RECEITA", "CODRE"}};
     }
 
-    static InstrucaoAgrupada soma(const char *conta, const char *sinal = "SUM(P.DEBIT)-SUM(P.CREDI)")
+    static Passo soma(const char *conta, ModoPasso modo, const char *destino,
+                      Montante::Saldo saldo = Montante::Saldo::CreditoMenosDebito)
     {
-        return {"P.CODRE",
-                QStringLiteral("CAST(%1 AS NUMERIC(14,2))").arg(sinal),
-                "V",
-                "FROM CONDIA_TCE P ",
-                QStringLiteral("WHERE P.BALCO = '%1' ").arg(conta),
-                "GROUP BY P.CODRE"};
+        static const CabecaPassos porCodigo{
+            {{QStringLiteral("P.CODRE"), QStringLiteral("CODRE"), false, Leitura::Receita}}, {}, {}, "GROUP BY P.CODRE"};
+        const CondicaoPasso condicao{{{"WHERE ", Leitura::Conta, QStringLiteral("P.BALCO = '%1'").arg(conta)}}, " "};
+        return {&porCodigo, {saldo, false, "V"}, condicao, destino, modo};
     }
     std::vector<Passo> passos()
     {
-        return {{soma("A"), "PREV_INICIAL", ModoPasso::Acrescenta},
-                {soma("C", "SUM(P.CREDI)-SUM(P.DEBIT)"), "ACUMULADO", ModoPasso::Substitui},
-                {soma("D", "SUM(P.CREDI)-SUM(P.DEBIT)"), "ACUMULADO", ModoPasso::Subtrai}};
+        return {soma("A", ModoPasso::Acrescenta, "PREV_INICIAL", Montante::Saldo::DebitoMenosCredito),
+                soma("C", ModoPasso::Substitui, "ACUMULADO"), soma("D", ModoPasso::Subtrai, "ACUMULADO")};
     }
     void monta(const Secao &secao, const std::vector<Passo> &p)
     {
-        MontaLinhas(t, consulta, formato, secao, p, 1, GetParam());
+        ContextoExecucao contexto(consulta, ParametrosExecucao::para(QDate(2020, 12, 31), 1, GetParam()));
+        MontaLinhas(t, contexto, formato, secao, p);
     }
 
     mem::MemTable t;
@@ -99,7 +98,7 @@ TEST_P(MontaLinhasMecanica, DatabaseErrorPropagatesAndKeepsRowsMadeSoFar)
 {
     insereLancamentos(db, {{"A", "X1", QDate(2020, 1, 1), 1, "1.00", "0.00"}});
     auto p = passos();
-    p[1].instrucao.condicao = "WHERE P.COLUNA_QUE_NAO_EXISTE = 1 ";
+    p[1].condicao.termos.front().texto = "P.COLUNA_QUE_NAO_EXISTE = 1";
     EXPECT_THROW(monta({1, 4, "sec"}, p), fb::Error);
     // The unified statement fails before any pass is applied.
     EXPECT_EQ(t.rowCount(), GetParam() == Instrucoes::Especificadas ? 1 : 0);

@@ -24,9 +24,9 @@ protected:
 
     mem::MemTable gera(int escala = 1)
     {
-        TEnsinoQ3::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), escala);
+        ContextoExecucao execucao(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), escala));
         mem::MemTable t;
-        TEnsinoQ3::GeraQuadro(t, consulta);
+        TEnsinoQ3::GeraQuadro(t, execucao);
         return t;
     }
 
@@ -333,8 +333,8 @@ TEST_F(Quadro3, RowsFollowTheLineKeyWhateverTheirOrderOfArrival)
                               l("522110100", "1.00", "0.00", "302", "3.3.90.30.00"),
                           });
     mem::MemTable t;
-    TEnsinoQ3::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1);
-    TEnsinoQ3::GeraQuadro(t, consulta);
+    ContextoExecucao execucao(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), 1));
+    TEnsinoQ3::GeraQuadro(t, execucao);
     auto ordem = [](const mem::MemTable &t) {
         QStringList linhas;
         for (int r = 0; r < t.rowCount(); ++r)
@@ -349,7 +349,7 @@ TEST_F(Quadro3, RowsFollowTheLineKeyWhateverTheirOrderOfArrival)
 
     // A later run into the emptied table reuses its columns and finds the same lines.
     t.clear();
-    TEnsinoQ3::GeraQuadro(t, consulta);
+    TEnsinoQ3::GeraQuadro(t, execucao);
     EXPECT_EQ(ordem(t), esperado);
 }
 
@@ -372,25 +372,26 @@ public:
 TEST_F(Quadro3, BlockPassServesBlocksOneToFourOnly)
 {
     insereLancamentos(db, {l("522110100", "100.00", "0.00"), l("622130100", "0.00", "60.00")});
-    TEnsinoQ3::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1);
-    std::array<QString, TEnsinoQ3::kColunas> condicoes;
+    ContextoExecucao execucao(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), 1));
+    std::array<CondicaoPasso, TEnsinoQ3::kColunas> condicoes;
     for (int c = 0; c < TEnsinoQ3::kColunas; ++c)
-        condicoes[size_t(c)] = PassoDoQuadro3::Condicao(1, TEnsinoQ3::Coluna(c));
-    EXPECT_EQ(PassoDoQuadro3::Condicao(3, TEnsinoQ3::INICIAL), QString()); // only blocks 1 and 2 have conditions
+        condicoes[size_t(c)] = PassoDoQuadro3::Condicao(1, TEnsinoQ3::Coluna(c), execucao.dataFimSQL());
+    // only blocks 1 and 2 have conditions
+    EXPECT_TRUE(PassoDoQuadro3::Condicao(3, TEnsinoQ3::INICIAL, execucao.dataFimSQL()).vazia());
 
     mem::MemTable t;
-    TEnsinoQ3::GeraQuadro(t, consulta); // for the columns
+    TEnsinoQ3::GeraQuadro(t, execucao); // for the columns
     for (const auto &[quadro, linhas] : {std::pair{0, 0}, std::pair{3, 1}, std::pair{4, 1}, std::pair{5, 0}}) {
         t.clear();
-        PassoDoQuadro3::MontaLinhas(quadro, 7, t, "T", condicoes, consulta);
+        PassoDoQuadro3::MontaLinhas(execucao, quadro, 7, t, "T", condicoes);
         ASSERT_EQ(t.rowCount(), linhas) << "block " << quadro;
         if (linhas)
             confere(t, procura(t, quadro, "301", "3.3.90.30.00"), {100.00, 100.00, 60.00, 0, 0});
     }
     // A column without condition is left at 0.
     t.clear();
-    condicoes[TEnsinoQ3::ATUALIZADO].clear();
-    PassoDoQuadro3::MontaLinhas(1, 1, t, "T", condicoes, consulta);
+    condicoes[TEnsinoQ3::ATUALIZADO] = {};
+    PassoDoQuadro3::MontaLinhas(execucao, 1, 1, t, "T", condicoes);
     confere(t, 0, {100.00, 0, 60.00, 0, 0});
 }
 

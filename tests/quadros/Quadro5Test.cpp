@@ -40,10 +40,10 @@ protected:
 
     void roda(int escala = 1, const QDate &fim = QDate(2020, 3, 31))
     {
-        TEnsinoQ5::parametros = ParametrosExecucao::para(fim, escala);
+        execucao.emplace(consulta, ParametrosExecucao::para(fim, escala));
         for (mem::MemTable *t : {&a, &b, &c})
             t->clear();
-        TEnsinoQ5::GeraQuadro(a, b, c, consulta);
+        TEnsinoQ5::GeraQuadro(a, b, c, *execucao);
     }
 
     // Forecast base 1000000.01, collected base 250000.00.
@@ -77,13 +77,12 @@ protected:
     }
 
     mem::MemTable a, b, c;
+    std::optional<ContextoExecucao> execucao; // of the last run
 };
 
 TEST_F(Quadro5, BaseOfCalculationAndConstitutionalMinimum)
 {
     receitas();
-    // Quadro 1's own parameters must not leak into the summary.
-    TEnsinoQ1::parametros = ParametrosExecucao::para(QDate(2020, 12, 31), 1000);
     roda();
 
     struct Linha
@@ -114,9 +113,6 @@ TEST_F(Quadro5, BaseOfCalculationAndConstitutionalMinimum)
     EXPECT_EQ(b.value(0, "COLUNA2").toString(), QStringLiteral("Até o Período (Arrecadação)"));
     EXPECT_EQ(num(b, 0, "VALOR1"), 150000.00); // 150000.0015
     EXPECT_EQ(num(b, 0, "VALOR2"), 37500.00);
-
-    EXPECT_EQ(TEnsinoQ1::parametros.DataFimSQL, QStringLiteral("'31.03.2020'"));
-    EXPECT_EQ(TEnsinoQ1::parametros.Escala, 1);
 }
 
 TEST_F(Quadro5, ApplicationSumsTheFilteredExpenseLines)
@@ -151,8 +147,6 @@ TEST_F(Quadro5, ApplicationSumsTheFilteredExpenseLines)
     depoisDoFim.data = QDate(2020, 4, 5);
     linhas.push_back(depoisDoFim);
     insereLancamentos(db, linhas);
-    // Quadro 3's own parameters must not leak into the summary.
-    TEnsinoQ3::parametros = ParametrosExecucao::para(QDate(2020, 12, 31), 1000);
     roda();
 
     // v: row 1 11903.00, row 2 1160.00, row 3 708.00; bases 1000000.01 and 250000.00.
@@ -256,7 +250,7 @@ TEST_F(Quadro5, ApplicationDividesByTheBasesOfTheLastMinimumRun)
     // More revenue, but no new minimum run: the application still divides by the old base.
     insereLancamentos(db, {arrecadado("11130311", "100000.00")});
     c.clear();
-    TEnsinoQ5::GeraQuadroC(c, consulta);
+    TEnsinoQ5::GeraQuadroC(c, *execucao);
     EXPECT_EQ(num(c, 0, "EMPENHADO_PER"), 10.00);
 
     roda();

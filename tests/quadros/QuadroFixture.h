@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConsultaClasse.h"
+#include "ContextoExecucao.h"
 #include "Diario.h"
 #include "MemTable.h"
 #include "TempDatabase.h"

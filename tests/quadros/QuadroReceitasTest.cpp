@@ -11,9 +11,9 @@ protected:
     mem::MemTable gera(const QDate &fim = QDate(2020, 3, 31), int escala = 1)
     {
         AtualizaCodigosReceita(consulta);
-        TEnsinoQ1::parametros = ParametrosExecucao::para(fim, escala);
+        ContextoExecucao execucao(consulta, ParametrosExecucao::para(fim, escala));
         mem::MemTable t;
-        TEnsinoQ1::GeraQuadro(t, consulta);
+        TEnsinoQ1::GeraQuadro(t, execucao);
         return t;
     }
     int detalhe(const mem::MemTable &t, const char *codigo) { return linha(t, "QUADRO;RECEITA", {1, codigo}); }
@@ -137,11 +137,11 @@ TEST_F(Quadro1, SecondRunIntoEmptiedTableReusesDefinitions)
 {
     insereLancamentos(db, {{"621200000", "11130311", QDate(2020, 3, 5), 1, "0.00", "10.00"}});
     mem::MemTable t;
-    TEnsinoQ1::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1);
-    TEnsinoQ1::GeraQuadro(t, consulta);
+    ContextoExecucao marco(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), 1));
+    TEnsinoQ1::GeraQuadro(t, marco);
     t.clear();
-    TEnsinoQ1::parametros = ParametrosExecucao::para(QDate(2020, 2, 29), 1);
-    TEnsinoQ1::GeraQuadro(t, consulta);
+    ContextoExecucao fevereiro(consulta, ParametrosExecucao::para(QDate(2020, 2, 29), 1));
+    TEnsinoQ1::GeraQuadro(t, fevereiro);
     EXPECT_EQ(t.locate("QUADRO;RECEITA", {1, "11130311"}), -1);
     EXPECT_EQ(t.rowCount(), 9);
 }
@@ -171,9 +171,9 @@ class Quadro2 : public QuadroFixture
 protected:
     mem::MemTable gera(const QString &tipo = "O", int escala = 1)
     {
-        TEnsinoQ2::parametros = ParametrosExecucao::para(QDate(2020, 3, 31), escala);
+        ContextoExecucao execucao(consulta, ParametrosExecucao::para(QDate(2020, 3, 31), escala));
         mem::MemTable t;
-        TEnsinoQ2::GeraQuadro(t, tipo, consulta);
+        TEnsinoQ2::GeraQuadro(t, tipo, execucao);
         return t;
     }
     int combinacao(const mem::MemTable &t, const char *fon, const char *grupo, const char *cod, const char *codre)

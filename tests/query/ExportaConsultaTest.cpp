@@ -1,5 +1,6 @@
 #include "CdsConsulta.h"
 #include "ExportaConsulta.h"
+#include "MontagemTemporaria.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,4 +81,26 @@ TEST(ExportaConsulta, AFailureSaysWhyAndLeavesTheTargetAsItWas)
     ASSERT_TRUE(QDir().mkpath(ocupado));
     EXPECT_THROW(ExportaConsultaCsv(tabela(), 0.0, ocupado), std::runtime_error);
     EXPECT_TRUE(QFileInfo(ocupado).isDir());
+}
+
+// A disk that fills up during the export: a failure, not a count of saved rows; the older file
+// stays as it was and nothing half-written is left beside it.
+TEST(ExportaConsulta, AFullDiskIsAFailureAndKeepsTheOlderFile)
+{
+    MontagemTemporaria disco(QStringLiteral("64k"));
+    const QString caminho = disco.pasta() + QStringLiteral("consulta.csv");
+    QFile anterior(caminho);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("anterior");
+    anterior.close();
+    mem::MemTable muitas = tabela();
+    const mem::MemTable duas = tabela();
+    for (int i = 0; i < 2000; ++i) {
+        const int r = muitas.append();
+        for (int c = 0; c < int(duas.columns().size()); ++c)
+            muitas.setValue(r, c, duas.value(i % 2, c));
+    }
+    EXPECT_THROW(ExportaConsultaCsv(muitas, 0.0, caminho), std::runtime_error);
+    EXPECT_EQ(disco.arquivos(), QStringList{QStringLiteral("consulta.csv")});
+    EXPECT_EQ(conteudo(caminho), QByteArray("anterior"));
 }

@@ -58,7 +58,12 @@ protected:
     {
         auto painel = std::make_unique<TFrmIndiceSaude>(principal, espera, mensagens);
         painel->resize(1000, 640);
-        painel->show(); // computes on the first show
+        const int antes = espera.abertas;
+        painel->show();
+        // Computed after the show, not inside it: the window showing the panel repaints first.
+        EXPECT_EQ(espera.abertas, antes);
+        EXPECT_EQ(painel->indice().rowCount(), 0);
+        QCoreApplication::sendPostedEvents(painel.get(), QEvent::MetaCall);
         return painel;
     }
 

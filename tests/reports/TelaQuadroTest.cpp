@@ -210,6 +210,36 @@ TEST_F(TelaQuadro, DatabaseFaultDuringTheRunIsShownAndTheScreenStaysUsable)
     EXPECT_EQ(mensagens.mostradas.size(), 2u);
 }
 
+TEST_F(TelaQuadro, LinesTimedAfterMidnightOnTheEndDateAreToldOnceAndTheRunGoesOn)
+{
+    Lancamento tarde{"621200000", "11130311", QDate(2020, 3, 31), 1, "0.00", "1000.00"};
+    tarde.hora = QTime(9, 15);
+    Lancamento tarde2 = tarde;
+    tarde2.debit = "2.50";
+    tarde2.credi = "";
+    Lancamento meiaNoite{"621200000", "11130311", QDate(2020, 3, 31), 1, "0.00", "7.00"};
+    insereLancamentos(db, {tarde, tarde2, meiaNoite});
+    auto tela = abre(1);
+    escolhe(*tela, true, 0);
+    QTest::mouseClick(filho<QPushButton>(*tela, "BtnImprimir"), Qt::LeftButton);
+    ASSERT_EQ(mensagens.mostradas.size(), 1u);
+    EXPECT_EQ(mensagens.mostradas[0].texto,
+              "Há 2 lançamentos de 31/03/2020 com horário após 00:00:00, que este quadro deixa de fora: "
+              "débitos de R$ 2,50 e créditos de R$ 1.000,00.");
+    EXPECT_EQ(mensagens.mostradas[0].icone, IconeMensagem::Aviso);
+    ASSERT_EQ(saida.recebidos.size(), 1u);
+    // The midnight line counts; the late ones do not.
+    EXPECT_TRUE(textos(saida.recebidos[0]).contains("1.241,50")) << textos(saida.recebidos[0]).join('|').toStdString();
+
+    // An end date without such lines runs without a word.
+    mensagens.mostradas.clear();
+    auto *fim = filho<TEvDateEdit>(*tela, "evDataFim");
+    fim->setDateValue(QDate(2020, 3, 30));
+    QTest::mouseClick(filho<QPushButton>(*tela, "BtnImprimir"), Qt::LeftButton);
+    EXPECT_TRUE(mensagens.mostradas.empty()) << mensagens.mostradas[0].texto.toStdString();
+    EXPECT_EQ(saida.recebidos.size(), 2u);
+}
+
 TEST_F(TelaQuadro, ShowingReadsTheQuadro2SettingAndTheScreensDifferences)
 {
     IniFile(pasta(), "TELV.INI").writeString("MERIVON", "QUADRO2", "o");
@@ -246,6 +276,41 @@ TEST_F(TelaQuadro, HelpWithoutTheHelpFileWarnsAndDoesNothingElse)
     ASSERT_EQ(mensagens.mostradas.size(), 1u);
     EXPECT_EQ(mensagens.mostradas[0].titulo, "Arquivo de Ajuda");
     EXPECT_TRUE(saida.recebidos.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The checked button of each radio group stands in its group's place in the Tab order, whichever
+// button it is: "Quadrimestre" before the reference period, "R$1000" before "&Imprimir".
+TEST_F(TelaQuadro, TabReachesTheCheckedButtonOfEachGroupInItsPlace)
+{
+    auto tela = abre(5);
+    QRadioButton *quadrimestre = nullptr;
+    QRadioButton *milhar = nullptr;
+    for (QRadioButton *r : tela->findChildren<QRadioButton *>()) {
+        if (r->text() == "Quadrimestre")
+            quadrimestre = r;
+        if (r->text() == "R$1000")
+            milhar = r;
+    }
+    ASSERT_TRUE(quadrimestre && milhar);
+    QTest::mouseClick(quadrimestre, Qt::LeftButton, {}, QPoint(8, quadrimestre->height() / 2));
+    QTest::mouseClick(milhar, Qt::LeftButton, {}, QPoint(8, milhar->height() / 2));
+    ASSERT_TRUE(quadrimestre->isChecked() && milhar->isChecked());
+
+    const auto tecla = [&](QWidget *de, Qt::Key k) {
+        de->setFocus();
+        QTest::keyClick(tela->focusWidget(), k);
+        return tela->focusWidget();
+    };
+    auto *combo = filho<QComboBox>(*tela, "cbMesRef");
+    auto *imprimir = filho<QPushButton>(*tela, "BtnImprimir");
+    EXPECT_EQ(tecla(quadrimestre, Qt::Key_Tab), combo);
+    EXPECT_EQ(tecla(combo, Qt::Key_Backtab), quadrimestre);
+    EXPECT_EQ(tecla(milhar, Qt::Key_Tab), imprimir);
+    EXPECT_EQ(tecla(imprimir, Qt::Key_Backtab), milhar);
 }
 
 } // namespace

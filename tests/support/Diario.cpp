@@ -21,7 +21,7 @@ void insereLancamentos(TempDatabase &db, const std::vector<Lancamento> &linhas)
         "INSERT INTO CONDIA_TCE (ID, BALCO, CODRE, DATAE, IE, DEBIT, CREDI, FONGRUPO, VINGRUPO, VINCODIGO, "
         "CDFUNCAO, CDSUBFUNCAO, CDCATEC, FICHA_DES, PKEMP) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     for (const Lancamento &l : linhas)
-        insere.execute({++id, textoOuNulo(l.balco), textoOuNulo(l.codre), QDateTime(l.data, QTime(0, 0)), l.ie,
+        insere.execute({++id, textoOuNulo(l.balco), textoOuNulo(l.codre), l.semData ? QVariant() : QVariant(QDateTime(l.data, l.hora)), l.ie,
                         textoOuNulo(l.debit), textoOuNulo(l.credi), textoOuNulo(l.fongrupo), textoOuNulo(l.vingrupo),
                         textoOuNulo(l.vincodigo), textoOuNulo(l.cdfuncao), textoOuNulo(l.cdsubfuncao),
                         textoOuNulo(l.cdcatec), l.fichaDes, l.pkemp});

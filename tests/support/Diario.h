@@ -3,6 +3,7 @@
 #include "TempDatabase.h"
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -13,7 +14,7 @@ struct Lancamento
     QString balco;
     QString codre;
     QDate data = QDate(2020, 1, 15);
-    int ie = 1;
+    QVariant ie = 1; // null for none
     QString debit;
     QString credi;
     QString fongrupo;
@@ -24,6 +25,8 @@ struct Lancamento
     QString cdcatec;
     QVariant fichaDes;
     QVariant pkemp;
+    QTime hora = QTime(0, 0);
+    bool semData = false; // DATAE null
 };
 
 // Appends lines to CONDIA_TCE in one transaction, numbering them after the existing ones.

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QThread>
 
 #include <memory>
 
@@ -31,9 +32,11 @@ size_t qHash(const FaceKey &key, size_t seed = 0)
     return qHashMulti(seed, key.family, key.style);
 }
 
-// Faces hold font-engine data that must go before the application does.
+// Faces hold font-engine data of the thread that made them, which must go before that thread's
+// font data does: each thread has its own faces, the window's thread until the application ends,
+// a worker's until it calls releaseThreadFontFaces.
 using FaceCache = QHash<FaceKey, std::shared_ptr<const FontFace>>;
-FaceCache *faceCache = nullptr;
+thread_local FaceCache *faceCache = nullptr;
 
 void dropFaceCache()
 {
@@ -50,7 +53,8 @@ const FontFace &FontFace::of(const Font &font)
             throw ReportError(QStringLiteral("O gerador de relatórios precisa de uma aplicação "
                                              "gráfica (QGuiApplication) ativa."));
         faceCache = new FaceCache;
-        qAddPostRoutine(dropFaceCache);
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            qAddPostRoutine(dropFaceCache);
     }
     const FaceKey key(font);
     auto found = faceCache->constFind(key);
@@ -114,6 +118,11 @@ QGlyphRun FontFace::glyphRun(const QString &text, QPointF origin) const
     run.setPositions(positions);
     run.setUnderline(m_font.underline());
     return run;
+}
+
+void releaseThreadFontFaces()
+{
+    dropFaceCache();
 }
 
 } // namespace rpt

@@ -21,8 +21,9 @@ class FontFace
 public:
     static constexpr int kUnitPixelSize = 1000;
 
-    // The face for `font` (its family must be installed, see installedFace); kept for the
-    // application's life. Throws ReportError without a QGuiApplication.
+    // The face for `font` (its family must be installed, see installedFace), made for the
+    // calling thread: on the window's thread kept for the application's life, on another thread
+    // until releaseThreadFontFaces. Throws ReportError without a QGuiApplication.
     static const FontFace &of(const Font &font);
 
     const QFont &font() const { return m_font; }
@@ -49,5 +50,9 @@ private:
     double m_lineHeight = 0.0;
     mutable std::vector<Glyph> m_glyphs; // by UTF-16 code unit
 };
+
+// Lets the faces of the calling thread go; a thread other than the window's that measured or
+// drew report text calls it before it ends.
+void releaseThreadFontFaces();
 
 } // namespace rpt

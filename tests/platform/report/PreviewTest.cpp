@@ -1,10 +1,17 @@
 #include "PreviewDialog.h"
 #include "PreviewSink.h"
+#include "SavePath.h"
 #include "ReportRenderer.h"
 #include "ReportTestSupport.h"
 #include "ThumbnailModel.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidgetAction>
 #include <QLabel>
 #include <QListView>
 #include <QTimer>
@@ -135,6 +142,98 @@ TEST(Preview, SinkShowsTheDocumentMaximizedUntilClosed)
     sink.present(threePages());
     EXPECT_TRUE(sawMaximized);
     EXPECT_EQ(title, QStringLiteral("Teste"));
+}
+
+} // namespace
+
+namespace
+{
+
+// Every action of the preview is reachable without the mouse: a key of its own, and its button
+// stops the Tab key.
+TEST(Preview, EveryActionHasItsOwnKeyAndItsButtonTakesTheFocus)
+{
+    Document document = threePages();
+    document.exportSpreadsheet = [](const QString &) {};
+    PreviewDialog dialog(document);
+    dialog.resize(1200, 800);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    auto *toolBar = dialog.findChild<QToolBar *>();
+    QList<QKeySequence> keys;
+    QStringList captions;
+    for (QAction *action : toolBar->actions()) {
+        if (action->isSeparator() || qobject_cast<QWidgetAction *>(action))
+            continue;
+        captions << action->text();
+        SCOPED_TRACE(action->text().toStdString());
+        EXPECT_FALSE(action->shortcut().isEmpty());
+        EXPECT_FALSE(keys.contains(action->shortcut()));
+        keys << action->shortcut();
+        EXPECT_TRUE(toolBar->widgetForAction(action)->focusPolicy() & Qt::TabFocus);
+    }
+    EXPECT_TRUE(captions.contains(QStringLiteral("Exportar planilha…")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Primeira")));
+    EXPECT_TRUE(captions.contains(QStringLiteral("Última")));
+
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, k, m);
+        return dialog.currentPage();
+    };
+    EXPECT_EQ(key(Qt::Key_End, Qt::ControlModifier), 2);
+    EXPECT_EQ(key(Qt::Key_Home, Qt::ControlModifier), 0);
+}
+
+TEST(Preview, WritingAFileRunsAsOneLongPieceOfWork)
+{
+    Document document = threePages();
+    QStringList paths;
+    document.exportSpreadsheet = [&paths](const QString &path) { paths << path; };
+    PreviewDialog dialog(document);
+    int runs = 0;
+    dialog.setLongWork([&](const std::function<void()> &work) {
+        ++runs;
+        EXPECT_TRUE(paths.isEmpty()); // the work runs inside, not before
+        work();
+    });
+    EXPECT_TRUE(dialog.exportSpreadsheetTo(QStringLiteral("/tmp/q.xlsx")));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(paths, QStringList{QStringLiteral("/tmp/q.xlsx")});
+}
+
+// A name typed without its extension is the file the dialog asks about replacing, and the file
+// that is then written.
+TEST(SavePath, ANameWithoutItsExtensionIsAskedAboutUnderItsRealName)
+{
+    QTemporaryDir dir;
+    QFile existing(dir.filePath(QStringLiteral("anexo3.pdf")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("anterior");
+    existing.close();
+
+    QString suffix;
+    QString question;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        suffix = dialog->defaultSuffix();
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(QStringLiteral("anexo3"));
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        QMetaObject::invokeMethod(dialog, "accept"); // as the "Save" button does
+    });
+    const QString path = askSavePath(nullptr, QStringLiteral("Salvar como PDF"), QStringLiteral("relatorio"),
+                                     QStringLiteral(".pdf"), QStringLiteral("Arquivos PDF (*.pdf)"));
+    EXPECT_EQ(suffix, QStringLiteral("pdf"));
+    EXPECT_TRUE(question.contains(QStringLiteral("anexo3.pdf"))) << question.toStdString();
+    EXPECT_EQ(path, dir.filePath(QStringLiteral("anexo3.pdf")));
 }
 
 } // namespace

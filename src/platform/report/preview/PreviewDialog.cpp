@@ -3,7 +3,6 @@
 #include "PageView.h"
 #include "PaperLayout.h"
 #include "PdfWriter.h"
-#include "ReportError.h"
 #include "ReportPrinting.h"
 #include "SavePath.h"
 #include "ThumbnailModel.h"
@@ -20,6 +19,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -86,46 +86,54 @@ void PreviewDialog::buildToolBar(QVBoxLayout *layout)
 {
     auto *toolBar = new QToolBar(this);
     layout->addWidget(toolBar);
+    // Every action has its key, shown with its tip.
+    const auto add = [toolBar](QAction *action, const QKeySequence &key) {
+        action->setShortcut(key);
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), key.toString(QKeySequence::NativeText)));
+        return action;
+    };
 
-    auto *printAction =
-        toolBar->addAction(QStringLiteral("Imprimir..."), this, &PreviewDialog::print);
-    printAction->setShortcut(QKeySequence::Print);
-    auto *saveAction =
-        toolBar->addAction(QStringLiteral("Salvar como PDF..."), this, &PreviewDialog::saveAsPdf);
-    saveAction->setShortcut(QKeySequence::Save);
+    add(toolBar->addAction(QStringLiteral("Imprimir..."), this, &PreviewDialog::print), QKeySequence::Print);
+    add(toolBar->addAction(QStringLiteral("Salvar como PDF..."), this, &PreviewDialog::saveAsPdf),
+        QKeySequence::Save);
     if (m_document.exportSpreadsheet)
-        toolBar->addAction(QStringLiteral("Exportar planilha…"), this, &PreviewDialog::exportSpreadsheet);
+        add(toolBar->addAction(QStringLiteral("Exportar planilha…"), this, &PreviewDialog::exportSpreadsheet),
+            QKeySequence(Qt::CTRL | Qt::Key_E));
     toolBar->addSeparator();
 
-    toolBar->addAction(QStringLiteral("Primeira"), this, [this] { showPage(0); });
-    auto *previous =
-        toolBar->addAction(QStringLiteral("Anterior"), this, [this] { showPage(m_current - 1); });
-    previous->setShortcut(QKeySequence::MoveToPreviousPage);
+    add(toolBar->addAction(QStringLiteral("Primeira"), this, [this] { showPage(0); }),
+        QKeySequence(Qt::CTRL | Qt::Key_Home));
+    add(toolBar->addAction(QStringLiteral("Anterior"), this, [this] { showPage(m_current - 1); }),
+        QKeySequence::MoveToPreviousPage);
     m_pageLabel = new QLabel(toolBar);
     m_pageLabel->setContentsMargins(8, 0, 8, 0);
     toolBar->addWidget(m_pageLabel);
-    auto *next =
-        toolBar->addAction(QStringLiteral("Próxima"), this, [this] { showPage(m_current + 1); });
-    next->setShortcut(QKeySequence::MoveToNextPage);
-    toolBar->addAction(QStringLiteral("Última"), this, [this] { showPage(pageCount() - 1); });
+    add(toolBar->addAction(QStringLiteral("Próxima"), this, [this] { showPage(m_current + 1); }),
+        QKeySequence::MoveToNextPage);
+    add(toolBar->addAction(QStringLiteral("Última"), this, [this] { showPage(pageCount() - 1); }),
+        QKeySequence(Qt::CTRL | Qt::Key_End));
     toolBar->addSeparator();
 
-    auto *zoomOut =
-        toolBar->addAction(QStringLiteral("Reduzir"), this, [this] { stepZoom(1.0 / kZoomStep); });
-    zoomOut->setShortcut(QKeySequence::ZoomOut);
+    add(toolBar->addAction(QStringLiteral("Reduzir"), this, [this] { stepZoom(1.0 / kZoomStep); }),
+        QKeySequence::ZoomOut);
     m_zoomBox = new QComboBox(toolBar);
     m_zoomBox->addItem(QStringLiteral("Largura da página"));
     m_zoomBox->addItem(QStringLiteral("Página inteira"));
     for (int percent : kZoomPercents)
         m_zoomBox->addItem(QStringLiteral("%1%").arg(percent));
+    m_zoomBox->setToolTip(QStringLiteral("Zoom"));
     connect(m_zoomBox, &QComboBox::activated, this, &PreviewDialog::zoomChosen);
     toolBar->addWidget(m_zoomBox);
-    auto *zoomIn =
-        toolBar->addAction(QStringLiteral("Ampliar"), this, [this] { stepZoom(kZoomStep); });
-    zoomIn->setShortcut(QKeySequence::ZoomIn);
+    add(toolBar->addAction(QStringLiteral("Ampliar"), this, [this] { stepZoom(kZoomStep); }),
+        QKeySequence::ZoomIn);
     toolBar->addSeparator();
 
-    toolBar->addAction(QStringLiteral("Fechar"), this, &QDialog::accept);
+    add(toolBar->addAction(QStringLiteral("Fechar"), this, &QDialog::accept), QKeySequence(Qt::CTRL | Qt::Key_W));
+
+    // The toolbar's buttons take the focus from Tab like any other button.
+    for (QAction *action : toolBar->actions())
+        if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+            button->setFocusPolicy(Qt::TabFocus);
 }
 
 double PreviewDialog::zoom() const
@@ -158,9 +166,9 @@ void PreviewDialog::print()
     if (dialog.exec() != QDialog::Accepted)
         return;
     try {
-        printDocument(m_document, printer);
-    } catch (const ReportError &error) {
-        QMessageBox::warning(this, QStringLiteral("Atenção"), error.message());
+        m_longWork([&] { printDocument(m_document, printer); });
+    } catch (const std::exception &error) {
+        QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -178,9 +186,9 @@ void PreviewDialog::saveAsPdf()
     if (path.isEmpty())
         return;
     try {
-        writePdf(m_document, path);
-    } catch (const ReportError &error) {
-        QMessageBox::warning(this, QStringLiteral("Atenção"), error.message());
+        m_longWork([&] { writePdf(m_document, path); });
+    } catch (const std::exception &error) {
+        QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
     }
 }
 
@@ -195,7 +203,7 @@ void PreviewDialog::exportSpreadsheet()
 bool PreviewDialog::exportSpreadsheetTo(const QString &path)
 {
     try {
-        m_document.exportSpreadsheet(path);
+        m_longWork([&] { m_document.exportSpreadsheet(path); });
         return true;
     } catch (const std::exception &error) {
         QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));

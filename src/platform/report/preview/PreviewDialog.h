@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QListView;
@@ -22,7 +24,14 @@ class PreviewDialog : public QDialog
 {
     Q_OBJECT
 public:
+    // Runs one long piece of work (printing, writing a file) and returns when it has ended,
+    // rethrowing its failure; the work touches no widget.
+    using LongWork = std::function<void(const std::function<void()> &work)>;
+
     explicit PreviewDialog(Document document, QWidget *parent = nullptr);
+
+    // By default the work runs right here, on the window's thread.
+    void setLongWork(LongWork longWork) { m_longWork = std::move(longWork); }
 
     const Document &document() const { return m_document; }
     int currentPage() const { return m_current; }
@@ -53,6 +62,7 @@ private:
     void zoomChosen(int index);
 
     Document m_document;
+    LongWork m_longWork = [](const std::function<void()> &work) { work(); };
     int m_current = 0;
     ZoomMode m_zoomMode = ZoomMode::PageWidth;
     double m_fixedZoom = 1.0;

@@ -10,6 +10,8 @@ namespace rpt
 void PreviewSink::present(const Document &document)
 {
     PreviewDialog preview(document, m_parent);
+    if (m_longWork)
+        preview.setLongWork(m_longWork);
     // Without a window manager "maximized" means nothing; the screen's size is the same thing.
     if (const QScreen *tela = preview.screen())
         preview.setGeometry(tela->availableGeometry());

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ConsultaClasse.h"
+#include "DescricaoPasso.h"
+#include "ParametrosExecucao.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <vector>
+
+// Quadro 5's two bases: the rounded totals of Quadro 1's total row (SEQ 50), set by GeraQuadroB
+// and divided by in GeraQuadroC; 0 until a B run sets them, which leaves C's percentages missing.
+struct BasesQuadro5
+{
+    double previsao = 0.0;    // PREV_ATUAL
+    double arrecadacao = 0.0; // ACUMULADO
+};
+
+// The state of one report run, made by the run and handed to every generator it calls: the run
+// parameters in, the statement runner, and what one generator leaves for another (Quadro 5's
+// bases). Nothing of a run lives anywhere else, so two runs in one process (the minimum panel
+// and a Quadro screen) never see each other's values. Not shared between threads.
+class ContextoExecucao
+{
+public:
+    ContextoExecucao(ConsultaClasse &consulta, const ParametrosExecucao &parametros)
+        : m_consulta(consulta), m_parametros(parametros)
+    {
+    }
+
+    const ParametrosExecucao &parametros() const { return m_parametros; }
+    const QString &dataFimSQL() const { return m_parametros.DataFimSQL; }
+    int escala() const { return m_parametros.Escala; }
+
+    BasesQuadro5 bases;
+
+    // The one place that decides which statements a run issues. Specified: each pass's own
+    // statement in order, each applied (`aplica(i, rows)`) before the next is issued, so a failing
+    // statement leaves the rows of the passes before it. Unified: one statement for all the
+    // passes (they share a head), applied pass by pass as if each had run alone; the same passes
+    // asked for again in this run reuse its rows rather than issuing it twice. Database errors
+    // propagate.
+    void executa(const std::vector<Passo> &passos, const std::function<void(size_t, const fb::ResultSet &)> &aplica);
+
+private:
+    ConsultaClasse &m_consulta;
+    ParametrosExecucao m_parametros;
+    std::map<QString, std::vector<fb::ResultSet>> m_unificados; // by statement text
+};

@@ -1,0 +1,94 @@
+#include "DescricaoPasso.h"
+
+namespace {
+
+struct ColunaLida
+{
+    Leitura leitura;
+    const char *coluna;
+    bool soDiario;
+};
+
+const ColunaLida kColunas[] = {
+    {Leitura::Conta, "P.BALCO", true},
+    {Leitura::Receita, "P.CODRE", true},
+    {Leitura::Data, "P.DATAE", true},
+    {Leitura::TipoLancamento, "P.IE", true},
+    {Leitura::FonteGrupo, "P.FONGRUPO", true},
+    {Leitura::VinculoGrupo, "P.VINGRUPO", true},
+    {Leitura::VinculoCodigo, "P.VINCODIGO", true},
+    {Leitura::Dotacao, "P.FICHA_DES", true},
+    {Leitura::Empenho, "P.PKEMP", true},
+    {Leitura::Funcao, "P.CDFUNCAO", false},
+    {Leitura::Subfuncao, "P.CDSUBFUNCAO", false},
+    {Leitura::Categoria, "P.CDCATEC", false},
+    {Leitura::Modalidade, "", false},
+    {Leitura::Nome, "", false},
+};
+
+const ColunaLida &lida(Leitura leitura)
+{
+    for (const ColunaLida &c : kColunas)
+        if (c.leitura == leitura)
+            return c;
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+QString ColunaDiario(Leitura leitura)
+{
+    return QString::fromLatin1(lida(leitura).coluna);
+}
+
+bool SoDiario(Leitura leitura)
+{
+    return lida(leitura).soDiario;
+}
+
+QString ItemConsulta::texto() const
+{
+    return comApelido ? expressao + QStringLiteral(" AS \"") + coluna + u'"' : expressao;
+}
+
+const ItemConsulta *CabecaPassos::item(const QString &coluna) const
+{
+    for (const ItemConsulta &i : itens)
+        if (i.coluna == coluna)
+            return &i;
+    return nullptr;
+}
+
+QString Montante::texto() const
+{
+    return texto([](const char *coluna) { return QStringLiteral("SUM(%1)").arg(QLatin1String(coluna)); });
+}
+
+QString CondicaoPasso::texto() const
+{
+    QString r;
+    for (const TermoWhere &t : termos)
+        r += t.antes + t.texto;
+    return r + fim;
+}
+
+CondicaoPasso CondicaoFixa::com(const QString &dataFimSQL) const
+{
+    CondicaoPasso c;
+    for (const TermoFixo &t : termos)
+        c.termos.push_back({QString::fromUtf8(t.antes), t.leitura,
+                            t.texto ? QString::fromUtf8(t.texto)
+                                    : QStringLiteral("(P.DATAE <= ") + dataFimSQL + QLatin1Char(')')});
+    c.fim = QString::fromUtf8(fim);
+    return c;
+}
+
+QString Passo::texto() const
+{
+    QStringList itens;
+    for (const ItemConsulta &i : cabeca->itens)
+        itens << i.texto();
+    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QStringLiteral(", ") + montante.texto() +
+           QStringLiteral(" AS \"") + montante.apelido + QStringLiteral("\" FROM CONDIA_TCE P ") + cabeca->juncoes +
+           condicao.texto() + cabeca->cauda;
+}

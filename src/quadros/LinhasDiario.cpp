@@ -1,0 +1,136 @@
+#include "LinhasDiario.h"
+
+#include "FbStatement.h"
+#include "FbTransaction.h"
+#include "TextosUnicos.h"
+
+#include <QDateTime>
+#include <array>
+
+namespace LinhasDiario
+{
+namespace {
+
+struct Campo
+{
+    const char *nome;
+    mem::ColumnType tipo;
+    int tamanho;
+    const char *titulo;
+};
+
+// Sizes as CONDIA_TCE declares them; DATAE holds its ISO text.
+constexpr std::array<Campo, kColunas> kCampos = {{
+    {"BALCO", mem::ColumnType::Text, 18, "Conta"},
+    {"CODRE", mem::ColumnType::Text, 20, "Receita"},
+    {"DATAE", mem::ColumnType::Text, 19, "Data"},
+    {"IE", mem::ColumnType::Integer, 0, "Tipo"},
+    {"DEBIT", mem::ColumnType::Float, 0, "Débito"},
+    {"CREDI", mem::ColumnType::Float, 0, "Crédito"},
+    {"FONGRUPO", mem::ColumnType::Text, 3, "Fonte"},
+    {"VINGRUPO", mem::ColumnType::Text, 3, "Grupo vínculo"},
+    {"VINCODIGO", mem::ColumnType::Text, 3, "Código vínculo"},
+    {"CDFUNCAO", mem::ColumnType::Text, 2, "Função"},
+    {"CDSUBFUNCAO", mem::ColumnType::Text, 3, "Subfunção"},
+    {"CDCATEC", mem::ColumnType::Text, 13, "Categoria"},
+    {"FICHA_DES", mem::ColumnType::Integer, 0, "Dotação"},
+    {"PKEMP", mem::ColumnType::Integer, 0, "Empenho"},
+}};
+
+} // namespace
+
+const std::vector<mem::ColumnDef> &Colunas()
+{
+    static const std::vector<mem::ColumnDef> colunas = [] {
+        std::vector<mem::ColumnDef> c;
+        for (const Campo &campo : kCampos)
+            c.push_back({QString::fromLatin1(campo.nome), campo.tipo, campo.tamanho});
+        return c;
+    }();
+    return colunas;
+}
+
+QString Titulo(Coluna coluna)
+{
+    return QString::fromUtf8(kCampos.at(size_t(coluna)).titulo);
+}
+
+void DefineColunas(mem::MemTable &tabela, const std::vector<mem::ColumnDef> &extras)
+{
+    if (tabela.hasDefinitions())
+        return;
+    std::vector<mem::ColumnDef> colunas = Colunas();
+    colunas.insert(colunas.end(), extras.begin(), extras.end());
+    tabela.define(std::move(colunas));
+}
+
+QString Instrucao(const Selecao &selecao)
+{
+    QStringList lista;
+    for (const Campo &campo : kCampos)
+        lista << QStringLiteral("P.") + QString::fromLatin1(campo.nome);
+    lista += selecao.extras;
+    QString sql = QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                  selecao.origem;
+    if (!selecao.condicao.isEmpty())
+        sql += QStringLiteral(" WHERE ") + selecao.condicao;
+    if (!selecao.ordem.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + selecao.ordem;
+    return sql;
+}
+
+int Acrescenta(fb::Transaction &transacao, const Selecao &selecao, mem::MemTable &tabela)
+{
+    const int colunas = kColunas + int(selecao.extras.size());
+    if (int(tabela.columns().size()) < colunas)
+        throw mem::Error(QStringLiteral("A tabela de lançamentos não tem as colunas pedidas."));
+    fb::Statement instrucao(transacao, Instrucao(selecao));
+    fb::Cursor cursor = instrucao.open();
+    std::vector<mem::TextosUnicos> textos(static_cast<size_t>(colunas));
+    QVariant momentoAnterior, dataAnterior;
+    int lidas = 0;
+    while (cursor.next()) {
+        const fb::Row &linha = cursor.row();
+        const int r = tabela.append();
+        for (int c = 0; c < colunas; ++c) {
+            const QVariant &valor = linha[size_t(c)];
+            if (c == DATAE) {
+                // Lines come in date order: the same moment repeats line after line.
+                if (valor != momentoAnterior) {
+                    momentoAnterior = valor;
+                    dataAnterior = textos[DATAE].comum(TextoDataHora(valor));
+                }
+                tabela.setValue(r, c, dataAnterior);
+            } else if (valor.typeId() == QMetaType::QString) {
+                tabela.setValue(r, c, textos[size_t(c)].comum(valor));
+            } else {
+                tabela.setValue(r, c, valor);
+            }
+        }
+        ++lidas;
+    }
+    return lidas;
+}
+
+void Carrega(fb::Attachment &conexao, const Selecao &selecao, mem::MemTable &tabela)
+{
+    DefineColunas(tabela);
+    tabela.clear();
+    try {
+        fb::Transaction transacao(conexao, fb::Transaction::Access::ReadOnly);
+        Acrescenta(transacao, selecao, tabela);
+        transacao.commit();
+    } catch (...) {
+        tabela.clear();
+        throw;
+    }
+}
+
+QVariant TextoDataHora(const QVariant &momento)
+{
+    if (momento.isNull())
+        return {};
+    return momento.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+} // namespace LinhasDiario

@@ -1,0 +1,31 @@
+#include "ColunaGrade.h"
+
+#include "LinhasDiario.h"
+
+std::vector<ColunaGrade> ColunasLancamentos(bool somaDebitoCredito)
+{
+    std::vector<ColunaGrade> colunas;
+    for (int c = 0; c < LinhasDiario::kColunas; ++c) {
+        const auto coluna = LinhasDiario::Coluna(c);
+        ColunaGrade g{LinhasDiario::Titulo(coluna)};
+        switch (coluna) {
+        case LinhasDiario::DATAE:
+            g.formato = FormatoColuna::Data;
+            break;
+        case LinhasDiario::DEBIT:
+        case LinhasDiario::CREDI:
+            g.formato = FormatoColuna::Valor;
+            g.somada = somaDebitoCredito;
+            break;
+        case LinhasDiario::IE:
+        case LinhasDiario::FICHA_DES:
+        case LinhasDiario::PKEMP:
+            g.formato = FormatoColuna::Inteiro;
+            break;
+        default:
+            break;
+        }
+        colunas.push_back(g);
+    }
+    return colunas;
+}

@@ -1,0 +1,100 @@
+#include "ExportaLancamentos.h"
+
+#include "ArquivoCsv.h"
+#include "EscritaXlsx.h"
+#include "FormatoConsulta.h"
+#include "ModeloLancamentos.h"
+
+namespace {
+
+const QString kTotal = QStringLiteral("TOTAL");
+
+bool temSomas(const ModeloLancamentos &grade)
+{
+    for (const ColunaGrade &c : grade.colunas())
+        if (c.somada)
+            return true;
+    return false;
+}
+
+QString campoCsv(const ModeloLancamentos &grade, int linha, int coluna)
+{
+    if (grade.colunas()[size_t(coluna)].formato != FormatoColuna::Valor)
+        return grade.texto(linha, coluna);
+    const QVariant valor = grade.linhas().value(linha, coluna);
+    return valor.isNull() ? QString() : FormatoConsulta::decimal(valor.toDouble());
+}
+
+QVariant celulaXlsx(const ModeloLancamentos &grade, int linha, int coluna)
+{
+    const QVariant valor = grade.linhas().value(linha, coluna);
+    if (valor.isNull())
+        return {};
+    switch (grade.colunas()[size_t(coluna)].formato) {
+    case FormatoColuna::Valor:
+    case FormatoColuna::Inteiro:
+        return valor.toDouble();
+    case FormatoColuna::Data:
+    case FormatoColuna::Texto:
+        break;
+    }
+    return grade.texto(linha, coluna);
+}
+
+} // namespace
+
+void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminho)
+{
+    ArquivoCsv arquivo(caminho);
+    const int colunas = int(grade.colunas().size());
+    QStringList titulos;
+    for (const ColunaGrade &c : grade.colunas())
+        titulos << c.titulo;
+    arquivo.linha(titulos);
+    for (int r = 0; r < grade.linhas().rowCount(); ++r) {
+        QStringList campos;
+        for (int c = 0; c < colunas; ++c)
+            campos << campoCsv(grade, r, c);
+        arquivo.linha(campos);
+    }
+    if (temSomas(grade)) {
+        QStringList ultima(colunas);
+        ultima[0] = kTotal;
+        for (int c = 0; c < colunas; ++c)
+            if (grade.colunas()[size_t(c)].somada)
+                ultima[c] = FormatoConsulta::decimal(grade.total(c));
+        arquivo.linha(ultima);
+    }
+    arquivo.conclui();
+}
+
+void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha, const QStringList &cabecalho,
+                            const QString &caminho)
+{
+    FolhaMontada montada;
+    montada.nome = folha;
+    const int colunas = int(grade.colunas().size());
+    for (const ColunaGrade &c : grade.colunas()) {
+        ColunaFolha coluna;
+        coluna.titulo = c.titulo;
+        coluna.tipo = c.formato == FormatoColuna::Valor ? TipoColuna::Valor : TipoColuna::Texto;
+        coluna.largura = c.formato == FormatoColuna::Data ? 19.0 : 14.0;
+        montada.colunas.push_back(coluna);
+    }
+    montada.linhas.reserve(size_t(grade.linhas().rowCount()) + 1);
+    for (int r = 0; r < grade.linhas().rowCount(); ++r) {
+        LinhaFolha linha;
+        for (int c = 0; c < colunas; ++c)
+            linha.celulas.push_back(celulaXlsx(grade, r, c));
+        montada.linhas.push_back(std::move(linha));
+    }
+    if (temSomas(grade)) {
+        LinhaFolha total{true, std::vector<QVariant>(size_t(colunas))};
+        total.celulas[0] = kTotal;
+        for (int c = 0; c < colunas; ++c)
+            if (grade.colunas()[size_t(c)].somada)
+                total.celulas[size_t(c)] = grade.total(c);
+        montada.linhas.push_back(std::move(total));
+    }
+    EscreveXlsx(caminho, cabecalho, {montada});
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class ModeloLancamentos;
+
+// The journal-lines grid as files, its columns with their captions, in the grid's order, and a
+// last row "TOTAL" with the sums of the summed columns when it has any. Both are written beside
+// their target and renamed into place when complete; a failure throws std::runtime_error (its
+// text in Portuguese) and leaves the target as it was.
+
+// CSV as ArquivoCsv writes it: dates dd/mm/aaaa, amounts with a decimal comma and no grouping.
+void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminho);
+
+// An .xlsx workbook of one sheet `folha` headed by the lines of `cabecalho`: amounts and integers
+// as numbers, dates and codes as texts.
+void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha, const QStringList &cabecalho,
+                            const QString &caminho);

@@ -1,0 +1,156 @@
+#include "GradeLancamentos.h"
+
+#include "SavePath.h"
+
+#include "ExportaLancamentos.h"
+#include "FormatoConsulta.h"
+#include "Mensagens.h"
+#include "ModeloLancamentos.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QString nomeDeArquivo(QString titulo)
+{
+    titulo.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral(" "));
+    titulo = titulo.simplified();
+    return titulo.isEmpty() ? QStringLiteral("Lançamentos") : titulo;
+}
+
+} // namespace
+
+GradeLancamentos::GradeLancamentos(Mensagens &mensagens, QWidget *parent)
+    : QWidget(parent), m_mensagens(mensagens), m_modelo(new ModeloLancamentos(this))
+{
+    m_tabela = new QTableView;
+    m_tabela->setModel(m_modelo);
+    m_tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tabela->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tabela->setTabKeyNavigation(false); // Tab leaves the grid for the buttons
+    m_tabela->setWordWrap(false);
+    m_tabela->setAlternatingRowColors(true);
+    // Fixed row heights keep scrolling through a million lines a matter of arithmetic.
+    m_tabela->verticalHeader()->hide();
+    m_tabela->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_tabela->verticalHeader()->setDefaultSectionSize(m_tabela->fontMetrics().height() + 4);
+    m_tabela->horizontalHeader()->setHighlightSections(false);
+    m_tabela->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_resumo = new QLabel;
+    QFont negrito = m_resumo->font();
+    negrito.setBold(true);
+    m_resumo->setFont(negrito);
+    m_csv = new QPushButton(QStringLiteral("Exportar &CSV"));
+    m_planilha = new QPushButton(QStringLiteral("Exportar &planilha"));
+    connect(m_csv, &QPushButton::clicked, this, &GradeLancamentos::exportaCsv);
+    connect(m_planilha, &QPushButton::clicked, this, &GradeLancamentos::exportaPlanilha);
+
+    auto *rodape = new QHBoxLayout;
+    rodape->addWidget(m_resumo, 1);
+    rodape->addWidget(m_csv);
+    rodape->addWidget(m_planilha);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tabela, 1);
+    layout->addLayout(rodape);
+    setTabOrder(m_tabela, m_csv);
+    setTabOrder(m_csv, m_planilha);
+    setFocusProxy(m_tabela);
+
+    escolheArquivo = [this](const QString &sugestao, const QString &filtro) {
+        const QString sufixo = QFileInfo(sugestao).suffix();
+        const QString extensao = sufixo.isEmpty() ? QString() : QLatin1Char('.') + sufixo;
+        return rpt::askSavePath(this, QStringLiteral("Exportar lançamentos"), sugestao.chopped(extensao.size()),
+                                extensao, filtro);
+    };
+    atualizaResumo();
+}
+
+void GradeLancamentos::mostra(mem::MemTable linhas, std::vector<ColunaGrade> colunas, const QString &titulo)
+{
+    m_modelo->mostra(std::move(linhas), std::move(colunas));
+    m_titulo = titulo;
+    ajustaLarguras();
+    atualizaResumo();
+    if (m_modelo->rowCount() > 0)
+        m_tabela->selectRow(0);
+}
+
+void GradeLancamentos::limpa()
+{
+    m_modelo->limpa();
+    atualizaResumo();
+}
+
+void GradeLancamentos::atualizaResumo()
+{
+    const int n = m_modelo->rowCount();
+    QStringList partes{n == 1 ? QStringLiteral("1 lançamento") : QStringLiteral("%1 lançamentos").arg(n)};
+    const auto &colunas = m_modelo->colunas();
+    for (size_t c = 0; c < colunas.size(); ++c)
+        if (colunas[c].somada)
+            partes << QStringLiteral("%1: %2").arg(colunas[c].titulo, FormatoConsulta::valor(m_modelo->total(int(c))));
+    m_resumo->setText(partes.join(QStringLiteral("    ")));
+    m_csv->setEnabled(n > 0);
+    m_planilha->setEnabled(n > 0);
+}
+
+void GradeLancamentos::ajustaLarguras()
+{
+    // By the caption and a typical value, so that neither is cut; the rows are not measured, a
+    // million of them would take seconds.
+    const QFontMetrics titulos = m_tabela->horizontalHeader()->fontMetrics();
+    const QFontMetrics celulas = m_tabela->fontMetrics();
+    const int margem = 16;
+    const auto &colunas = m_modelo->colunas();
+    for (size_t c = 0; c < colunas.size(); ++c) {
+        QString exemplo = QStringLiteral("0000000000");
+        if (colunas[c].formato == FormatoColuna::Valor)
+            exemplo = QStringLiteral("-0.000.000,00");
+        else if (colunas[c].formato == FormatoColuna::Data)
+            exemplo = QStringLiteral("00/00/0000 00:00:00");
+        else if (colunas[c].formato == FormatoColuna::Inteiro)
+            exemplo = QStringLiteral("000000");
+        const int largura = std::max(titulos.horizontalAdvance(colunas[c].titulo), celulas.horizontalAdvance(exemplo));
+        m_tabela->setColumnWidth(int(c), largura + margem);
+    }
+}
+
+void GradeLancamentos::exportaCsv()
+{
+    exporta(QStringLiteral(".csv"), QStringLiteral("Arquivos CSV (*.csv)"),
+            [this](const QString &caminho) { ExportaLancamentosCsv(*m_modelo, caminho); });
+}
+
+void GradeLancamentos::exportaPlanilha()
+{
+    exporta(QStringLiteral(".xlsx"), QStringLiteral("Planilhas (*.xlsx)"), [this](const QString &caminho) {
+        ExportaLancamentosXlsx(*m_modelo, QStringLiteral("Lançamentos"), {m_titulo, m_resumo->text()}, caminho);
+    });
+}
+
+void GradeLancamentos::exporta(const QString &extensao, const QString &filtro,
+                               const std::function<void(const QString &)> &grava)
+{
+    try {
+        const QString caminho = escolheArquivo(nomeDeArquivo(m_titulo) + extensao, filtro);
+        if (caminho.isEmpty())
+            return;
+        grava(caminho);
+        m_mensagens.mostra(QStringLiteral("Exportar"),
+                           QStringLiteral("%1 lançamentos gravados em %2.").arg(m_modelo->rowCount()).arg(caminho),
+                           IconeMensagem::Informacao);
+    } catch (const std::exception &e) {
+        m_mensagens.mostra(kTituloAplicacao, QString::fromUtf8(e.what()), IconeMensagem::Erro);
+    }
+}

@@ -1,0 +1,84 @@
+#include "ModeloLancamentos.h"
+
+#include "FormatoConsulta.h"
+
+#include <cmath>
+#include <stdexcept>
+
+ModeloLancamentos::ModeloLancamentos(QObject *parent) : QAbstractTableModel(parent) {}
+
+void ModeloLancamentos::mostra(mem::MemTable linhas, std::vector<ColunaGrade> colunas)
+{
+    if (linhas.columns().size() < colunas.size())
+        throw std::invalid_argument("a tabela de lançamentos tem menos colunas que a grade");
+    beginResetModel();
+    m_linhas = std::move(linhas);
+    m_colunas = std::move(colunas);
+    endResetModel();
+}
+
+void ModeloLancamentos::limpa()
+{
+    beginResetModel();
+    m_linhas.clear();
+    endResetModel();
+}
+
+double ModeloLancamentos::total(int coluna) const
+{
+    qint64 centavos = 0;
+    for (int r = 0; r < m_linhas.rowCount(); ++r) {
+        const QVariant valor = m_linhas.value(r, coluna);
+        if (!valor.isNull())
+            centavos += std::llround(valor.toDouble() * 100.0);
+    }
+    return double(centavos) / 100.0;
+}
+
+QString ModeloLancamentos::texto(int linha, int coluna) const
+{
+    const QVariant valor = m_linhas.value(linha, coluna);
+    if (valor.isNull())
+        return {};
+    switch (m_colunas[size_t(coluna)].formato) {
+    case FormatoColuna::Valor:
+        return FormatoConsulta::valor(valor.toDouble());
+    case FormatoColuna::Data:
+        return FormatoConsulta::data(valor.toString());
+    case FormatoColuna::Inteiro:
+    case FormatoColuna::Texto:
+        break;
+    }
+    return valor.toString();
+}
+
+int ModeloLancamentos::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_linhas.rowCount();
+}
+
+int ModeloLancamentos::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_colunas.size());
+}
+
+QVariant ModeloLancamentos::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole) {
+        const FormatoColuna f = m_colunas[size_t(index.column())].formato;
+        const bool direita = f == FormatoColuna::Valor || f == FormatoColuna::Inteiro;
+        return QVariant(direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    return texto(index.row(), index.column());
+}
+
+QVariant ModeloLancamentos::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= int(m_colunas.size()))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_colunas[size_t(section)].titulo;
+}

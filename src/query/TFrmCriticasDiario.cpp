@@ -1,0 +1,185 @@
+#include "TFrmCriticasDiario.h"
+
+#include "ColunaGrade.h"
+#include "ConfiguracaoBaseDados.h"
+#include "FormatoConsulta.h"
+#include "GradeLancamentos.h"
+#include "Mensagens.h"
+#include "MostraErro.h"
+#include "TEvDateEdit.h"
+#include "TelaEspera.h"
+#include "Tdm.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum ColunaTabela { ColDescricao, ColLinhas, ColDebito, ColCredito, kColunasTabela };
+
+QTableWidgetItem *item(const QString &texto, Qt::Alignment alinhamento = Qt::AlignRight | Qt::AlignVCenter)
+{
+    auto *i = new QTableWidgetItem(texto);
+    i->setTextAlignment(alinhamento);
+    i->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return i;
+}
+
+} // namespace
+
+TFrmCriticasDiario::TFrmCriticasDiario(Tdm &principal, FabricaTelaEspera &espera, Mensagens &mensagens,
+                                       QWidget *parent)
+    : QWidget(parent), m_principal(principal), m_espera(espera), m_mensagens(mensagens)
+{
+    setObjectName(QStringLiteral("FrmCriticasDiario"));
+    setWindowTitle(QStringLiteral("Críticas do Diário"));
+
+    auto *coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 6);
+    coluna->setSpacing(6);
+
+    auto *titulo = new QLabel(QStringLiteral("Críticas do Diário - Lançamentos que os quadros deixam de fora ou sem nome"));
+    titulo->setObjectName(QStringLiteral("PnTitulo"));
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setMinimumHeight(36);
+    titulo->setStyleSheet(QStringLiteral("#PnTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                         "stop:0 rgb(0,80,80), stop:1 rgb(0,150,150)); color: rgb(204,255,204); "
+                                         "font-weight: bold; font-size: 11pt; padding: 6px 12px; }"));
+    coluna->addWidget(titulo);
+
+    auto *filtro = new QHBoxLayout;
+    filtro->setContentsMargins(8, 0, 8, 0);
+    auto *rotulo = new QLabel(QStringLiteral("Data &final:"));
+    evDataFim = new TEvDateEdit;
+    evDataFim->setObjectName(QStringLiteral("evDataFim"));
+    evDataFim->setFixedWidth(110);
+    rotulo->setBuddy(evDataFim);
+    BtnAtualizar = new QPushButton(QStringLiteral("&Atualizar"));
+    BtnAtualizar->setObjectName(QStringLiteral("BtnAtualizar"));
+    BtnAtualizar->setAutoDefault(false);
+    connect(BtnAtualizar, &QPushButton::clicked, this, &TFrmCriticasDiario::calcula);
+    filtro->addWidget(rotulo);
+    filtro->addWidget(evDataFim);
+    filtro->addWidget(BtnAtualizar);
+    filtro->addStretch(1);
+    coluna->addLayout(filtro);
+
+    TabelaCriticas = new QTableWidget(0, kColunasTabela);
+    TabelaCriticas->setObjectName(QStringLiteral("TabelaCriticas"));
+    TabelaCriticas->setHorizontalHeaderLabels(
+        {QStringLiteral("Crítica"), QStringLiteral("Linhas"), QStringLiteral("Débito"), QStringLiteral("Crédito")});
+    TabelaCriticas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TabelaCriticas->setSelectionMode(QAbstractItemView::SingleSelection);
+    TabelaCriticas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TabelaCriticas->setTabKeyNavigation(false);
+    TabelaCriticas->verticalHeader()->hide();
+    TabelaCriticas->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
+    for (int c = ColLinhas; c < kColunasTabela; ++c)
+        TabelaCriticas->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    connect(TabelaCriticas, &QTableWidget::currentCellChanged, this,
+            [this](int linha, int, int anterior, int) {
+                if (linha != anterior)
+                    listaCritica(linha);
+            });
+
+    Grade = new GradeLancamentos(mensagens);
+    Grade->setObjectName(QStringLiteral("GradeLancamentos"));
+    auto *divisao = new QSplitter(Qt::Vertical);
+    divisao->addWidget(TabelaCriticas);
+    divisao->addWidget(Grade);
+    divisao->setStretchFactor(0, 0);
+    divisao->setStretchFactor(1, 1);
+    coluna->addWidget(divisao, 1);
+
+    setTabOrder(evDataFim, BtnAtualizar);
+    setTabOrder(BtnAtualizar, TabelaCriticas);
+    setTabOrder(TabelaCriticas, Grade->tabela());
+}
+
+TFrmCriticasDiario::~TFrmCriticasDiario() = default;
+
+void TFrmCriticasDiario::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_calculado)
+        return;
+    m_calculado = true;
+    try {
+        evDataFim->setDateValue(QDate(ExercicioConfigurado(), 12, 31));
+    } catch (const std::exception &e) {
+        MostraErro(e, this);
+        return;
+    }
+    calcula();
+}
+
+void TFrmCriticasDiario::calcula()
+{
+    if (evDataFim->DateEmpty()) {
+        m_mensagens.mostra(QStringLiteral("Atenção"), QStringLiteral("Informe a data final."), IconeMensagem::Aviso);
+        evDataFim->setFocus();
+        return;
+    }
+    try {
+        const CriticasDiario::Parametros parametros{evDataFim->DateValue(), ExercicioConfigurado()};
+        {
+            const auto espera = m_espera.abre();
+            Grade->limpa();
+            CriticasDiario::Calcula(m_principal.Conexao(), parametros, m_criticas);
+        }
+        m_parametros = parametros;
+        mostraCriticas();
+    } catch (const std::exception &e) {
+        mostraCriticas();
+        MostraErro(e, this);
+    }
+}
+
+void TFrmCriticasDiario::mostraCriticas()
+{
+    const QSignalBlocker bloqueio(TabelaCriticas);
+    TabelaCriticas->clearContents();
+    TabelaCriticas->setRowCount(m_criticas.rowCount());
+    QFont negrito = TabelaCriticas->font();
+    negrito.setBold(true);
+    for (int r = 0; r < m_criticas.rowCount(); ++r) {
+        const qint64 linhas = m_criticas.value(r, CriticasDiario::LINHAS).toLongLong();
+        TabelaCriticas->setItem(r, ColDescricao,
+                                item(m_criticas.value(r, CriticasDiario::DESCRICAO).toString(),
+                                     Qt::AlignLeft | Qt::AlignVCenter));
+        QTableWidgetItem *contagem = item(linhas == 0 ? QStringLiteral("✔") : QString::number(linhas));
+        contagem->setForeground(linhas == 0 ? QColor(0, 128, 0) : QColor(200, 0, 0));
+        contagem->setFont(negrito);
+        contagem->setToolTip(linhas == 0 ? QStringLiteral("Nenhum lançamento") : QString());
+        TabelaCriticas->setItem(r, ColLinhas, contagem);
+        TabelaCriticas->setItem(r, ColDebito, item(FormatoConsulta::valor(m_criticas.value(r, CriticasDiario::DEBITO).toDouble())));
+        TabelaCriticas->setItem(r, ColCredito,
+                                item(FormatoConsulta::valor(m_criticas.value(r, CriticasDiario::CREDITO).toDouble())));
+    }
+    TabelaCriticas->setCurrentCell(-1, -1);
+    Grade->limpa();
+}
+
+void TFrmCriticasDiario::listaCritica(int linha)
+{
+    if (linha < 0 || linha >= m_criticas.rowCount())
+        return;
+    try {
+        const QString nome = m_criticas.value(linha, CriticasDiario::CRITICA).toString();
+        mem::MemTable linhas;
+        {
+            const auto espera = m_espera.abre();
+            CriticasDiario::Lista(m_principal.Conexao(), nome, m_parametros, linhas);
+        }
+        Grade->mostra(std::move(linhas), ColunasLancamentos(true),
+                      m_criticas.value(linha, CriticasDiario::DESCRICAO).toString());
+    } catch (const std::exception &e) {
+        Grade->limpa();
+        MostraErro(e, this);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CriticasDiario.h"
+#include "MemTable.h"
+
+#include <QWidget>
+
+class FabricaTelaEspera;
+class GradeLancamentos;
+class Mensagens;
+class QPushButton;
+class QTableWidget;
+class TEvDateEdit;
+class Tdm;
+
+// "Críticas do Diário": the journal diagnostics (CriticasDiario) for an end date, one row per
+// check with a green tick or its count of lines in red and their debits and credits; choosing a
+// check lists its lines in the journal-lines grid, with its export. Only reads. An MDI child of
+// the main window.
+//
+// It computes on its first show (end date: 31/12 of TELV.INI's year) and on "Atualizar", each
+// under a wait screen, as is the listing of a check. Every fault is caught here and shown through
+// the exception screen; the panel stays open.
+class TFrmCriticasDiario : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `principal` (the connection) and the services outlive the panel.
+    TFrmCriticasDiario(Tdm &principal, FabricaTelaEspera &espera, Mensagens &mensagens, QWidget *parent = nullptr);
+    ~TFrmCriticasDiario() override;
+
+    TEvDateEdit *evDataFim = nullptr;
+    QPushButton *BtnAtualizar = nullptr;
+    QTableWidget *TabelaCriticas = nullptr;
+    GradeLancamentos *Grade = nullptr;
+
+    const mem::MemTable &criticas() const { return m_criticas; }
+
+public slots:
+    void calcula();
+    // Lists the lines of the check in row `linha` of the table of checks.
+    void listaCritica(int linha);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void mostraCriticas();
+
+    Tdm &m_principal;
+    FabricaTelaEspera &m_espera;
+    Mensagens &m_mensagens;
+    mem::MemTable m_criticas;
+    CriticasDiario::Parametros m_parametros; // those of the table shown
+    bool m_calculado = false;
+};

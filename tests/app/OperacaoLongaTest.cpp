@@ -1,0 +1,352 @@
+#include "AnoFiscalTeste.h"
+#include "BloqueioEntrada.h"
+#include "Diario.h"
+#include "ErroConversao.h"
+#include "FbStatement.h"
+#include "FbTransaction.h"
+#include "FontFace.h"
+#include "FabricaTelaEsperaJanela.h"
+#include "MensagensAnotadas.h"
+#include "ReportDocument.h"
+#include "ReportSink.h"
+#include "TFrmConsultaContas.h"
+#include "TFrmQuadro.h"
+#include "TEvDateEdit.h"
+#include "TdmRelatorioQuadro.h"
+#include "Tdm.h"
+#include "TfrmAguardeVista.h"
+#include "TfrmAppException.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QPainter>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window's long operations, held at their start until the test lets them go on: what the
+// user does meanwhile arrives while the operation is surely running.
+class EsperaRetida : public FabricaTelaEsperaJanela
+{
+public:
+    void executa(const std::function<void(FabricaTelaEspera &)> &operacao) override
+    {
+        ++execucoes;
+        FabricaTelaEsperaJanela::executa([&](FabricaTelaEspera &espera) {
+            const QDeadlineTimer limite(10000);
+            while (!liberada.load() && !limite.hasExpired())
+                QThread::msleep(2);
+            operacao(espera);
+        });
+    }
+    std::atomic<bool> liberada{false};
+    int execucoes = 0;
+};
+
+// Sends a close request as the window system does (close box, Alt+F4).
+bool pedeParaFechar(QWidget *janela)
+{
+    QCloseEvent pedido;
+    QSpontaneKeyEvent::setSpontaneous(&pedido);
+    QApplication::instance()->notify(janela, &pedido); // sendEvent would take the flag away
+    return pedido.isAccepted();
+}
+
+class Recebidos : public rpt::ReportSink
+{
+public:
+    void present(const rpt::Document &documento) override
+    {
+        ++documentos;
+        paginas = int(documento.pages.size());
+    }
+    int documentos = 0;
+    int paginas = 0;
+};
+
+TEST(OperacaoLonga, RunsOnAWorkerBehindAModalPaintedBoxWhileTheLoopGoesOn)
+{
+    FabricaTelaEsperaJanela fabrica;
+    std::atomic<bool> vista{false};
+    QThread *threadDaOperacao = nullptr;
+    TfrmAguardeVista *caixa = nullptr;
+    bool modalDaAplicacao = false;
+    int pinturas = 0;
+    int batidas = 0;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        ++batidas;
+        caixa = qobject_cast<TfrmAguardeVista *>(QApplication::activeModalWidget());
+        if (!caixa || !caixa->isVisible())
+            return;
+        modalDaAplicacao = caixa->windowModality() == Qt::ApplicationModal;
+        vista = true;
+    });
+    relogio.start(5);
+    struct ContaPinturas : QObject
+    {
+        int *contador;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && qobject_cast<TfrmAguardeVista *>(o))
+                ++*contador;
+            return false;
+        }
+    } contaPinturas;
+    contaPinturas.contador = &pinturas;
+    qApp->installEventFilter(&contaPinturas);
+
+    fabrica.executa([&](FabricaTelaEspera &) {
+        threadDaOperacao = QThread::currentThread();
+        const QDeadlineTimer limite(10000);
+        while (!(vista.load() && pinturas > 0) && !limite.hasExpired())
+            QThread::msleep(2);
+    });
+    qApp->removeEventFilter(&contaPinturas);
+
+    EXPECT_NE(threadDaOperacao, nullptr);
+    EXPECT_NE(threadDaOperacao, QThread::currentThread());
+    EXPECT_TRUE(vista.load());
+    EXPECT_TRUE(modalDaAplicacao);
+    EXPECT_GT(pinturas, 0);
+    EXPECT_GT(batidas, 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(FabricaTelaEsperaJanela::emExecucao());
+}
+
+TEST(OperacaoLonga, AFailureOnTheWorkerIsThrownAgainOnTheWindowsThread)
+{
+    FabricaTelaEsperaJanela fabrica;
+    try {
+        fabrica.executa([](FabricaTelaEspera &) { throw ErroConversao(QStringLiteral("'xx' não é uma data válida")); });
+        ADD_FAILURE() << "nada foi lançado";
+    } catch (const ErroConversao &e) {
+        EXPECT_STREQ(e.what(), "'xx' não é uma data válida");
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(FabricaTelaEsperaJanela::emExecucao());
+    // The next operation runs as any other.
+    bool rodou = false;
+    fabrica.executa([&](FabricaTelaEspera &) { rodou = true; });
+    EXPECT_TRUE(rodou);
+}
+
+TEST(OperacaoLonga, NoSecondOperationStartsWhileOneRuns)
+{
+    FabricaTelaEsperaJanela primeira;
+    FabricaTelaEsperaJanela outra;
+    std::atomic<bool> tentou{false};
+    bool segundaRodou = false;
+    bool recusada = false;
+    QTimer::singleShot(0, [&] {
+        try {
+            outra.executa([&](FabricaTelaEspera &) { segundaRodou = true; });
+        } catch (const std::logic_error &) {
+            recusada = true;
+        }
+        tentou = true;
+    });
+    primeira.executa([&](FabricaTelaEspera &) {
+        const QDeadlineTimer limite(10000);
+        while (!tentou.load() && !limite.hasExpired())
+            QThread::msleep(2);
+    });
+    EXPECT_TRUE(recusada);
+    EXPECT_FALSE(segundaRodou);
+}
+
+// Report text laid out on the worker (a Quadro's pages) is drawn later on the window's thread,
+// after the worker has ended: each thread measures and draws with faces of its own.
+TEST(OperacaoLonga, ReportTextMeasuredOnTheWorkerIsDrawnOnTheWindowsThreadAfterIt)
+{
+    rpt::Font fonte;
+    fonte.family = QStringLiteral("Liberation Serif");
+    fonte.bold = fonte.italic = fonte.underline = true; // a face no other test has made
+    double larguraNaOperacao = 0.0;
+    FabricaTelaEsperaJanela().executa([&](FabricaTelaEspera &) {
+        larguraNaOperacao = rpt::FontFace::of(fonte).width(QStringLiteral("QUADRO 5"));
+    });
+    const rpt::FontFace &face = rpt::FontFace::of(fonte);
+    EXPECT_GT(larguraNaOperacao, 0.0);
+    EXPECT_DOUBLE_EQ(face.width(QStringLiteral("QUADRO 5")), larguraNaOperacao);
+    QImage imagem(200, 60, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter pintor(&imagem);
+    pintor.scale(0.02, 0.02);
+    pintor.setPen(Qt::black);
+    pintor.drawGlyphRun(QPointF(0, 0), face.glyphRun(QStringLiteral("QUADRO 5"), QPointF(100, face.ascent())));
+    pintor.end();
+    int escuros = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            escuros += qGray(imagem.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(escuros, 20);
+}
+
+// Keys, clicks and close requests sent to a window while an operation runs reach nothing.
+TEST(OperacaoLonga, NoInputReachesTheScreensWhileItRuns)
+{
+    QWidget janela;
+    auto *campo = new QLineEdit(&janela);
+    auto *botao = new QPushButton(QStringLiteral("&Ok"), &janela);
+    botao->move(0, 40);
+    int cliques = 0;
+    QObject::connect(botao, &QPushButton::clicked, [&] { ++cliques; });
+    janela.show();
+    campo->setFocus();
+
+    FabricaTelaEsperaJanela fabrica;
+    std::atomic<bool> feito{false};
+    bool fechou = true;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(campo, QStringLiteral("abc"));
+        QTest::keyClick(&janela, Qt::Key_O, Qt::AltModifier);
+        QTest::mouseClick(botao, Qt::LeftButton);
+        QTest::mouseDClick(botao, Qt::LeftButton);
+        fechou = pedeParaFechar(&janela);
+        feito = true;
+    });
+    fabrica.executa([&](FabricaTelaEspera &) {
+        const QDeadlineTimer limite(10000);
+        while (!feito.load() && !limite.hasExpired())
+            QThread::msleep(2);
+    });
+    EXPECT_EQ(campo->text(), QString());
+    EXPECT_EQ(cliques, 0);
+    EXPECT_FALSE(fechou);
+    EXPECT_TRUE(janela.isVisible());
+
+    // Afterwards the window takes input again.
+    QTest::keyClicks(campo, QStringLiteral("abc"));
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(campo->text(), QStringLiteral("abc"));
+    EXPECT_EQ(cliques, 1);
+}
+
+// A Quadro screen over a fiscal year whose journal reaches March, its runs held at their start.
+class QuadroRetido : public ::testing::Test
+{
+protected:
+    QuadroRetido()
+    {
+        ano.db.run("INSERT INTO CADCLI (CODIGO, CLNT1, ENDERE, CGC, MEXER) "
+                   "VALUES (1, 'Prefeitura de Teste', 'Rua A, 1', '12.345.678/0001-90', '2020')");
+        insereLancamentos(ano.db, {{"621200000", "11130311", QDate(2020, 3, 10), 1, "0.00", "1234.50"}});
+        principal = std::make_unique<Tdm>();
+        frmAppException = &excecoes;
+    }
+    ~QuadroRetido() override { frmAppException = nullptr; }
+
+    AnoFiscalTeste ano;
+    std::unique_ptr<Tdm> principal;
+    EsperaRetida espera;
+    MensagensAnotadas mensagens;
+    TfrmAppException excecoes{mensagens};
+    Recebidos saida;
+};
+
+// Esc, "Sair", the close box, a second Enter and a second click while Quadro 3 runs: the screen
+// and its report data module outlive the run, which runs once and presents one report.
+TEST_F(QuadroRetido, NothingTheUserDoesDuringARunClosesTheScreenOrRunsItAgain)
+{
+    for (int quadro : {3, 5}) {
+        SCOPED_TRACE(quadro);
+        espera.execucoes = 0;
+        espera.liberada = false;
+        saida.documentos = 0;
+        TFrmQuadro tela(*DiferencasDaTela(quadro), *principal, ServicosTela{espera, mensagens, saida});
+        tela.show();
+        tela.findChild<TEvDateEdit *>("evDataIni")->setDateValue(QDate(2020, 1, 1));
+        tela.findChild<TEvDateEdit *>("evDataFim")->setDateValue(QDate(2020, 3, 31));
+        auto *imprimir = tela.findChild<QPushButton *>("BtnImprimir");
+        auto *sair = tela.findChild<QPushButton *>("btncancel");
+        TdmRelatorioQuadro *modulo = tela.modulo();
+        ASSERT_NE(modulo, nullptr);
+
+        bool fechou = true;
+        QTimer::singleShot(20, [&] {
+            QTest::keyClick(&tela, Qt::Key_Return);
+            QTest::keyClick(&tela, Qt::Key_Escape);
+            QTest::mouseClick(sair, Qt::LeftButton);
+            QTest::mouseClick(imprimir, Qt::LeftButton);
+            fechou = pedeParaFechar(&tela);
+            // What no input can do, the program's own calls do not do either.
+            imprimir->click();
+            sair->click();
+            tela.reject();
+            espera.liberada = true;
+        });
+        QTest::keyClick(&tela, Qt::Key_Return);
+
+        EXPECT_TRUE(tela.isVisible());
+        EXPECT_FALSE(fechou);
+        EXPECT_EQ(tela.modulo(), modulo);
+        EXPECT_EQ(espera.execucoes, 1);
+        EXPECT_EQ(saida.documentos, 1);
+        EXPECT_TRUE(mensagens.mostradas.empty());
+        EXPECT_GT(saida.paginas, 0);
+
+        // Once the run is over, "Sair" closes the screen as always.
+        QTest::mouseClick(sair, Qt::LeftButton);
+        EXPECT_FALSE(tela.isVisible());
+        EXPECT_EQ(tela.modulo(), nullptr);
+    }
+}
+
+// A database failure on the worker reaches the screen's guard on the window's thread: the
+// exception screen shows it and the screen stays open.
+TEST_F(QuadroRetido, ARunThatFailsIsShownByTheScreenAndTheScreenStays)
+{
+    espera.liberada = true;
+    ano.db.run("CREATE EXCEPTION E_RECTAB 'Tabela de receitas em manutencao'");
+    {
+        fb::Transaction t(ano.db.attachment());
+        fb::execute(t, "CREATE TRIGGER RECTAB_BU FOR RECTAB BEFORE UPDATE AS BEGIN EXCEPTION E_RECTAB; END");
+        t.commit();
+    }
+    ano.db.run("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1113.03.11', 'IRRF')");
+    principal->ReabreConexao(); // sees the new metadata
+    TFrmQuadro tela(*DiferencasDaTela(1), *principal, ServicosTela{espera, mensagens, saida});
+    tela.show();
+    tela.findChild<TEvDateEdit *>("evDataIni")->setDateValue(QDate(2020, 1, 1));
+    tela.findChild<TEvDateEdit *>("evDataFim")->setDateValue(QDate(2020, 3, 31));
+    QTest::keyClick(&tela, Qt::Key_Return);
+    EXPECT_EQ(espera.execucoes, 1);
+    EXPECT_EQ(saida.documentos, 0);
+    ASSERT_EQ(mensagens.mostradas.size(), 1u);
+    EXPECT_TRUE(mensagens.mostradas[0].texto.contains("Tabela de receitas em manutencao"))
+        << mensagens.mostradas[0].texto.toStdString();
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_FALSE(FabricaTelaEsperaJanela::emExecucao());
+}
+
+// A double click on "Pesquisa": one search, whose rows then fill the grid.
+TEST_F(QuadroRetido, ADoubleClickSearchesOnce)
+{
+    TFrmConsultaContas tela(principal->Conexao(), espera, mensagens);
+    tela.show();
+    QTimer::singleShot(20, [&] {
+        QTest::mouseDClick(tela.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(tela.BitBtn1, Qt::LeftButton);
+        espera.liberada = true;
+    });
+    QTest::mouseClick(tela.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(espera.execucoes, 1);
+    EXPECT_TRUE(mensagens.mostradas.empty());
+    EXPECT_EQ(tela.DBGrid1->model()->rowCount(), 1);
+    EXPECT_TRUE(tela.BtnExporta->isEnabled());
+}
+
+} // namespace
