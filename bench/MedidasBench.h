@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <sys/resource.h>
+#include <ctime>
 #include <vector>
 
 // Measures the benchmarks share.
@@ -31,6 +32,15 @@ template <typename F> double segundos(F &&f)
     t.start();
     f();
     return double(t.nsecsElapsed()) / 1e9;
+}
+
+// The processor time of the calling thread so far: on a machine shared with other work it shows
+// what a measured step costs, where the elapsed time also counts the waits for a core.
+inline double segundosCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // The year to measure: the program folder `argumento` made by gerademo, or, without it, a demo

@@ -144,10 +144,11 @@ void montagemQuadro3(int linhas)
     const FormatoLinhas formato = TEnsinoQ3::FormatoLinha();
     const Secao secao{1, 1, QStringLiteral("FUNÇÃO: 10 - SAÚDE / SUBFUNÇÕES TÍPICAS DA SAÚDE")};
     const char *colunas[] = {"INICIAL", "ATUALIZADO", "EMPENHADO", "LIQUIDADO", "PAGO"};
-    std::vector<double> tempos;
-    for (int r = 0; r < 3; ++r) {
+    std::vector<double> tempos, cpu;
+    for (int r = 0; r < 5; ++r) {
         mem::MemTable t;
         TEnsinoQ3::DefineColunas(t);
+        const double cpuAntes = segundosCpu();
         tempos.push_back(segundos([&] {
             for (const char *c : colunas)
                 AplicaPasso(t, rs, formato, secao,
@@ -156,11 +157,14 @@ void montagemQuadro3(int linhas)
                             1000);
             t.setIndex(TEnsinoQ3::ChaveLinha);
         }));
+        cpu.push_back(segundosCpu() - cpuAntes);
         if (t.rowCount() != linhas)
             std::printf("unexpected: %d lines\n", t.rowCount());
     }
-    std::printf("Assembly of %d distinct Quadro 3 lines (5 passes, eight-field key, index): %.3f s (target < 0.5 s)\n",
-                linhas, mediana(tempos));
+    std::printf("Assembly of %d distinct Quadro 3 lines (5 passes, eight-field key, index): median %.3f s (target "
+                "< 0.3 s), worst of 5 %.3f s (target < 0.5 s); processor time median %.3f s, worst %.3f s\n",
+                linhas, mediana(tempos), *std::max_element(tempos.begin(), tempos.end()), mediana(cpu),
+                *std::max_element(cpu.begin(), cpu.end()));
 }
 
 // The high-water mark of a process's resident memory in kB, 0 once it is gone. Read from /proc

@@ -67,35 +67,4 @@ QVariant storedValue(const ColumnDef &column, const QVariant &v)
     return {};
 }
 
-template <typename T> static int threeWay(const T &a, const T &b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-int compareValues(const QVariant &a, const QVariant &b, ColumnType type)
-{
-    // A stored null is an invalid variant (storedValue never keeps a null of some type), and
-    // isValid() is far cheaper than isNull() on this sorting path.
-    if (!a.isValid() || !b.isValid())
-        return int(!b.isValid()) - int(!a.isValid());
-    // Stored values already have their column's type: read them in place, without conversions.
-    switch (type) {
-    case ColumnType::Integer:
-        if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong)
-            return threeWay(*static_cast<const qint64 *>(a.constData()), *static_cast<const qint64 *>(b.constData()));
-        return threeWay(a.toLongLong(), b.toLongLong());
-    case ColumnType::Float:
-        if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
-            return threeWay(*static_cast<const double *>(a.constData()), *static_cast<const double *>(b.constData()));
-        return threeWay(a.toDouble(), b.toDouble());
-    case ColumnType::Text:
-        if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-            return threeWay(QString::compare(*static_cast<const QString *>(a.constData()),
-                                             *static_cast<const QString *>(b.constData()), Qt::CaseSensitive),
-                            0);
-        return threeWay(QString::compare(a.toString(), b.toString(), Qt::CaseSensitive), 0);
-    }
-    return 0;
-}
-
 } // namespace mem

@@ -18,8 +18,4 @@ std::optional<double> toFloat(const QVariant &v);
 // column's size. A null value stays null. Throws mem::Error when v does not fit the column.
 QVariant storedValue(const ColumnDef &column, const QVariant &v);
 
-// Order of two stored values of a column: nulls first, numbers by value, texts by their
-// characters (case-sensitive). Negative, zero or positive.
-int compareValues(const QVariant &a, const QVariant &b, ColumnType type);
-
 } // namespace mem

@@ -12,9 +12,9 @@ FilterExpression FilterExpression::parse(const QString &text, const std::vector<
     return expression;
 }
 
-bool FilterExpression::matches(const Row &row) const
+bool FilterExpression::matches(const Columns &rows, int id) const
 {
-    return !m_root || m_root->evaluate(row) == Truth::True;
+    return !m_root || m_root->evaluate(rows, id) == Truth::True;
 }
 
 } // namespace mem

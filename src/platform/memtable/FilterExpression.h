@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ColumnDef.h"
-#include "Row.h"
+#include "ColumnData.h"
 
 #include <QString>
 #include <memory>
@@ -31,7 +31,7 @@ public:
     // Throws mem::Error on a malformed expression, naming the position and the token at fault.
     static FilterExpression parse(const QString &text, const std::vector<ColumnDef> &columns);
 
-    bool matches(const Row &row) const;
+    bool matches(const Columns &rows, int id) const;
 
 private:
     std::shared_ptr<const FilterNode> m_root;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Row.h"
+#include "ColumnData.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ class FilterNode
 {
 public:
     virtual ~FilterNode() = default;
-    virtual Truth evaluate(const Row &row) const = 0;
+    virtual Truth evaluate(const Columns &rows, int id) const = 0;
 };
 
 using FilterNodePtr = std::unique_ptr<const FilterNode>;

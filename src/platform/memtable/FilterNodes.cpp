@@ -8,9 +8,9 @@ static Truth truth(bool b)
     return b ? Truth::True : Truth::False;
 }
 
-Truth NotNode::evaluate(const Row &row) const
+Truth NotNode::evaluate(const Columns &rows, int id) const
 {
-    switch (m_operand->evaluate(row)) {
+    switch (m_operand->evaluate(rows, id)) {
     case Truth::True:
         return Truth::False;
     case Truth::False:
@@ -26,13 +26,13 @@ ConnectiveNode::ConnectiveNode(Kind kind, std::vector<FilterNodePtr> operands)
 {
 }
 
-Truth ConnectiveNode::evaluate(const Row &row) const
+Truth ConnectiveNode::evaluate(const Columns &rows, int id) const
 {
     // The value that decides at once: False for AND, True for OR.
     const Truth decisive = m_kind == Kind::And ? Truth::False : Truth::True;
     bool unknown = false;
     for (const FilterNodePtr &operand : m_operands) {
-        const Truth t = operand->evaluate(row);
+        const Truth t = operand->evaluate(rows, id);
         if (t == decisive)
             return decisive;
         unknown = unknown || t == Truth::Unknown;
@@ -47,12 +47,12 @@ TextEqualsNode::TextEqualsNode(int column, QString text, bool prefix)
 {
 }
 
-Truth TextEqualsNode::evaluate(const Row &row) const
+Truth TextEqualsNode::evaluate(const Columns &rows, int id) const
 {
-    const QVariant &v = row[size_t(m_column)];
-    if (v.isNull())
+    const ColumnData &c = rows[size_t(m_column)];
+    if (c.isNull(id))
         return Truth::Unknown;
-    const QString text = v.toString();
+    const QString &text = c.text(id);
     return truth(m_prefix ? text.startsWith(m_text) : text == m_text);
 }
 
@@ -62,29 +62,29 @@ NumberEqualsNode::NumberEqualsNode(int column, ColumnType type, double number,
 {
 }
 
-Truth NumberEqualsNode::evaluate(const Row &row) const
+Truth NumberEqualsNode::evaluate(const Columns &rows, int id) const
 {
-    const QVariant &v = row[size_t(m_column)];
-    if (v.isNull())
+    const ColumnData &c = rows[size_t(m_column)];
+    if (c.isNull(id))
         return Truth::Unknown;
     if (m_type == ColumnType::Integer && m_integer)
-        return truth(v.toLongLong() == *m_integer);
-    return truth(v.toDouble() == m_number);
+        return truth(c.integer(id) == *m_integer);
+    return truth(c.number(id) == m_number);
 }
 
 LikeNode::LikeNode(int column, QString pattern) : m_column(column), m_pattern(std::move(pattern)) {}
 
-Truth LikeNode::evaluate(const Row &row) const
+Truth LikeNode::evaluate(const Columns &rows, int id) const
 {
-    const QVariant &v = row[size_t(m_column)];
-    if (v.isNull())
+    const ColumnData &c = rows[size_t(m_column)];
+    if (c.isNull(id))
         return Truth::Unknown;
-    return truth(likeMatches(v.toString(), m_pattern));
+    return truth(likeMatches(c.text(id), m_pattern));
 }
 
-Truth IsNullNode::evaluate(const Row &row) const
+Truth IsNullNode::evaluate(const Columns &rows, int id) const
 {
-    return truth(row[size_t(m_column)].isNull());
+    return truth(rows[size_t(m_column)].isNull(id));
 }
 
 // Greedy match that, on a mismatch, lets the last % take one more character.

@@ -14,7 +14,7 @@ class NotNode : public FilterNode
 {
 public:
     explicit NotNode(FilterNodePtr operand) : m_operand(std::move(operand)) {}
-    Truth evaluate(const Row &row) const override;
+    Truth evaluate(const Columns &rows, int id) const override;
 
 private:
     FilterNodePtr m_operand;
@@ -26,7 +26,7 @@ class ConnectiveNode : public FilterNode
 public:
     enum class Kind { And, Or };
     ConnectiveNode(Kind kind, std::vector<FilterNodePtr> operands);
-    Truth evaluate(const Row &row) const override;
+    Truth evaluate(const Columns &rows, int id) const override;
 
 private:
     Kind m_kind;
@@ -38,7 +38,7 @@ class TextEqualsNode : public FilterNode
 {
 public:
     TextEqualsNode(int column, QString text, bool prefix);
-    Truth evaluate(const Row &row) const override;
+    Truth evaluate(const Columns &rows, int id) const override;
 
 private:
     int m_column;
@@ -51,7 +51,7 @@ class NumberEqualsNode : public FilterNode
 {
 public:
     NumberEqualsNode(int column, ColumnType type, double number, std::optional<qint64> integer);
-    Truth evaluate(const Row &row) const override;
+    Truth evaluate(const Columns &rows, int id) const override;
 
 private:
     int m_column;
@@ -65,7 +65,7 @@ class LikeNode : public FilterNode
 {
 public:
     LikeNode(int column, QString pattern);
-    Truth evaluate(const Row &row) const override;
+    Truth evaluate(const Columns &rows, int id) const override;
 
 private:
     int m_column;
@@ -77,7 +77,7 @@ class IsNullNode : public FilterNode
 {
 public:
     explicit IsNullNode(int column) : m_column(column) {}
-    Truth evaluate(const Row &row) const override;
+    Truth evaluate(const Columns &rows, int id) const override;
 
 private:
     int m_column;

@@ -12,6 +12,8 @@ namespace mem
 namespace
 {
 
+constexpr quint64 kNullNumber = 0x9e3779b97f4a7c15ULL;
+
 quint64 mix(quint64 h, quint64 v)
 {
     // 64-bit FNV-1a step over a whole word, then a multiply to spread the bits.
@@ -20,48 +22,71 @@ quint64 mix(quint64 h, quint64 v)
     return h ^ (h >> 29);
 }
 
-quint64 hashPart(const QVariant &stored, ColumnType type)
+// Null and empty text are the same key.
+quint64 hashText(QStringView text)
+{
+    quint64 h = 0xcbf29ce484222325ULL ^ quint64(text.size());
+    for (const QChar c : text)
+        h = (h ^ c.unicode()) * 0x100000001b3ULL;
+    return h;
+}
+
+quint64 hashReal(double d)
+{
+    d += 0.0; // -0.0 and 0.0 are the same key
+    quint64 bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
+quint64 hashStored(const QVariant &stored, ColumnType type)
 {
     switch (type) {
-    case ColumnType::Text: {
-        // Null and empty text are the same key.
-        const QStringView text = stored.typeId() == QMetaType::QString
-                                     ? QStringView(*static_cast<const QString *>(stored.constData()))
-                                     : QStringView();
-        quint64 h = 0xcbf29ce484222325ULL ^ quint64(text.size());
-        for (const QChar c : text)
-            h = (h ^ c.unicode()) * 0x100000001b3ULL;
-        return h;
-    }
+    case ColumnType::Text:
+        return hashText(stored.typeId() == QMetaType::QString
+                            ? QStringView(*static_cast<const QString *>(stored.constData()))
+                            : QStringView());
     case ColumnType::Integer:
-        return !stored.isValid() ? 0x9e3779b97f4a7c15ULL : quint64(stored.toLongLong());
-    case ColumnType::Float: {
-        if (!stored.isValid())
-            return 0x9e3779b97f4a7c15ULL;
-        const double d = stored.toDouble() + 0.0; // -0.0 and 0.0 are the same key
-        quint64 bits;
-        std::memcpy(&bits, &d, sizeof bits);
-        return bits;
-    }
+        return !stored.isValid() ? kNullNumber : quint64(stored.toLongLong());
+    case ColumnType::Float:
+        return !stored.isValid() ? kNullNumber : hashReal(stored.toDouble());
     }
     return 0;
 }
 
-bool samePart(const QVariant &a, const QVariant &b, ColumnType type)
+quint64 hashValue(const ColumnData &column, int rowId)
 {
-    if (type == ColumnType::Text) {
-        // Read stored texts in place; null and empty text are equal.
-        const auto view = [](const QVariant &v) {
-            return v.typeId() == QMetaType::QString ? QStringView(*static_cast<const QString *>(v.constData()))
-                                                    : QStringView();
-        };
-        return view(a) == view(b);
+    switch (column.type()) {
+    case ColumnType::Text:
+        return hashText(column.isNull(rowId) ? QStringView() : QStringView(column.text(rowId)));
+    case ColumnType::Integer:
+        return column.isNull(rowId) ? kNullNumber : quint64(column.integer(rowId));
+    case ColumnType::Float:
+        return column.isNull(rowId) ? kNullNumber : hashReal(column.real(rowId));
     }
-    if (!a.isValid() || !b.isValid())
-        return a.isValid() == b.isValid();
-    if (type == ColumnType::Integer)
-        return a.toLongLong() == b.toLongLong();
-    return a.toDouble() == b.toDouble();
+    return 0;
+}
+
+bool sameValue(const ColumnData &column, int rowId, const QVariant &searched)
+{
+    if (column.type() == ColumnType::Text) {
+        const QStringView stored = column.isNull(rowId) ? QStringView() : QStringView(column.text(rowId));
+        const QStringView wanted = searched.typeId() == QMetaType::QString
+                                       ? QStringView(*static_cast<const QString *>(searched.constData()))
+                                       : QStringView();
+        return stored == wanted;
+    }
+    if (column.isNull(rowId) || !searched.isValid())
+        return column.isNull(rowId) == !searched.isValid();
+    if (column.type() == ColumnType::Integer)
+        return column.integer(rowId) == searched.toLongLong();
+    return column.real(rowId) == searched.toDouble();
+}
+
+bool storedForm(const ColumnDef &column, const QVariant &v)
+{
+    return (column.type == ColumnType::Text && v.typeId() == QMetaType::QString) ||
+           (column.type == ColumnType::Integer && v.typeId() == QMetaType::LongLong);
 }
 
 } // namespace
@@ -73,47 +98,101 @@ KeyIndex::KeyIndex(std::vector<ColumnDef> keyColumns, std::vector<int> columnPos
     m_unlimitedColumns = m_keyColumns;
     for (ColumnDef &c : m_unlimitedColumns)
         c.size = 0;
+    m_slots.resize(16);
+    m_mask = m_slots.size() - 1;
+    m_shift = 64 - 4;
 }
 
 bool KeyIndex::covers(int column) const
 {
-    return std::find(m_columnPositions.begin(), m_columnPositions.end(), column) !=
-           m_columnPositions.end();
+    return std::find(m_columnPositions.begin(), m_columnPositions.end(), column) != m_columnPositions.end();
 }
 
-void KeyIndex::add(int rowId, const Row &row)
+void KeyIndex::setStale(int rowId)
 {
-    const auto [bucket, added] = m_rows.try_emplace(hashOfRow(row), Bucket{rowId, {}});
-    if (!added)
-        bucket->second.others.push_back(rowId);
-}
-
-void KeyIndex::remove(int rowId, const Row &row)
-{
-    const auto bucket = m_rows.find(hashOfRow(row));
-    if (bucket == m_rows.end())
-        return;
-    Bucket &b = bucket->second;
-    if (b.first != rowId) {
-        std::erase(b.others, rowId);
-    } else if (b.others.empty()) {
-        m_rows.erase(bucket);
-    } else {
-        b.first = b.others.back();
-        b.others.pop_back();
+    const size_t id = size_t(rowId);
+    if (id >= m_state.size()) {
+        m_state.resize(id + 1, State::Absent);
+        m_hash.resize(id + 1);
     }
+    if (m_state[id] == State::Stale)
+        return;
+    if (m_state[id] == State::Hashed)
+        erase(m_hash[id], rowId);
+    m_state[id] = State::Stale;
+    m_stale.push_back(rowId);
 }
 
-namespace
+void KeyIndex::clear()
 {
-
-bool storedForm(const ColumnDef &column, const QVariant &v)
-{
-    return (column.type == ColumnType::Text && v.typeId() == QMetaType::QString) ||
-           (column.type == ColumnType::Integer && v.typeId() == QMetaType::LongLong);
+    std::fill(m_slots.begin(), m_slots.end(), Slot{});
+    m_used = 0;
+    m_state.clear();
+    m_hash.clear();
+    m_stale.clear();
 }
 
-} // namespace
+void KeyIndex::rehashStale(const Columns &columns)
+{
+    for (const int rowId : m_stale) {
+        const quint64 hash = hashOfRow(columns, rowId);
+        m_hash[size_t(rowId)] = hash;
+        m_state[size_t(rowId)] = State::Hashed;
+        insert(hash, rowId);
+    }
+    m_stale.clear();
+}
+
+size_t KeyIndex::home(quint64 hash) const
+{
+    // Fibonacci hashing: the high bits of the product depend on every bit of the hash.
+    return size_t((hash * 0x9e3779b97f4a7c15ULL) >> m_shift);
+}
+
+void KeyIndex::insert(quint64 hash, int rowId)
+{
+    if (2 * (m_used + 1) > m_slots.size())
+        grow();
+    size_t i = home(hash);
+    while (m_slots[i].rowId >= 0)
+        i = (i + 1) & m_mask;
+    m_slots[i] = {hash, rowId};
+    ++m_used;
+}
+
+void KeyIndex::erase(quint64 hash, int rowId)
+{
+    size_t i = home(hash);
+    while (m_slots[i].rowId != rowId) {
+        if (m_slots[i].rowId < 0)
+            return;
+        i = (i + 1) & m_mask;
+    }
+    // Backward shift: a later slot of the run moves into the hole unless its home lies
+    // cyclically after the hole, so that every probe still reaches its row without tombstones.
+    for (size_t j = (i + 1) & m_mask; m_slots[j].rowId >= 0; j = (j + 1) & m_mask) {
+        const size_t k = home(m_slots[j].hash);
+        const bool homeAfterHole = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+        if (!homeAfterHole) {
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+    }
+    m_slots[i] = Slot{};
+    --m_used;
+}
+
+void KeyIndex::grow()
+{
+    std::vector<Slot> old(m_slots.size() * 2);
+    old.swap(m_slots);
+    m_mask = m_slots.size() - 1;
+    --m_shift;
+    m_used = 0;
+    for (const Slot &s : old)
+        if (s.rowId >= 0)
+            insert(s.hash, s.rowId);
+}
 
 bool KeyIndex::inStoredForm(const QVariantList &values) const
 {
@@ -141,11 +220,11 @@ std::vector<QVariant> KeyIndex::converted(const QVariantList &values) const
     return out;
 }
 
-quint64 KeyIndex::hashOfRow(const Row &row) const
+quint64 KeyIndex::hashOfRow(const Columns &columns, int rowId) const
 {
     quint64 h = 0xcbf29ce484222325ULL;
-    for (size_t i = 0; i < m_columnPositions.size(); ++i)
-        h = mix(h, hashPart(row[size_t(m_columnPositions[i])], m_keyColumns[i].type));
+    for (const int position : m_columnPositions)
+        h = mix(h, hashValue(columns[size_t(position)], rowId));
     return h;
 }
 
@@ -153,14 +232,14 @@ quint64 KeyIndex::hashOfSearched(const QVariant *searched) const
 {
     quint64 h = 0xcbf29ce484222325ULL;
     for (size_t i = 0; i < m_keyColumns.size(); ++i)
-        h = mix(h, hashPart(searched[i], m_keyColumns[i].type));
+        h = mix(h, hashStored(searched[i], m_keyColumns[i].type));
     return h;
 }
 
-bool KeyIndex::equals(const Row &row, const QVariant *searched) const
+bool KeyIndex::equals(const Columns &columns, int rowId, const QVariant *searched) const
 {
     for (size_t i = 0; i < m_columnPositions.size(); ++i)
-        if (!samePart(row[size_t(m_columnPositions[i])], searched[i], m_keyColumns[i].type))
+        if (!sameValue(columns[size_t(m_columnPositions[i])], rowId, searched[i]))
             return false;
     return true;
 }

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "ColumnData.h"
 #include "ColumnDef.h"
-#include "Row.h"
 
 #include <QVariantList>
-#include <unordered_map>
 #include <vector>
 
 namespace mem
 {
 
-// Hash of the rows by the values of a fixed list of key columns, kept up to date by the table on
-// every append and write, so that a lookup costs one hash probe. Integers compare as integers,
-// texts exactly with null taken as empty text. The hash is computed from the values themselves
-// (no key text is built) and the few rows that share a hash are compared value by value.
+// Hash of the rows by the values of a fixed list of key columns, so that a lookup costs one hash
+// probe. Integers compare as integers, texts exactly with null taken as empty text. The hash is
+// computed from the values themselves (no key text is built) and the rows that share a hash are
+// compared value by value.
+//
+// A row whose key is being written (a new row, or one whose key column changes) is set aside as
+// stale and hashed again at the next lookup: a row filled column by column is hashed once, not
+// once per column. The slots sit in one array (open addressing, linear probing), each holding a
+// row's hash and id, so a probe reads one cache line rather than chasing list nodes.
 class KeyIndex
 {
 public:
@@ -21,46 +25,54 @@ public:
 
     bool covers(int column) const;
 
-    void add(int rowId, const Row &row);
-    // row must hold the values the row had when it was added.
-    void remove(int rowId, const Row &row);
-    void clear() { m_rows.clear(); }
+    // The row (new, or about to have a key column written) leaves the hash until the next lookup.
+    void setStale(int rowId);
+    void clear();
 
     // Calls visit(rowId) for every row whose key equals values (one per key column), in no
     // particular order. Throws mem::Error when a value does not fit its column.
-    template <typename Visit>
-    void forEachMatch(const QVariantList &values, const std::vector<Row> &rows, Visit visit) const
+    template <typename Visit> void forEachMatch(const QVariantList &values, const Columns &columns, Visit visit)
     {
+        rehashStale(columns);
         // Values usually arrive in their stored form; only the others are converted (a copy).
         std::vector<QVariant> conversion;
         const QVariant *searched = inStoredForm(values) ? values.constData() : (conversion = converted(values)).data();
-        const auto found = m_rows.find(hashOfSearched(searched));
-        if (found == m_rows.end())
-            return;
-        if (equals(rows[size_t(found->second.first)], searched))
-            visit(found->second.first);
-        for (const int id : found->second.others)
-            if (equals(rows[size_t(id)], searched))
-                visit(id);
+        const quint64 hash = hashOfSearched(searched);
+        for (size_t i = home(hash); m_slots[i].rowId >= 0; i = (i + 1) & m_mask)
+            if (m_slots[i].hash == hash && equals(columns, m_slots[i].rowId, searched))
+                visit(m_slots[i].rowId);
     }
 
 private:
+    struct Slot
+    {
+        quint64 hash = 0;
+        int rowId = -1; // -1: empty
+    };
+    enum class State : char { Absent, Hashed, Stale };
+
     std::vector<QVariant> converted(const QVariantList &values) const;
     bool inStoredForm(const QVariantList &values) const;
-    quint64 hashOfRow(const Row &row) const;
+    quint64 hashOfRow(const Columns &columns, int rowId) const;
     quint64 hashOfSearched(const QVariant *searched) const;
-    bool equals(const Row &row, const QVariant *searched) const;
+    bool equals(const Columns &columns, int rowId, const QVariant *searched) const;
+
+    void rehashStale(const Columns &columns);
+    size_t home(quint64 hash) const;
+    void insert(quint64 hash, int rowId);
+    void erase(quint64 hash, int rowId);
+    void grow();
 
     std::vector<ColumnDef> m_keyColumns;
     std::vector<ColumnDef> m_unlimitedColumns; // the key columns without their size limit
     std::vector<int> m_columnPositions;
-    // Rows by hash: nearly always one; rows with equal keys or a colliding hash go to `others`.
-    struct Bucket
-    {
-        int first;
-        std::vector<int> others;
-    };
-    std::unordered_map<quint64, Bucket> m_rows;
+    std::vector<Slot> m_slots; // a power of two, at most half of them used
+    size_t m_mask = 0;
+    int m_shift = 64;
+    size_t m_used = 0;
+    std::vector<State> m_state;  // by row id
+    std::vector<quint64> m_hash; // by row id, of the rows hashed
+    std::vector<int> m_stale;
 };
 
 } // namespace mem

@@ -20,8 +20,11 @@ void MemTable::define(std::vector<ColumnDef> columns)
                 QStringLiteral("Nome de campo vazio ou repetido: \"%1\".").arg(columns[i].name));
         byName.insert(key, int(i));
     }
-    for (size_t i = 0; i < columns.size(); ++i)
+    for (size_t i = 0; i < columns.size(); ++i) {
         m_columnsByExactName.insert(columns[i].name, int(i));
+        m_data.emplace_back(columns[i].type);
+    }
+    m_keyColumn.assign(columns.size(), 0);
     m_columns = std::move(columns);
     m_columnsByName = std::move(byName);
 }
@@ -40,7 +43,9 @@ int MemTable::columnIndex(const QString &name) const
 
 void MemTable::clear()
 {
-    m_rows.clear();
+    for (ColumnData &c : m_data)
+        c.clear();
+    m_rowCount = 0;
     m_order.clear();
     for (auto &[keyColumns, keyIndex] : m_keyIndexes)
         keyIndex.clear();
@@ -50,18 +55,19 @@ int MemTable::append()
 {
     if (!hasDefinitions())
         throw Error(QStringLiteral("A tabela não tem campos definidos."));
-    m_order.settle(m_rows);
-    const int id = rowCount();
-    m_rows.emplace_back(m_columns.size());
+    m_order.settle(m_data);
+    const int id = m_rowCount++;
+    for (ColumnData &c : m_data)
+        c.appendNull();
     for (auto &[keyColumns, keyIndex] : m_keyIndexes)
-        keyIndex.add(id, m_rows.back());
+        keyIndex.setStale(id);
     return m_order.append(id);
 }
 
 QVariant MemTable::value(int row, int column) const
 {
     checkColumn(column);
-    return m_rows[size_t(rowIdAt(row))][size_t(column)];
+    return m_data[size_t(column)].value(rowIdAt(row));
 }
 
 QVariant MemTable::value(int row, const QString &column) const
@@ -73,20 +79,20 @@ void MemTable::setValue(int row, int column, const QVariant &v)
 {
     checkColumn(column);
     const int id = rowIdAt(row);
-    QVariant stored = storedValue(m_columns[size_t(column)], v);
-    if (m_order.sortsBy(column))
-        m_order.hold(id, row, m_rows);
-    Row &values = m_rows[size_t(id)];
-    std::vector<KeyIndex *> affected;
-    for (auto &[keyColumns, keyIndex] : m_keyIndexes) {
-        if (keyIndex.covers(column)) {
-            keyIndex.remove(id, values);
-            affected.push_back(&keyIndex);
-        }
+    ColumnData &data = m_data[size_t(column)];
+    if (!m_order.sortsBy(column) && !m_keyColumn[size_t(column)]) {
+        data.set(id, m_columns[size_t(column)], v);
+        return;
     }
-    values[size_t(column)] = std::move(stored);
-    for (KeyIndex *keyIndex : affected)
-        keyIndex->add(id, values);
+    // The value is checked before the row leaves its place in the order or in the hashes.
+    const QVariant stored = storedValue(m_columns[size_t(column)], v);
+    if (m_order.sortsBy(column))
+        m_order.hold(id, row, m_data);
+    if (m_keyColumn[size_t(column)])
+        for (auto &[keyColumns, keyIndex] : m_keyIndexes)
+            if (keyIndex.covers(column))
+                keyIndex.setStale(id);
+    data.set(id, m_columns[size_t(column)], stored);
 }
 
 void MemTable::setValue(int row, const QString &column, const QVariant &v)
@@ -114,10 +120,10 @@ KeyIndex &MemTable::keyIndexForList(const QString &keyColumns) const
 int MemTable::locate(const QString &keyColumns, const QVariantList &values) const
 {
     KeyIndex &index = keyIndexForList(keyColumns);
-    m_order.settle(m_rows);
+    m_order.settle(m_data);
     int first = -1;
-    index.forEachMatch(values, m_rows, [&](int id) {
-        const int position = m_order.positionOf(id, m_rows);
+    index.forEachMatch(values, m_data, [&](int id) {
+        const int position = m_order.positionOf(id, m_data);
         if (first < 0 || position < first)
             first = position;
     });
@@ -126,10 +132,7 @@ int MemTable::locate(const QString &keyColumns, const QVariantList &values) cons
 
 void MemTable::setIndex(const QString &columns)
 {
-    std::vector<RowOrder::SortColumn> sortColumns;
-    for (const int column : columnList(columns))
-        sortColumns.push_back({column, m_columns[size_t(column)].type});
-    m_order.sortBy(std::move(sortColumns), m_rows);
+    m_order.sortBy(columnList(columns), m_data);
     m_index = columns;
 }
 
@@ -140,12 +143,12 @@ double MemTable::sum(const QString &column, const QString &filter) const
         throw Error(QStringLiteral("O campo %1 não é numérico e não pode ser somado.")
                         .arg(m_columns[size_t(summed)].name));
     const FilterExpression expression = FilterExpression::parse(filter, m_columns);
-    m_order.settle(m_rows);
+    m_order.settle(m_data);
+    const ColumnData &values = m_data[size_t(summed)];
     double total = 0.0;
     m_order.forEach([&](int id) {
-        const Row &row = m_rows[size_t(id)];
-        if (expression.matches(row))
-            total += row[size_t(summed)].toDouble(); // null gives 0
+        if (expression.matches(m_data, id) && !values.isNull(id))
+            total += values.number(id);
     });
     return total;
 }
@@ -153,11 +156,11 @@ double MemTable::sum(const QString &column, const QString &filter) const
 std::vector<int> MemTable::rowsMatching(const QString &filter) const
 {
     const FilterExpression expression = FilterExpression::parse(filter, m_columns);
-    m_order.settle(m_rows);
+    m_order.settle(m_data);
     std::vector<int> positions;
     int position = 0;
     m_order.forEach([&](int id) {
-        if (expression.matches(m_rows[size_t(id)]))
+        if (expression.matches(m_data, id))
             positions.push_back(position);
         ++position;
     });
@@ -185,7 +188,7 @@ int MemTable::rowIdAt(int position) const
     if (position < 0 || position >= rowCount())
         throw Error(QStringLiteral("A tabela não tem a linha %1.").arg(position));
     if (m_order.waitingPosition() != position)
-        m_order.settle(m_rows);
+        m_order.settle(m_data);
     return m_order.idAt(position);
 }
 
@@ -198,8 +201,10 @@ KeyIndex &MemTable::keyIndexFor(const std::vector<int> &keyColumns) const
     for (const int column : keyColumns)
         defs.push_back(m_columns[size_t(column)]);
     KeyIndex keyIndex(std::move(defs), keyColumns);
-    for (size_t id = 0; id < m_rows.size(); ++id)
-        keyIndex.add(int(id), m_rows[id]);
+    for (int id = 0; id < m_rowCount; ++id)
+        keyIndex.setStale(id);
+    for (const int column : keyColumns)
+        m_keyColumn[size_t(column)] = 1;
     return m_keyIndexes.emplace(keyColumns, std::move(keyIndex)).first->second;
 }
 

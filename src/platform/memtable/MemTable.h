@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ColumnData.h"
 #include "ColumnDef.h"
 #include "KeyIndex.h"
 #include "MemError.h"
-#include "Row.h"
 #include "RowOrder.h"
 
 #include <QHash>
@@ -24,9 +24,10 @@ namespace mem
 // appended to, searched, summed or re-indexed. Positions taken before such a move may shift, and
 // a scan that starts at the waiting row's own position still finds it there first.
 //
-// Appending with an index set costs a move of the positions after the new row's place; a lookup
-// by key costs one hash probe. Not for concurrent use: even the const searches update internal
-// state (the waiting row, the hashes).
+// Values are stored column by column, each as its column's type. Appending with an index set
+// costs a move of the positions after the new row's place; a lookup by key costs one hash probe.
+// Not for concurrent use: even the const searches update internal state (the waiting row, the
+// hashes).
 //
 // Faults (unknown column, value that does not fit, malformed filter, row out of range) throw
 // mem::Error.
@@ -42,7 +43,7 @@ public:
 
     // Drops all rows; the columns and the index stay.
     void clear();
-    int rowCount() const { return int(m_rows.size()); }
+    int rowCount() const { return m_rowCount; }
 
     // A new row with every column null; returns its position.
     int append();
@@ -57,7 +58,7 @@ public:
     // Position of the first row, in the current order, whose key columns ("QUADRO;RECEITA")
     // equal values: Integer and Float columns by number, Text columns by exact case-sensitive
     // text with null taken as empty text. -1 when none. One hash probe per call: the hash of a
-    // key list is made on its first use and kept up to date by append and setValue.
+    // key list is made on its first use and kept up to date with the rows appended and written.
     int locate(const QString &keyColumns, const QVariantList &values) const;
 
     // Orders the rows by the columns ("QUADRO;SEQ;RECEITA"): nulls first, numbers by value,
@@ -101,7 +102,9 @@ private:
         }
     };
     mutable UltimaBusca m_ultimaBusca;
-    std::vector<Row> m_rows;             // by row id, which is the insertion order
+    Columns m_data; // one per column, by row id, which is the insertion order
+    int m_rowCount = 0;
+    mutable std::vector<char> m_keyColumn; // by column: whether some key index reads it
     QString m_index;
     // Both are kept in step with the rows; the const searches settle or build them on demand.
     mutable RowOrder m_order;

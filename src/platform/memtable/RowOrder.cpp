@@ -1,7 +1,5 @@
 #include "RowOrder.h"
 
-#include "ColumnValue.h"
-
 #include <QtGlobal>
 #include <QString>
 #include <algorithm>
@@ -22,30 +20,31 @@ namespace
 // starts with 1 for null or 2 for a value (nulls first) and a text part ends with 0, lower than
 // any character of a text; numbers are written as big-endian 16-bit units with the sign bit turned
 // so that unsigned order is numeric order.
-QString sortKey(const Row &row, const std::vector<RowOrder::SortColumn> &columns)
+QString sortKey(const Columns &rows, int id, const std::vector<int> &columns, qsizetype length)
 {
     QString key;
+    key.reserve(length);
     const auto appendBits = [&key](quint64 bits) {
         for (int shift = 48; shift >= 0; shift -= 16)
             key += QChar(char16_t((bits >> shift) & 0xFFFF));
     };
-    for (const RowOrder::SortColumn &c : columns) {
-        const QVariant &v = row[size_t(c.position)];
-        if (!v.isValid()) {
+    for (const int position : columns) {
+        const ColumnData &c = rows[size_t(position)];
+        if (c.isNull(id)) {
             key += QChar(char16_t(1));
             continue;
         }
         key += QChar(char16_t(2));
-        switch (c.type) {
+        switch (c.type()) {
         case ColumnType::Text:
-            key += v.toString();
+            key += c.text(id);
             key += QChar(char16_t(0));
             break;
         case ColumnType::Integer:
-            appendBits(quint64(v.toLongLong()) ^ (quint64(1) << 63));
+            appendBits(quint64(c.integer(id)) ^ (quint64(1) << 63));
             break;
         case ColumnType::Float: {
-            const double d = v.toDouble() + 0.0;
+            const double d = c.real(id) + 0.0;
             quint64 bits;
             std::memcpy(&bits, &d, sizeof bits);
             appendBits((bits >> 63) ? ~bits : bits ^ (quint64(1) << 63));
@@ -56,15 +55,24 @@ QString sortKey(const Row &row, const std::vector<RowOrder::SortColumn> &columns
     return key;
 }
 
-// Texts holding the character 0 cannot be told from a shorter text by the key above.
-bool keysAreFaithful(const std::vector<Row> &rows, const std::vector<RowOrder::SortColumn> &columns)
+// Texts holding the character 0 cannot be told from a shorter text by the key above. Also gives
+// the longest key, so that every key is made in one allocation.
+bool keysAreFaithful(const Columns &rows, int count, const std::vector<int> &columns, qsizetype &length)
 {
-    for (const RowOrder::SortColumn &c : columns) {
-        if (c.type != ColumnType::Text)
-            continue;
-        for (const Row &row : rows)
-            if (row[size_t(c.position)].toString().contains(QChar(char16_t(0))))
-                return false;
+    length = 0;
+    for (const int position : columns) {
+        const ColumnData &c = rows[size_t(position)];
+        qsizetype longest = 0;
+        if (c.type() == ColumnType::Text) {
+            for (int id = 0; id < count; ++id) {
+                if (c.isNull(id))
+                    continue;
+                if (c.text(id).contains(QChar(char16_t(0))))
+                    return false;
+                longest = std::max(longest, c.text(id).size());
+            }
+        }
+        length += 1 + (c.type() == ColumnType::Text ? longest + 1 : 4);
     }
     return true;
 }
@@ -78,7 +86,7 @@ void RowOrder::clear()
     m_waiting = -1;
 }
 
-void RowOrder::sortBy(std::vector<SortColumn> columns, const std::vector<Row> &rows)
+void RowOrder::sortBy(std::vector<int> columns, const Columns &rows)
 {
     m_columns = std::move(columns);
     m_blocks.clear();
@@ -87,11 +95,12 @@ void RowOrder::sortBy(std::vector<SortColumn> columns, const std::vector<Row> &r
         return;
     std::vector<int> ids(static_cast<size_t>(m_count));
     std::iota(ids.begin(), ids.end(), 0);
-    if (keysAreFaithful(rows, m_columns)) {
+    qsizetype length = 0;
+    if (keysAreFaithful(rows, m_count, m_columns, length)) {
         std::vector<QString> keys;
         keys.reserve(ids.size());
         for (const int id : ids)
-            keys.push_back(sortKey(rows[size_t(id)], m_columns));
+            keys.push_back(sortKey(rows, id, m_columns, length));
         // Stable: ties keep insertion order, as before() decides them.
         std::stable_sort(ids.begin(), ids.end(), [&keys](int a, int b) {
             return QString::compare(keys[size_t(a)], keys[size_t(b)], Qt::CaseSensitive) < 0;
@@ -106,8 +115,7 @@ void RowOrder::sortBy(std::vector<SortColumn> columns, const std::vector<Row> &r
 
 bool RowOrder::sortsBy(int column) const
 {
-    return std::any_of(m_columns.begin(), m_columns.end(),
-                       [column](const SortColumn &c) { return c.position == column; });
+    return std::find(m_columns.begin(), m_columns.end(), column) != m_columns.end();
 }
 
 int RowOrder::append(int rowId)
@@ -120,7 +128,7 @@ int RowOrder::append(int rowId)
     return rowId;
 }
 
-void RowOrder::hold(int rowId, int position, const std::vector<Row> &rows)
+void RowOrder::hold(int rowId, int position, const Columns &rows)
 {
     if (m_columns.empty() || m_waiting == rowId)
         return;
@@ -134,7 +142,7 @@ void RowOrder::hold(int rowId, int position, const std::vector<Row> &rows)
     m_waitingPosition = position;
 }
 
-void RowOrder::settle(const std::vector<Row> &rows)
+void RowOrder::settle(const Columns &rows)
 {
     if (m_waiting < 0)
         return;
@@ -172,7 +180,7 @@ int RowOrder::idAt(int position) const
     return -1; // the table checks positions before asking
 }
 
-int RowOrder::positionOf(int rowId, const std::vector<Row> &rows) const
+int RowOrder::positionOf(int rowId, const Columns &rows) const
 {
     if (m_columns.empty())
         return rowId;
@@ -187,18 +195,17 @@ int RowOrder::positionOf(int rowId, const std::vector<Row> &rows) const
                           block.begin());
 }
 
-bool RowOrder::before(const std::vector<Row> &rows, int a, int b) const
+bool RowOrder::before(const Columns &rows, int a, int b) const
 {
-    for (const SortColumn &c : m_columns) {
-        const int order = compareValues(rows[size_t(a)][size_t(c.position)],
-                                        rows[size_t(b)][size_t(c.position)], c.type);
+    for (const int position : m_columns) {
+        const int order = rows[size_t(position)].compare(a, b);
         if (order != 0)
             return order < 0;
     }
     return a < b;
 }
 
-size_t RowOrder::blockFor(int rowId, const std::vector<Row> &rows) const
+size_t RowOrder::blockFor(int rowId, const Columns &rows) const
 {
     const auto found =
         std::partition_point(m_blocks.begin(), m_blocks.end(), [&](const std::vector<int> &block) {

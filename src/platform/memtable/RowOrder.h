@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ColumnDef.h"
-#include "Row.h"
+#include "ColumnData.h"
 
 #include <vector>
 
@@ -10,7 +9,7 @@ namespace mem
 
 // The current order of a table's rows: positions to row ids and back. Without sort columns it
 // is the insertion order, and a row's position is its id. With sort columns the rows are ordered
-// by them (see compareValues), ties by insertion order, and kept in blocks of a few hundred ids
+// by them (see ColumnData::compare), ties by insertion order, and kept in blocks of a few hundred ids
 // so that putting a row in its place moves one block's ids, not the whole table's.
 //
 // A row being filled does not move on every write: append() leaves it waiting at the end and
@@ -20,27 +19,23 @@ namespace mem
 class RowOrder
 {
 public:
-    struct SortColumn {
-        int position;
-        ColumnType type;
-    };
-
     void clear();
-    void sortBy(std::vector<SortColumn> columns, const std::vector<Row> &rows);
+    // The positions of the sort columns, in order of precedence.
+    void sortBy(std::vector<int> columns, const Columns &rows);
     bool sortsBy(int column) const;
 
     // Row ids are given out densely from 0, so rowId must be the number of rows so far.
     int append(int rowId);
     // Call before a sort column of the row at position changes, with no other row waiting.
-    void hold(int rowId, int position, const std::vector<Row> &rows);
-    void settle(const std::vector<Row> &rows);
+    void hold(int rowId, int position, const Columns &rows);
+    void settle(const Columns &rows);
     // Position of the waiting row, -1 when none waits.
     int waitingPosition() const { return m_waiting < 0 ? -1 : m_waitingPosition; }
 
     int size() const { return m_count; }
     // Nothing may wait here, except in idAt() for the waiting row's own position.
     int idAt(int position) const;
-    int positionOf(int rowId, const std::vector<Row> &rows) const;
+    int positionOf(int rowId, const Columns &rows) const;
 
     // Calls visit(rowId) for every row in order; nothing may wait.
     template <typename Visit> void forEach(Visit visit) const
@@ -56,11 +51,11 @@ public:
     }
 
 private:
-    bool before(const std::vector<Row> &rows, int a, int b) const;
+    bool before(const Columns &rows, int a, int b) const;
     // The block that holds rowId, or would hold it.
-    size_t blockFor(int rowId, const std::vector<Row> &rows) const;
+    size_t blockFor(int rowId, const Columns &rows) const;
 
-    std::vector<SortColumn> m_columns;
+    std::vector<int> m_columns;
     int m_count = 0;
     std::vector<std::vector<int>> m_blocks; // with sort columns: the ids in order, but the waiting
     int m_waiting = -1;

@@ -177,6 +177,33 @@ TEST(MemTableLocateRandom, AgreesWithAScanAfterEveryChange)
     }
 }
 
+// Thousands of distinct keys, each rewritten several times, while lookups run between the
+// writes: rows leave and re-enter the hash in every part of it, so the slots of a removed row
+// must be closed up without losing the rows probed past it.
+TEST(MemTableLocateRandom, ManyDistinctKeysRewrittenStayFound)
+{
+    std::mt19937 random(20201231);
+    MemTable t = makeTable();
+    const int rows = 3000;
+    std::vector<QString> receitas(rows);
+    for (int r = 0; r < rows; ++r) {
+        receitas[size_t(r)] = QString::number(10000000 + r);
+        addRow(t, 1, r, receitas[size_t(r)]);
+    }
+    for (int round = 0; round < 4; ++round) {
+        for (int k = 0; k < rows / 2; ++k) {
+            const int r = int(random() % unsigned(rows));
+            receitas[size_t(r)] = QStringLiteral("%1%2").arg(round).arg(r, 7, 10, QLatin1Char('0'));
+            t.setValue(r, "RECEITA", receitas[size_t(r)]);
+            if (k % 7 == 0)
+                ASSERT_EQ(t.locate("QUADRO;RECEITA", {1, receitas[size_t(r)]}), r) << "round " << round;
+        }
+        for (int r = 0; r < rows; ++r)
+            ASSERT_EQ(t.locate("QUADRO;RECEITA", {1, receitas[size_t(r)]}), r) << "round " << round << " row " << r;
+        EXPECT_EQ(t.locate("QUADRO;RECEITA", {1, QStringLiteral("x")}), -1);
+    }
+}
+
 } // namespace
 
 namespace

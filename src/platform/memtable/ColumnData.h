@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ColumnDef.h"
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+namespace mem
+{
+
+// The values of one column for every row, by row id, each stored as its column's type: a table
+// of many rows keeps plain integers, doubles and texts side by side rather than a variant per
+// cell. A null is a missing value; a null text and an empty text differ here (the key lookups
+// take them as equal, the filters do not).
+class ColumnData
+{
+public:
+    explicit ColumnData(ColumnType type) : m_type(type) {}
+
+    ColumnType type() const { return m_type; }
+    void appendNull();
+    void clear();
+
+    bool isNull(int id) const { return !m_present[size_t(id)]; }
+    // The value of a row that is not null, read as the column's type.
+    qint64 integer(int id) const { return m_integers[size_t(id)]; }
+    double real(int id) const { return m_reals[size_t(id)]; }
+    const QString &text(int id) const { return m_texts[size_t(id)]; }
+    // An Integer or Float value as a double.
+    double number(int id) const { return m_type == ColumnType::Float ? real(id) : double(integer(id)); }
+
+    // Null QVariant for null; otherwise qint64, double or QString.
+    QVariant value(int id) const;
+    // v as the column stores it (see storedValue); throws mem::Error when v does not fit.
+    void set(int id, const ColumnDef &column, const QVariant &v);
+
+    // Order of two rows' values: nulls first, numbers by value, texts by their characters
+    // (case-sensitive). Negative, zero or positive.
+    int compare(int a, int b) const;
+
+private:
+    ColumnType m_type;
+    std::vector<char> m_present;
+    // Only the vector of the column's type holds values; the others stay empty.
+    std::vector<qint64> m_integers;
+    std::vector<double> m_reals;
+    std::vector<QString> m_texts;
+};
+
+// A table's rows, stored column by column; a row is its id, the order in which it was appended.
+using Columns = std::vector<ColumnData>;
+
+} // namespace mem
