@@ -245,7 +245,7 @@ private:
 
     // The passes replayed in their order for the parcel's cell: the first pass puts in the group
     // that made the row, a later one the last of its groups (each replaced the one before),
-    // deductions every group.
+    // deductions every group; the revenue Quadros take only a code's first group in each pass.
     void listaPedido(const Pedido &pedido)
     {
         struct Contado
@@ -255,6 +255,8 @@ private:
             int sinal; // deductions are subtracted from the cell
         };
         std::vector<Contado> contados;
+        // The revenue Quadros apply one group per code: a code the join names twice counts once.
+        const bool umGrupoPorChave = m_gerador.formato.nomeiaReceitas();
         for (const auto &[i, grupos] : m_grupos) {
             if (!alcanca(m_passos[i], pedido))
                 continue;
@@ -271,7 +273,9 @@ private:
                 if (size_t(pedido.ordinal) < ordem.size())
                     contados.push_back({n, ordem[size_t(pedido.ordinal)], pedido.sinal});
             } else if (passo.modo == ModoPasso::Substitui) {
-                contados = {{n, ordem.back(), pedido.sinal}};
+                contados = {{n, umGrupoPorChave ? ordem.front() : ordem.back(), pedido.sinal}};
+            } else if (umGrupoPorChave) {
+                contados.push_back({n, ordem.front(), -pedido.sinal});
             } else {
                 for (const LinhasGrupo *g : ordem)
                     contados.push_back({n, g, -pedido.sinal});

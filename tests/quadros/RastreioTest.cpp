@@ -130,7 +130,8 @@ protected:
     }
     void insereDiario()
     {
-        // Two names rebuild to the code 171806: its groups split by name.
+        // Two names rebuild to the code 171806: the statements split its groups by name, the Quadro
+        // keeps one row whose amounts count each line once.
         db.run("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1718.06.00.00', 'Transferências do SUS');"
                "INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1718-06-00-00', 'SUS, outro nome')");
         insereLancamentos(db, {
@@ -153,7 +154,7 @@ protected:
             {"521110101", "171806", QDate(2020, 1, 7), 1, "8000.00", "0.00"},
             {"521210301", "171806", QDate(2020, 1, 7), 1, "777.00", "0.00"},       // section 32 takes it updated
             {"621200000", "171806", QDate(2020, 1, 8), 1, "0.00", "5000.00"},
-            {"621320000", "171806", QDate(2020, 1, 9), 1, "0.00", "40.00"},        // subtracted once per name
+            {"621320000", "171806", QDate(2020, 1, 9), 1, "0.00", "40.00"},        // subtracted once, not per name
             {"621200000", "17280111", QDate(2020, 1, 5), 1, "0.00", "3000.00"},
             {"621200000", "172801119", QDate(2020, 1, 5), 1, "0.00", "10.00"},     // collected takes the exact code
             {"621320000", "172801119", QDate(2020, 1, 5), 1, "0.00", "4.00"},      // deductions the prefix
@@ -168,7 +169,8 @@ TEST_F(RastreioQuadro1, EveryCellIsTheSumOfItsLinesAndTheLinesAreThoseCounted)
     insereDiario();
     const mem::MemTable t = gera();
     const std::map<QString, const mem::MemTable *> tabelas{{"cdsQ1", &t}};
-    // The code with two names has two rows; its lines are compared by sum only.
+    // The code with two names: the statement run with its key lists each line once per name, so
+    // its lines are compared by sum only.
     const auto unico = [&](const QString &, int r) {
         const QVariant receita = t.value(r, "RECEITA");
         return !receita.isNull() && receita.toString() != "171806";
@@ -188,14 +190,14 @@ TEST_F(RastreioQuadro1, TheRevenueTotalListsEveryCountedLineWithItsPass)
         origens << r.lancamentos.value(i, "ORIGEM").toString();
     EXPECT_TRUE(origens.contains("Arrecadação"));
     EXPECT_TRUE(origens.contains("Dedução"));
-    // The deduction of the code with two names is counted once per name, and listed so.
+    // The deduction of the code with two names is counted once, and listed once.
     int deducoes171806 = 0;
     for (int i = 0; i < r.lancamentos.rowCount(); ++i)
         if (r.lancamentos.value(i, "CODRE") == "171806" && r.lancamentos.value(i, "ORIGEM") == "Dedução") {
             ++deducoes171806;
             EXPECT_EQ(r.lancamentos.value(i, "VALOR").toDouble(), -40.0);
         }
-    EXPECT_EQ(deducoes171806, 2);
+    EXPECT_EQ(deducoes171806, 1);
     for (int i = 0; i < r.lancamentos.rowCount(); ++i) {
         EXPECT_NE(r.lancamentos.value(i, "CODRE"), "41000000");
         EXPECT_NE(r.lancamentos.value(i, "CODRE"), "111303139");
