@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <optional>
+#include <unistd.h>
 
 const QString kMensagemBibliotecaAusente = QStringLiteral(
     "Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado (dbxfb.dll) !!! \r"
@@ -81,7 +82,12 @@ int inicializaAplicacao(const QStringList &argumentos, Mensagens &mensagens)
     principal.setGeometry(principal.screen()->availableGeometry());
     principal.showMaximized();
 
-    return QApplication::exec();
+    const int codigo = QApplication::exec();
+    // After an interruption the embedded engine's detach never returns (it loops on its files):
+    // the window is closed, so the process ends here, as an ended process leaves the database.
+    if (interrupcao.interrompida())
+        ::_exit(codigo);
+    return codigo;
 }
 
 } // namespace

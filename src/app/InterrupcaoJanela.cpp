@@ -51,6 +51,11 @@ InterrupcaoJanela::~InterrupcaoJanela()
     proc::installInterruption({});
 }
 
+bool InterrupcaoJanela::interrompida() const
+{
+    return m_estado->interrompida;
+}
+
 void InterrupcaoJanela::vigia(QWidget &principal)
 {
     m_estado->principal = &principal;

@@ -19,6 +19,8 @@ public:
 
     // The window to close from now on.
     void vigia(QWidget &principal);
+    // Whether SIGINT or SIGTERM closed the window.
+    bool interrompida() const;
 
 private:
     struct Estado;

@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -84,6 +85,32 @@ TEST_F(Interrupcao, CommandEndsWithItsMessageAndExitCodeAndLeavesNoFile)
         EXPECT_TRUE(QDir(saidas()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
             << QDir(saidas()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString();
     }
+}
+
+// A desktop logout sends SIGTERM to the window: it closes as through its exit button and the
+// process ends, rather than staying open over a connection the engine shut down.
+TEST_F(Interrupcao, WindowClosesAndTheProgramEndsOnTerminate)
+{
+    // The module runs from the program folder, beside its TELV.INI.
+    const QString janela = pasta() + QStringLiteral("Corvalen2020");
+    QFile::remove(janela);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HS_JANELA_EXE), janela));
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    processo.setProcessEnvironment(ambiente);
+    processo.start(janela, {QStringLiteral("tl"), QStringLiteral("S"), QStringLiteral("contador")});
+    ASSERT_TRUE(processo.waitForStarted());
+    ASSERT_TRUE(esperaAbrir(processo, base)) << processo.readAllStandardError().toStdString();
+    QThread::msleep(500); // the window shown, its loop running
+    ASSERT_EQ(processo.state(), QProcess::Running) << processo.readAllStandardError().toStdString();
+    ::kill(pid_t(processo.processId()), SIGTERM);
+    const bool terminou = processo.waitForFinished(30000);
+    if (!terminou)
+        processo.kill();
+    ASSERT_TRUE(terminou) << "the window went on after SIGTERM";
+    EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(processo.exitCode(), 0);
 }
 
 } // namespace
