@@ -28,30 +28,26 @@ const QString kUso = QStringLiteral(
 std::optional<OpcoesCriticas> interpreta(const QStringList &argumentos, QString &erro)
 {
     OpcoesCriticas o;
-    for (int i = 0; i < argumentos.size(); i += 2) {
-        const QString &arg = argumentos[i];
-        if (i + 1 >= argumentos.size()) {
-            erro = arg.startsWith(QLatin1String("--")) ? QStringLiteral("Falta o valor de %1.").arg(arg)
-                                                       : QStringLiteral("Argumento inesperado: %1").arg(arg);
-            return std::nullopt;
-        }
-        const QString &valor = argumentos[i + 1];
+    const bool lidas = PercorreOpcoes(argumentos, erro, [&](const QString &arg, const QString &valor) {
         if (arg == QLatin1String("--fim")) {
             const auto d = DataDaOpcao(arg, valor, erro);
-            if (!d)
-                return std::nullopt;
-            o.fim = *d;
-        } else if (arg == QLatin1String("--lista")) {
+            if (d)
+                o.fim = *d;
+            return d.has_value();
+        }
+        if (arg == QLatin1String("--lista")) {
             if (!CriticasDiario::Existe(valor)) {
                 erro = QStringLiteral("Crítica desconhecida: %1. As críticas são: %2.")
                            .arg(valor, CriticasDiario::Nomes().join(QStringLiteral(", ")));
-                return std::nullopt;
+                return false;
             }
             o.lista = valor;
-        } else if (!OpcaoComum(arg, valor, o.formato, o.config, erro)) {
-            return std::nullopt;
+            return true;
         }
-    }
+        return OpcaoComum(arg, valor, o.formato, o.config, erro);
+    });
+    if (!lidas)
+        return std::nullopt;
     if (!o.fim.isValid()) {
         erro = QStringLiteral("Informe a data final: --fim DD/MM/AAAA.");
         return std::nullopt;

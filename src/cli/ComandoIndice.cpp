@@ -28,23 +28,16 @@ const QString kUso = QStringLiteral("Uso: quadros indice [--ate DD/MM/AAAA] [--f
 std::optional<OpcoesIndice> interpreta(const QStringList &argumentos, QString &erro)
 {
     OpcoesIndice o;
-    for (int i = 0; i < argumentos.size(); i += 2) {
-        const QString &arg = argumentos[i];
-        if (i + 1 >= argumentos.size()) {
-            erro = arg.startsWith(QLatin1String("--")) ? QStringLiteral("Falta o valor de %1.").arg(arg)
-                                                       : QStringLiteral("Argumento inesperado: %1").arg(arg);
-            return std::nullopt;
-        }
-        const QString &valor = argumentos[i + 1];
-        if (arg == QLatin1String("--ate")) {
-            const auto d = DataDaOpcao(arg, valor, erro);
-            if (!d)
-                return std::nullopt;
+    const bool lidas = PercorreOpcoes(argumentos, erro, [&](const QString &arg, const QString &valor) {
+        if (arg != QLatin1String("--ate"))
+            return OpcaoComum(arg, valor, o.formato, o.config, erro);
+        const auto d = DataDaOpcao(arg, valor, erro);
+        if (d)
             o.ate = *d;
-        } else if (!OpcaoComum(arg, valor, o.formato, o.config, erro)) {
-            return std::nullopt;
-        }
-    }
+        return d.has_value();
+    });
+    if (!lidas)
+        return std::nullopt;
     return o;
 }
 

@@ -26,3 +26,19 @@ bool OpcaoComum(const QString &opcao, const QString &valor, QString &formato, QS
     formato = valor;
     return true;
 }
+
+bool PercorreOpcoes(const QStringList &argumentos, QString &erro,
+                    const std::function<bool(const QString &opcao, const QString &valor)> &trata)
+{
+    for (int i = 0; i < argumentos.size(); i += 2) {
+        const QString &arg = argumentos[i];
+        if (i + 1 >= argumentos.size()) {
+            erro = arg.startsWith(QLatin1String("--")) ? QStringLiteral("Falta o valor de %1.").arg(arg)
+                                                       : QStringLiteral("Argumento inesperado: %1").arg(arg);
+            return false;
+        }
+        if (!trata(arg, argumentos[i + 1]))
+            return false;
+    }
+    return true;
+}
