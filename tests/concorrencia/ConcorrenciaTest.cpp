@@ -19,7 +19,7 @@ constexpr int kPrazoMs = 240000;
 
 const QString kQuadros = QStringLiteral(QUADROS_PATH);
 
-std::string descreve(const ProcessoQuadros &p)
+std::string descreve(const ExecucaoQuadros &p)
 {
     std::ostringstream texto;
     texto << "quadros " << p.argumentos.join(' ').toStdString() << " -> "
@@ -28,15 +28,15 @@ std::string descreve(const ProcessoQuadros &p)
     return texto.str();
 }
 
-void esperaSucesso(const std::vector<ProcessoQuadros> &execucoes)
+void esperaSucesso(const std::vector<ExecucaoQuadros> &execucoes)
 {
-    for (const ProcessoQuadros &p : execucoes) {
+    for (const ExecucaoQuadros &p : execucoes) {
         EXPECT_TRUE(p.terminou && !p.caiu && p.codigo == 0) << descreve(p);
         EXPECT_TRUE(p.saida.contains("\"tables\"")) << descreve(p);
     }
 }
 
-void esperaMesmasTabelas(const std::vector<ProcessoQuadros> &juntos, const std::vector<ProcessoQuadros> &serie)
+void esperaMesmasTabelas(const std::vector<ExecucaoQuadros> &juntos, const std::vector<ExecucaoQuadros> &serie)
 {
     ASSERT_EQ(juntos.size(), serie.size());
     for (size_t i = 0; i < juntos.size(); ++i)
@@ -89,11 +89,11 @@ TEST_F(ConcorrenciaNoServidor, EightMixedRunsStartedTogetherAllSucceedWithTheTab
     // Quadros 2 and 5 read the codes that Quadro 1 rebuilds: start both passes from the table as
     // a first Quadro 1 run leaves it.
     esperaSucesso(rodaEmSerie(kQuadros, {pedidos.front()}, kPrazoMs));
-    const std::vector<ProcessoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
+    const std::vector<ExecucaoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(serie);
     const Linhas codigosSerie = codigosReceita(ano->conexao());
 
-    const std::vector<ProcessoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
+    const std::vector<ExecucaoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(juntos);
     esperaMesmasTabelas(juntos, serie);
     EXPECT_EQ(codigosReceita(ano->conexao()), codigosSerie);
@@ -107,7 +107,7 @@ TEST_F(ConcorrenciaNoServidor, Quadro1RunsRebuildingTogetherLeaveTheCodesOfASeri
             pedidos.push_back({"1", "--fim", fim, "--escala", escala, "--formato", "json", "--config", ano->pasta()});
 
     apagaCodigosReconstruidos(ano->conexao());
-    const std::vector<ProcessoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
+    const std::vector<ExecucaoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(serie);
     const Linhas codigosSerie = codigosReceita(ano->conexao());
     ASSERT_FALSE(codigosSerie.empty());
@@ -115,7 +115,7 @@ TEST_F(ConcorrenciaNoServidor, Quadro1RunsRebuildingTogetherLeaveTheCodesOfASeri
         EXPECT_NE(linha[1], "<null>") << linha[0].toStdString();
 
     apagaCodigosReconstruidos(ano->conexao());
-    const std::vector<ProcessoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
+    const std::vector<ExecucaoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(juntos);
     esperaMesmasTabelas(juntos, serie);
     EXPECT_EQ(codigosReceita(ano->conexao()), codigosSerie);
@@ -138,14 +138,14 @@ protected:
 TEST_F(ConcorrenciaEmbutida, ASecondProcessOnAnOpenLocalFileRunsBesideIt)
 {
     const std::vector<QStringList> pedido = {OitoPedidosMistos(ano.pasta()).front()};
-    const std::vector<ProcessoQuadros> sozinho = rodaEmSerie(kQuadros, pedido, kPrazoMs);
+    const std::vector<ExecucaoQuadros> sozinho = rodaEmSerie(kQuadros, pedido, kPrazoMs);
     esperaSucesso(sozinho);
 
     // This process holds the file, as a Quadro screen left open would.
     fb::Attachment aberta(fb::Client::load(fb::Client::defaultLibraryName()), ano.conexao());
     fb::Transaction leitura(aberta, fb::Transaction::Access::ReadOnly);
     ASSERT_FALSE(fb::query(leitura, "SELECT COUNT(*) FROM CONDIA_TCE").rows.empty());
-    const std::vector<ProcessoQuadros> junto = rodaEmSerie(kQuadros, pedido, kPrazoMs);
+    const std::vector<ExecucaoQuadros> junto = rodaEmSerie(kQuadros, pedido, kPrazoMs);
     esperaSucesso(junto);
     esperaMesmasTabelas(junto, sozinho);
 }
@@ -167,7 +167,7 @@ TEST_F(ConcorrenciaEmbutida, AFileHeldByAnEngineInTheMachinesOwnModeGetsAPortugu
         vista += outro.readAllStandardOutput();
     ASSERT_TRUE(vista.contains("ABERTA")) << vista.toStdString() << outro.readAllStandardError().toStdString();
 
-    const ProcessoQuadros r = rodaEmSerie(kQuadros, {OitoPedidosMistos(ano.pasta()).front()}, kPrazoMs).front();
+    const ExecucaoQuadros r = rodaEmSerie(kQuadros, {OitoPedidosMistos(ano.pasta()).front()}, kPrazoMs).front();
     outro.closeWriteChannel();
     outro.waitForFinished();
     EXPECT_TRUE(r.terminou && !r.caiu) << descreve(r);
@@ -180,11 +180,11 @@ TEST_F(ConcorrenciaEmbutida, ProcessesStartedTogetherOnOneLocalFileAllSucceedWit
 {
     const std::vector<QStringList> pedidos = OitoPedidosMistos(ano.pasta());
     esperaSucesso(rodaEmSerie(kQuadros, {pedidos.front()}, kPrazoMs));
-    const std::vector<ProcessoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
+    const std::vector<ExecucaoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(serie);
     const Linhas codigosSerie = codigosReceita(ano.conexao());
 
-    const std::vector<ProcessoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
+    const std::vector<ExecucaoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(juntos);
     esperaMesmasTabelas(juntos, serie);
     EXPECT_EQ(codigosReceita(ano.conexao()), codigosSerie);
