@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace fb::SharedEmbeddedEngine {
 namespace {
@@ -38,8 +40,9 @@ bool linkTo(const QString &target, const QString &link)
     const fs::path targetPath = QFile::encodeName(target).toStdString();
     if (fs::is_symlink(linkPath, error) && fs::read_symlink(linkPath, error) == targetPath)
         return true;
+    // Named for this process: two programs starting at once each make and rename their own.
     fs::path beside = linkPath;
-    beside += ".novo";
+    beside += "." + std::to_string(::getpid());
     fs::remove(beside, error);
     fs::create_symlink(targetPath, beside, error);
     if (error)
