@@ -56,6 +56,9 @@ void FabricaTelaEsperaJanela::executa(const std::function<void(FabricaTelaEspera
     laco.exec();
     // The loop also ends when the application quits; the operation is still waited for.
     trabalhador->wait();
+    // Hidden before it is destroyed: under X11 a modal box that goes only with its destructor
+    // leaves the other windows deaf to the mouse.
+    tela.hide();
     if (falha)
         std::rethrow_exception(falha);
 }

@@ -75,12 +75,13 @@ TFrmCriticasDiario::TFrmCriticasDiario(Tdm &principal, FabricaTelaEspera &espera
 
     Grade = new GradeLancamentos(mensagens);
     Grade->setObjectName(QStringLiteral("GradeLancamentos"));
-    auto *divisao = new QSplitter(Qt::Vertical);
-    divisao->addWidget(TabelaCriticas);
-    divisao->addWidget(Grade);
-    divisao->setStretchFactor(0, 0);
-    divisao->setStretchFactor(1, 1);
-    coluna()->addWidget(divisao, 1);
+    m_divisao = new QSplitter(Qt::Vertical);
+    m_divisao->setContentsMargins(8, 0, 8, 0);
+    m_divisao->addWidget(TabelaCriticas);
+    m_divisao->addWidget(Grade);
+    m_divisao->setStretchFactor(0, 0);
+    m_divisao->setStretchFactor(1, 1);
+    coluna()->addWidget(m_divisao, 1);
 
     setTabOrder(evDataFim, BtnAtualizar);
     setTabOrder(BtnAtualizar, TabelaCriticas);
@@ -146,6 +147,11 @@ void TFrmCriticasDiario::mostraCriticas()
     }
     TabelaCriticas->setCurrentCell(-1, -1);
     Grade->limpa();
+    // Every check in sight at once; the lines take the rest.
+    int altura = TabelaCriticas->horizontalHeader()->sizeHint().height() + 2 * TabelaCriticas->frameWidth();
+    for (int r = 0; r < TabelaCriticas->rowCount(); ++r)
+        altura += TabelaCriticas->rowHeight(r);
+    m_divisao->setSizes({altura, qMax(0, m_divisao->height() - altura)});
 }
 
 void TFrmCriticasDiario::listaCritica(int linha)

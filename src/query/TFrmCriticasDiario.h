@@ -9,6 +9,7 @@ class FabricaTelaEspera;
 class GradeLancamentos;
 class Mensagens;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
 class TEvDateEdit;
 class Tdm;
@@ -52,6 +53,7 @@ private:
     Tdm &m_principal;
     FabricaTelaEspera &m_espera;
     Mensagens &m_mensagens;
+    QSplitter *m_divisao = nullptr;
     mem::MemTable m_criticas;
     CriticasDiario::Parametros m_parametros; // those of the table shown
 };

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -118,6 +119,10 @@ TEST_F(TelaCriticas, ShowsEveryCheckWithATickOrItsCountInRed)
     EXPECT_EQ(tela->TabelaCriticas->item(linhaDe(*tela, "sem_data"), 2)->text(), "3,25");
     EXPECT_EQ(tela->TabelaCriticas->item(linhaDe(*tela, "sem_data"), 0)->text(), "Lançamentos sem data");
     EXPECT_EQ(tela->Grade->modelo().rowCount(), 0); // nothing chosen yet
+    // Every check in sight without scrolling; the lines' grid below takes the rest.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tela->TabelaCriticas->verticalScrollBar()->isVisible());
+    EXPECT_GT(tela->Grade->height(), 150);
 }
 
 TEST_F(TelaCriticas, ChoosingACheckListsItsLinesAndAnotherEndDateRecomputes)
