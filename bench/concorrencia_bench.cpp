@@ -17,10 +17,10 @@ namespace {
 constexpr int kPrazoMs = 600000;
 
 // Wall-clock seconds of one pass; false when a run failed.
-bool passa(const char *rotulo, const std::vector<ProcessoQuadros> &execucoes, double segundos, int rodada)
+bool passa(const char *rotulo, const std::vector<ExecucaoQuadros> &execucoes, double segundos, int rodada)
 {
     double maisLonga = 0;
-    for (const ProcessoQuadros &p : execucoes) {
+    for (const ExecucaoQuadros &p : execucoes) {
         if (!p.terminou || p.caiu || p.codigo != 0) {
             std::fprintf(stderr, "%s: quadros %s failed: %s\n", rotulo, qPrintable(p.argumentos.join(' ')),
                          p.erros.constData());

@@ -17,7 +17,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int repeticoes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const int repeticoes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const QTemporaryDir temporaria;
     SetProgramFolder(pastaDoAno(argc > 1 ? argv[1] : nullptr, temporaria));
     Tdm dm;

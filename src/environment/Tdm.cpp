@@ -25,8 +25,9 @@ std::unique_ptr<fb::Attachment> conecta(const QString &caminho)
     return std::make_unique<fb::Attachment>(fb::Client::load(BibliotecaCliente()), configuracaoConexao(caminho));
 }
 
-// Without a server the embedded engine opens the file for one process only; the file was found,
-// so "não encontrada" would send the user looking for the wrong fault.
+// Without a server our processes share the file (the embedded engine runs in Classic mode), but a
+// program whose engine runs in SuperServer mode holds it alone; the file was found, so "não
+// encontrada" would send the user looking for the wrong fault.
 std::unique_ptr<fb::Attachment> conectaSeLivre(const QString &caminho)
 {
     try {

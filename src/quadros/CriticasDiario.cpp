@@ -4,6 +4,7 @@
 #include "FbTransaction.h"
 
 #include <QHash>
+#include <algorithm>
 #include <stdexcept>
 
 namespace CriticasDiario
@@ -29,19 +30,34 @@ const QString kNomesPreenchidos = QStringLiteral("(CASE WHEN CHAR_LENGTH(P.CODRE
 const QString kLinhaDeReceita = QStringLiteral(
     "(P.BALCO LIKE '521%' OR P.BALCO LIKE '6212%' OR P.BALCO LIKE '6213%') AND P.CODRE IS NOT NULL");
 
+// Firebird evaluates an expression each time a statement names it, even through a derived table.
+// So the checks run in a few passes over the journal, each naming a line's conditions once, in a
+// WHERE, and the conditional sums that name them again run over what the WHERE let through:
+// - a pass without key: the lines failing any of its checks, then per check its lines and sums;
+// - a pass with a key: the lines `filtro` picks (every line when empty) grouped by `chave`, with
+//   their count and sums, then per check the groups its condition holds for. The key holds every
+//   column the checks read on the groups (with the length of those whose trailing blanks matter,
+//   since a comparison ignores them), so a check true of a group is true of each of its lines.
+struct Passo
+{
+    QString filtro;
+    QStringList chave;
+};
+
 // A check: which lines, as a condition on the line alone, and for the checks that look names up a
-// further condition on the line's codes only (P.CODRE, P.FONGRUPO, P.VINGRUPO, P.VINCODIGO), which
-// the totals evaluate once per combination of codes rather than once per line.
+// further condition on the line's codes only; and the pass that counts it.
 struct Critica
 {
     QString nome;
     QString linha;
     QString codigo;
+    const Passo *passo;
 };
 
+// LIKE compares character by character; = and CHAR_LENGTH(TRIM(...)) would cost more per line.
 QString terminaEmBranco(const char *coluna)
 {
-    return QStringLiteral("CHAR_LENGTH(TRIM(TRAILING FROM P.%1)) < CHAR_LENGTH(P.%1)").arg(QLatin1String(coluna));
+    return QStringLiteral("P.%1 LIKE '% '").arg(QLatin1String(coluna));
 }
 
 QString literalData(const QDate &data)
@@ -49,31 +65,50 @@ QString literalData(const QDate &data)
     return QStringLiteral("TIMESTAMP '%1 00:00:00'").arg(data.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
+// The date checks by themselves: where DATAE has an index, their pass reads only their lines.
+const Passo kDatas;
+const Passo kDemaisLinhas;
+// The revenue lines grouped by code: CODRE's length goes with it, since CODRE||'0000' keeps the
+// trailing blanks a comparison ignores.
+const Passo kPorReceita{kLinhaDeReceita, {QStringLiteral("P.CODRE"), QStringLiteral("CHAR_LENGTH(P.CODRE)")}};
+// Every line grouped by source and earmark; an empty source is no source but a blank one is.
+const Passo kPorCadastro{{},
+                         {QStringLiteral("P.FONGRUPO"), QStringLiteral("CHAR_LENGTH(P.FONGRUPO)"),
+                          QStringLiteral("P.VINGRUPO"), QStringLiteral("P.VINCODIGO")}};
+
 std::vector<Critica> criticas(const Parametros &p)
 {
     if (!p.fim.isValid())
         throw std::invalid_argument("data final inválida");
+    if (p.ano < 1 || p.ano > 9998)
+        throw std::invalid_argument("exercício inválido");
     QStringList brancos;
     for (const char *c : {"BALCO", "CODRE", "FONGRUPO", "VINGRUPO", "VINCODIGO", "CDFUNCAO", "CDSUBFUNCAO", "CDCATEC"})
         brancos << terminaEmBranco(c);
+    // The year as a range of DATAE rather than EXTRACT(YEAR ...), which would cost a call per line.
+    const QString exercicio = QStringLiteral("P.DATAE >= %1 AND P.DATAE < %2")
+                                  .arg(literalData(QDate(p.ano, 1, 1)), literalData(QDate(p.ano + 1, 1, 1)));
     return {
         {QStringLiteral("horario_no_ultimo_dia"),
-         QStringLiteral("P.DATAE > %1 AND P.DATAE < %2").arg(literalData(p.fim), literalData(p.fim.addDays(1))), {}},
-        {QStringLiteral("sem_data"), QStringLiteral("P.DATAE IS NULL"), {}},
-        {QStringLiteral("fora_do_exercicio"),
-         QStringLiteral("P.DATAE IS NOT NULL AND EXTRACT(YEAR FROM P.DATAE) <> %1").arg(p.ano), {}},
-        {QStringLiteral("sem_tipo"), QStringLiteral("P.IE IS NULL"), {}},
-        {QStringLiteral("sem_valor"), QStringLiteral("P.DEBIT IS NULL AND P.CREDI IS NULL"), {}},
-        {QStringLiteral("espacos_no_fim"), QLatin1Char('(') + brancos.join(QStringLiteral(" OR ")) + QLatin1Char(')'), {}},
+         QStringLiteral("P.DATAE > %1 AND P.DATAE < %2").arg(literalData(p.fim), literalData(p.fim.addDays(1))), {},
+         &kDatas},
+        {QStringLiteral("sem_data"), QStringLiteral("P.DATAE IS NULL"), {}, &kDatas},
+        {QStringLiteral("fora_do_exercicio"), QStringLiteral("P.DATAE IS NOT NULL AND NOT (%1)").arg(exercicio), {},
+         &kDatas},
+        {QStringLiteral("sem_tipo"), QStringLiteral("P.IE IS NULL"), {}, &kDemaisLinhas},
+        {QStringLiteral("sem_valor"), QStringLiteral("P.DEBIT IS NULL AND P.CREDI IS NULL"), {}, &kDemaisLinhas},
+        {QStringLiteral("espacos_no_fim"), QLatin1Char('(') + brancos.join(QStringLiteral(" OR ")) + QLatin1Char(')'), {},
+         &kDemaisLinhas},
         {QStringLiteral("receita_sem_nome"), kLinhaDeReceita,
-         QStringLiteral("%1 = 0 AND %2 = 0").arg(kNomesExatos, kNomesPreenchidos)},
+         QStringLiteral("%1 = 0 AND %2 = 0").arg(kNomesExatos, kNomesPreenchidos), &kPorReceita},
         {QStringLiteral("receita_com_varios_nomes"), kLinhaDeReceita,
-         QStringLiteral("(%1 >= 2 OR (%1 = 0 AND %2 >= 2))").arg(kNomesExatos, kNomesPreenchidos)},
+         QStringLiteral("(%1 >= 2 OR (%1 = 0 AND %2 >= 2))").arg(kNomesExatos, kNomesPreenchidos), &kPorReceita},
         {QStringLiteral("fonte_sem_nome"), QStringLiteral("P.FONGRUPO IS NOT NULL AND CHAR_LENGTH(P.FONGRUPO) > 0"),
-         QStringLiteral("NOT EXISTS (SELECT 1 FROM FONGRUPO F WHERE F.FONGRUPO = P.FONGRUPO)")},
+         QStringLiteral("NOT EXISTS (SELECT 1 FROM FONGRUPO F WHERE F.FONGRUPO = P.FONGRUPO)"), &kPorCadastro},
         {QStringLiteral("vinculo_sem_nome"), QStringLiteral("P.VINGRUPO IS NOT NULL AND P.VINCODIGO IS NOT NULL"),
          QStringLiteral("NOT EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = P.VINGRUPO AND "
-                        "V.VINCODIGO = P.VINCODIGO)")},
+                        "V.VINCODIGO = P.VINCODIGO)"),
+         &kPorCadastro},
     };
 }
 
@@ -90,31 +125,40 @@ QString condicaoCompleta(const Critica &c)
     return c.codigo.isEmpty() ? c.linha : QStringLiteral("%1 AND %2").arg(c.linha, c.codigo);
 }
 
-// The columns the code conditions read. CODRE's length goes with it: a comparison ignores
-// trailing blanks but CODRE||'0000' keeps them, so codes that differ only there stay apart.
-const QString kCodigos = QStringLiteral("P.CODRE, CHAR_LENGTH(P.CODRE), P.FONGRUPO, P.VINGRUPO, P.VINCODIGO");
-
-// One statement for the whole table: the journal summed once per combination of codes, each
-// check's lines, debits and credits as conditional sums; then, over those combinations, each
-// check's code condition. Three columns per check: lines, debits, credits (null sums as 0).
-QString instrucaoDasSomas(const std::vector<Critica> &todas)
+// Per check of a pass without key: its lines, debits and credits (null sums as 0).
+QString instrucaoDasLinhas(const std::vector<const Critica *> &doPasso)
 {
-    QStringList internas, externas;
-    for (size_t k = 0; k < todas.size(); ++k) {
-        const Critica &c = todas[k];
-        internas << QStringLiteral("SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS N%2").arg(c.linha).arg(k)
-                 << QStringLiteral("SUM(CASE WHEN %1 THEN P.DEBIT END) AS D%2").arg(c.linha).arg(k)
-                 << QStringLiteral("SUM(CASE WHEN %1 THEN P.CREDI END) AS C%2").arg(c.linha).arg(k);
-        for (const char *soma : {"N", "D", "C"}) {
-            const QString coluna = QStringLiteral("P.%1%2").arg(QLatin1String(soma)).arg(k);
-            externas << (c.codigo.isEmpty()
-                             ? QStringLiteral("COALESCE(SUM(%1), 0)").arg(coluna)
-                             : QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 END), 0)").arg(c.codigo, coluna));
-        }
+    QStringList filtro, somas;
+    for (const Critica *c : doPasso) {
+        filtro << QStringLiteral("(%1)").arg(c->linha);
+        somas << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END)").arg(c->linha)
+              << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.DEBIT END), 0)").arg(c->linha)
+              << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.CREDI END), 0)").arg(c->linha);
     }
-    return QStringLiteral("SELECT %1 FROM (SELECT P.CODRE, P.FONGRUPO, P.VINGRUPO, P.VINCODIGO, %2 "
-                          "FROM CONDIA_TCE P GROUP BY %3) P")
-        .arg(externas.join(QStringLiteral(", ")), internas.join(QStringLiteral(", ")), kCodigos);
+    return QStringLiteral("SELECT %1 FROM (SELECT P.* FROM CONDIA_TCE P WHERE %2) P")
+        .arg(somas.join(QStringLiteral(", ")), filtro.join(QStringLiteral(" OR ")));
+}
+
+// Per check of a pass with a key: its lines, debits and credits (null sums as 0).
+QString instrucaoDosGrupos(const Passo &passo, const std::vector<const Critica *> &doPasso)
+{
+    QStringList somas;
+    for (const Critica *c : doPasso) {
+        // The filter already holds for every group.
+        const QString condicao = c->linha == passo.filtro ? c->codigo : condicaoCompleta(*c);
+        for (const char *soma : {"N", "D", "C"})
+            somas << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.%2 END), 0)").arg(condicao, QLatin1String(soma));
+    }
+    // The outer conditions read the key's columns by their own names (the lengths only group).
+    QStringList nomes;
+    for (const QString &coluna : passo.chave)
+        if (coluna.startsWith(QLatin1String("P.")))
+            nomes << QStringLiteral("%1 AS %2").arg(coluna, coluna.mid(2));
+    const QString onde = passo.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE %1").arg(passo.filtro);
+    return QStringLiteral("SELECT %1 FROM (SELECT %2, COUNT(*) AS N, SUM(P.DEBIT) AS D, SUM(P.CREDI) AS C "
+                          "FROM CONDIA_TCE P%3 GROUP BY %4) P")
+        .arg(somas.join(QStringLiteral(", ")), nomes.join(QStringLiteral(", ")), onde,
+             passo.chave.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -176,17 +220,31 @@ void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTabl
     tabela.clear();
 
     try {
+        // The passes in the order of their first check, each with its checks.
+        std::vector<std::pair<const Passo *, std::vector<const Critica *>>> passos;
+        for (const Critica &c : todas) {
+            auto p = std::find_if(passos.begin(), passos.end(), [&](const auto &par) { return par.first == c.passo; });
+            if (p == passos.end())
+                p = passos.insert(p, {c.passo, {}});
+            p->second.push_back(&c);
+        }
+        QHash<const Critica *, fb::Row> figuras;
         fb::Transaction transacao(conexao, fb::Transaction::Access::ReadOnly);
-        const fb::ResultSet somas = fb::query(transacao, instrucaoDasSomas(todas));
+        for (const auto &[passo, doPasso] : passos) {
+            const QString sql = passo->chave.isEmpty() ? instrucaoDasLinhas(doPasso) : instrucaoDosGrupos(*passo, doPasso);
+            const fb::Row valores = fb::query(transacao, sql).rows.front();
+            for (size_t k = 0; k < doPasso.size(); ++k)
+                figuras.insert(doPasso[k], fb::Row(valores.begin() + 3 * k, valores.begin() + 3 * k + 3));
+        }
         transacao.commit();
-        const fb::Row &valores = somas.rows.front();
-        for (size_t k = 0; k < todas.size(); ++k) {
+        for (const Critica &c : todas) {
+            const fb::Row &valores = figuras.value(&c);
             const int r = tabela.append();
-            tabela.setValue(r, CRITICA, todas[k].nome);
-            tabela.setValue(r, DESCRICAO, Descricao(todas[k].nome, parametros));
-            tabela.setValue(r, LINHAS, valores[3 * k]);
-            tabela.setValue(r, DEBITO, valores[3 * k + 1]);
-            tabela.setValue(r, CREDITO, valores[3 * k + 2]);
+            tabela.setValue(r, CRITICA, c.nome);
+            tabela.setValue(r, DESCRICAO, Descricao(c.nome, parametros));
+            tabela.setValue(r, LINHAS, valores[0]);
+            tabela.setValue(r, DEBITO, valores[1]);
+            tabela.setValue(r, CREDITO, valores[2]);
         }
     } catch (...) {
         tabela.clear();

@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -34,24 +35,10 @@ QTableWidgetItem *item(const QString &texto, Qt::Alignment alinhamento = Qt::Ali
 
 TFrmCriticasDiario::TFrmCriticasDiario(Tdm &principal, FabricaTelaEspera &espera, Mensagens &mensagens,
                                        QWidget *parent)
-    : QWidget(parent), m_principal(principal), m_espera(espera), m_mensagens(mensagens)
+    : PainelModulo(QStringLiteral("FrmCriticasDiario"), QStringLiteral("Críticas do Diário"),
+                   QStringLiteral("Críticas do Diário - Lançamentos que os quadros deixam de fora ou sem nome"), parent),
+      m_principal(principal), m_espera(espera), m_mensagens(mensagens)
 {
-    setObjectName(QStringLiteral("FrmCriticasDiario"));
-    setWindowTitle(QStringLiteral("Críticas do Diário"));
-
-    auto *coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 6);
-    coluna->setSpacing(6);
-
-    auto *titulo = new QLabel(QStringLiteral("Críticas do Diário - Lançamentos que os quadros deixam de fora ou sem nome"));
-    titulo->setObjectName(QStringLiteral("PnTitulo"));
-    titulo->setAlignment(Qt::AlignCenter);
-    titulo->setMinimumHeight(36);
-    titulo->setStyleSheet(QStringLiteral("#PnTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                         "stop:0 rgb(0,80,80), stop:1 rgb(0,150,150)); color: rgb(204,255,204); "
-                                         "font-weight: bold; font-size: 11pt; padding: 6px 12px; }"));
-    coluna->addWidget(titulo);
-
     auto *filtro = new QHBoxLayout;
     filtro->setContentsMargins(8, 0, 8, 0);
     auto *rotulo = new QLabel(QStringLiteral("Data &final:"));
@@ -59,15 +46,14 @@ TFrmCriticasDiario::TFrmCriticasDiario(Tdm &principal, FabricaTelaEspera &espera
     evDataFim->setObjectName(QStringLiteral("evDataFim"));
     evDataFim->setFixedWidth(110);
     rotulo->setBuddy(evDataFim);
-    BtnAtualizar = new QPushButton(QStringLiteral("&Atualizar"));
-    BtnAtualizar->setObjectName(QStringLiteral("BtnAtualizar"));
-    BtnAtualizar->setAutoDefault(false);
+    BtnAtualizar = botao(QStringLiteral("BtnAtualizar"), QStringLiteral("&Atualizar"));
     connect(BtnAtualizar, &QPushButton::clicked, this, &TFrmCriticasDiario::calcula);
     filtro->addWidget(rotulo);
     filtro->addWidget(evDataFim);
     filtro->addWidget(BtnAtualizar);
     filtro->addStretch(1);
-    coluna->addLayout(filtro);
+    filtro->addWidget(botaoFechar());
+    coluna()->addLayout(filtro);
 
     TabelaCriticas = new QTableWidget(0, kColunasTabela);
     TabelaCriticas->setObjectName(QStringLiteral("TabelaCriticas"));
@@ -94,7 +80,7 @@ TFrmCriticasDiario::TFrmCriticasDiario(Tdm &principal, FabricaTelaEspera &espera
     divisao->addWidget(Grade);
     divisao->setStretchFactor(0, 0);
     divisao->setStretchFactor(1, 1);
-    coluna->addWidget(divisao, 1);
+    coluna()->addWidget(divisao, 1);
 
     setTabOrder(evDataFim, BtnAtualizar);
     setTabOrder(BtnAtualizar, TabelaCriticas);
@@ -103,19 +89,11 @@ TFrmCriticasDiario::TFrmCriticasDiario(Tdm &principal, FabricaTelaEspera &espera
 
 TFrmCriticasDiario::~TFrmCriticasDiario() = default;
 
-void TFrmCriticasDiario::showEvent(QShowEvent *event)
+void TFrmCriticasDiario::aoAbrir()
 {
-    QWidget::showEvent(event);
-    if (m_calculado)
-        return;
-    m_calculado = true;
-    try {
-        evDataFim->setDateValue(QDate(ExercicioConfigurado(), 12, 31));
-    } catch (const std::exception &e) {
-        MostraErro(e, this);
-        return;
-    }
-    calcula();
+    ExecutaProtegido(this, [this] { evDataFim->setDateValue(QDate(ExercicioConfigurado(), 12, 31)); });
+    if (!evDataFim->DateEmpty())
+        calcula();
 }
 
 void TFrmCriticasDiario::calcula()
@@ -125,19 +103,24 @@ void TFrmCriticasDiario::calcula()
         evDataFim->setFocus();
         return;
     }
-    try {
-        const CriticasDiario::Parametros parametros{evDataFim->DateValue(), ExercicioConfigurado()};
-        {
-            const auto espera = m_espera.abre();
-            Grade->limpa();
-            CriticasDiario::Calcula(m_principal.Conexao(), parametros, m_criticas);
+    Grade->limpa();
+    ExecutaProtegido(this, [this] {
+        try {
+            const CriticasDiario::Parametros parametros{evDataFim->DateValue(), ExercicioConfigurado()};
+            mem::MemTable criticas = m_criticas;
+            m_espera.executa([&](FabricaTelaEspera &espera) {
+                const std::unique_ptr<TelaEspera> tela = espera.abre();
+                CriticasDiario::Calcula(m_principal.Conexao(), parametros, criticas);
+            });
+            m_criticas = std::move(criticas);
+            m_parametros = parametros;
+        } catch (...) {
+            m_criticas.clear(); // no figures of a run that did not finish
+            mostraCriticas();
+            throw;
         }
-        m_parametros = parametros;
         mostraCriticas();
-    } catch (const std::exception &e) {
-        mostraCriticas();
-        MostraErro(e, this);
-    }
+    });
 }
 
 void TFrmCriticasDiario::mostraCriticas()
@@ -169,17 +152,19 @@ void TFrmCriticasDiario::listaCritica(int linha)
 {
     if (linha < 0 || linha >= m_criticas.rowCount())
         return;
-    try {
-        const QString nome = m_criticas.value(linha, CriticasDiario::CRITICA).toString();
-        mem::MemTable linhas;
-        {
-            const auto espera = m_espera.abre();
-            CriticasDiario::Lista(m_principal.Conexao(), nome, m_parametros, linhas);
+    ExecutaProtegido(this, [&] {
+        try {
+            const QString nome = m_criticas.value(linha, CriticasDiario::CRITICA).toString();
+            mem::MemTable linhas;
+            m_espera.executa([&](FabricaTelaEspera &espera) {
+                const std::unique_ptr<TelaEspera> tela = espera.abre();
+                CriticasDiario::Lista(m_principal.Conexao(), nome, m_parametros, linhas);
+            });
+            Grade->mostra(std::move(linhas), ColunasLancamentos(true),
+                          m_criticas.value(linha, CriticasDiario::DESCRICAO).toString());
+        } catch (...) {
+            Grade->limpa();
+            throw;
         }
-        Grade->mostra(std::move(linhas), ColunasLancamentos(true),
-                      m_criticas.value(linha, CriticasDiario::DESCRICAO).toString());
-    } catch (const std::exception &e) {
-        Grade->limpa();
-        MostraErro(e, this);
-    }
+    });
 }

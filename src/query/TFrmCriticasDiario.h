@@ -2,8 +2,8 @@
 
 #include "CriticasDiario.h"
 #include "MemTable.h"
+#include "PainelModulo.h"
 
-#include <QWidget>
 
 class FabricaTelaEspera;
 class GradeLancamentos;
@@ -18,10 +18,11 @@ class Tdm;
 // check lists its lines in the journal-lines grid, with its export. Only reads. An MDI child of
 // the main window.
 //
-// It computes on its first show (end date: 31/12 of TELV.INI's year) and on "Atualizar", each
-// under a wait screen, as is the listing of a check. Every fault is caught here and shown through
-// the exception screen; the panel stays open.
-class TFrmCriticasDiario : public QWidget
+// It computes after its first show (end date: 31/12 of TELV.INI's year) and on "Atualizar", each
+// a long operation of the wait-screen factory (on a worker behind the wait screen in the window),
+// as is the listing of a check. Every fault is caught here and shown through the exception
+// screen; the panel stays open, without the figures of a computation that failed.
+class TFrmCriticasDiario : public PainelModulo
 {
     Q_OBJECT
 
@@ -43,7 +44,7 @@ public slots:
     void listaCritica(int linha);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void aoAbrir() override;
 
 private:
     void mostraCriticas();
@@ -53,5 +54,4 @@ private:
     Mensagens &m_mensagens;
     mem::MemTable m_criticas;
     CriticasDiario::Parametros m_parametros; // those of the table shown
-    bool m_calculado = false;
 };

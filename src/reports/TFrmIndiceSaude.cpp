@@ -16,7 +16,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -40,50 +39,29 @@ int exercicio(Tdm &principal)
     return ano;
 }
 
-QPushButton *botao(const QString &nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto);
-    b->setObjectName(nome);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TFrmIndiceSaude::TFrmIndiceSaude(Tdm &principal, FabricaTelaEspera &espera, Mensagens &mensagens, QWidget *parent)
-    : QWidget(parent), m_principal(principal), m_espera(espera), m_mensagens(mensagens)
+    : PainelModulo(QStringLiteral("FrmIndiceSaude"), QStringLiteral("Índice da Saúde"),
+                   QStringLiteral("Índice da Saúde - Aplicação Mínima em Saúde"), parent),
+      m_principal(principal), m_espera(espera), m_mensagens(mensagens)
 {
-    setObjectName(QStringLiteral("FrmIndiceSaude"));
-    setWindowTitle(QStringLiteral("Índice da Saúde"));
     escolheArquivo = [this](const QString &titulo, const QString &extensao, const QString &filtro) {
         return rpt::askSavePath(this, titulo, QStringLiteral("indice-saude"), extensao, filtro);
     };
-
-    auto *coluna = new QVBoxLayout(this);
-    coluna->setContentsMargins(0, 0, 0, 6);
-    coluna->setSpacing(6);
-
-    auto *titulo = new QLabel(QStringLiteral("Índice da Saúde - Aplicação Mínima em Saúde"));
-    titulo->setObjectName(QStringLiteral("PnTitulo"));
-    titulo->setAlignment(Qt::AlignCenter);
-    titulo->setMinimumHeight(36);
-    titulo->setStyleSheet(QStringLiteral("#PnTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                         "stop:0 rgb(0,80,80), stop:1 rgb(0,150,150)); color: rgb(204,255,204); "
-                                         "font-weight: bold; font-size: 11pt; padding: 6px 12px; }"));
-    coluna->addWidget(titulo);
 
     m_vista = new QChartView;
     m_vista->setObjectName(QStringLiteral("GraficoIndice"));
     m_vista->setRenderHint(QPainter::Antialiasing);
     m_vista->setMinimumSize(560, 300);
-    coluna->addWidget(m_vista, 1);
+    coluna()->addWidget(m_vista, 1);
 
     LblFalta = new QLabel;
     LblFalta->setObjectName(QStringLiteral("LblFalta"));
     LblFalta->setWordWrap(true);
     LblFalta->setAlignment(Qt::AlignCenter);
     LblFalta->setContentsMargins(10, 0, 10, 0);
-    coluna->addWidget(LblFalta);
+    coluna()->addWidget(LblFalta);
 
     auto *barra = new QHBoxLayout;
     barra->setContentsMargins(10, 0, 10, 0);
@@ -91,23 +69,16 @@ TFrmIndiceSaude::TFrmIndiceSaude(Tdm &principal, FabricaTelaEspera &espera, Mens
     BtnImprimir = botao(QStringLiteral("BtnImprimir"), QStringLiteral("&Imprimir..."));
     BtnPdf = botao(QStringLiteral("BtnPdf"), QStringLiteral("Salvar como &PDF..."));
     BtnPng = botao(QStringLiteral("BtnPng"), QStringLiteral("Salvar como P&NG..."));
-    auto *fechar = botao(QStringLiteral("BtnFechar"), QStringLiteral("&Fechar"));
+    QPushButton *fechar = botaoFechar();
     connect(BtnAtualizar, &QPushButton::clicked, this, &TFrmIndiceSaude::calcula);
     connect(BtnImprimir, &QPushButton::clicked, this, &TFrmIndiceSaude::imprime);
     connect(BtnPdf, &QPushButton::clicked, this, &TFrmIndiceSaude::BtnPdfClick);
     connect(BtnPng, &QPushButton::clicked, this, &TFrmIndiceSaude::BtnPngClick);
-    // Inside the main window the frame is the MDI child's; alone, the panel itself.
-    connect(fechar, &QPushButton::clicked, this, [this] {
-        if (auto *moldura = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            moldura->close();
-        else
-            close();
-    });
     barra->addWidget(BtnAtualizar);
     barra->addStretch(1);
     for (QPushButton *b : {BtnImprimir, BtnPdf, BtnPng, fechar})
         barra->addWidget(b);
-    coluna->addLayout(barra);
+    coluna()->addLayout(barra);
     mostraIndice();
 }
 
@@ -118,14 +89,9 @@ QChart *TFrmIndiceSaude::grafico() const
     return m_vista->chart();
 }
 
-void TFrmIndiceSaude::showEvent(QShowEvent *event)
+void TFrmIndiceSaude::aoAbrir()
 {
-    QWidget::showEvent(event);
-    if (m_calculado)
-        return;
-    m_calculado = true;
-    // Computed once the show is over: the window that shows the panel may not repaint until then.
-    QMetaObject::invokeMethod(this, &TFrmIndiceSaude::calcula, Qt::QueuedConnection);
+    calcula();
 }
 
 void TFrmIndiceSaude::calcula()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "MemTable.h"
+#include "PainelModulo.h"
 #include "ReportDocument.h"
 
-#include <QWidget>
 #include <functional>
 
 class FabricaTelaEspera;
@@ -23,7 +23,7 @@ class Tdm;
 // is a warning. Every fault of an operation (database, writing a file) is caught here and shown
 // through the exception screen; the panel stays open, and a file that could not be written is
 // left as it was.
-class TFrmIndiceSaude : public QWidget
+class TFrmIndiceSaude : public PainelModulo
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ public slots:
     void BtnPngClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void aoAbrir() override;
 
 private:
     // Asks where, then writes the printout there with `grava`.
@@ -66,6 +66,5 @@ private:
     Mensagens &m_mensagens;
     mem::MemTable m_indice;
     double m_percentual = 15.0;
-    bool m_calculado = false;
     QChartView *m_vista = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "ProcessosQuadros.h"
 #include "ServidorFirebird.h"
 
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,7 +19,7 @@ constexpr int kPrazoMs = 240000;
 
 const QString kQuadros = QStringLiteral(QUADROS_PATH);
 
-std::string descreve(const ProcessoQuadros &p)
+std::string descreve(const ExecucaoQuadros &p)
 {
     std::ostringstream texto;
     texto << "quadros " << p.argumentos.join(' ').toStdString() << " -> "
@@ -26,15 +28,15 @@ std::string descreve(const ProcessoQuadros &p)
     return texto.str();
 }
 
-void esperaSucesso(const std::vector<ProcessoQuadros> &execucoes)
+void esperaSucesso(const std::vector<ExecucaoQuadros> &execucoes)
 {
-    for (const ProcessoQuadros &p : execucoes) {
+    for (const ExecucaoQuadros &p : execucoes) {
         EXPECT_TRUE(p.terminou && !p.caiu && p.codigo == 0) << descreve(p);
         EXPECT_TRUE(p.saida.contains("\"tables\"")) << descreve(p);
     }
 }
 
-void esperaMesmasTabelas(const std::vector<ProcessoQuadros> &juntos, const std::vector<ProcessoQuadros> &serie)
+void esperaMesmasTabelas(const std::vector<ExecucaoQuadros> &juntos, const std::vector<ExecucaoQuadros> &serie)
 {
     ASSERT_EQ(juntos.size(), serie.size());
     for (size_t i = 0; i < juntos.size(); ++i)
@@ -87,11 +89,11 @@ TEST_F(ConcorrenciaNoServidor, EightMixedRunsStartedTogetherAllSucceedWithTheTab
     // Quadros 2 and 5 read the codes that Quadro 1 rebuilds: start both passes from the table as
     // a first Quadro 1 run leaves it.
     esperaSucesso(rodaEmSerie(kQuadros, {pedidos.front()}, kPrazoMs));
-    const std::vector<ProcessoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
+    const std::vector<ExecucaoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(serie);
     const Linhas codigosSerie = codigosReceita(ano->conexao());
 
-    const std::vector<ProcessoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
+    const std::vector<ExecucaoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(juntos);
     esperaMesmasTabelas(juntos, serie);
     EXPECT_EQ(codigosReceita(ano->conexao()), codigosSerie);
@@ -105,7 +107,7 @@ TEST_F(ConcorrenciaNoServidor, Quadro1RunsRebuildingTogetherLeaveTheCodesOfASeri
             pedidos.push_back({"1", "--fim", fim, "--escala", escala, "--formato", "json", "--config", ano->pasta()});
 
     apagaCodigosReconstruidos(ano->conexao());
-    const std::vector<ProcessoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
+    const std::vector<ExecucaoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(serie);
     const Linhas codigosSerie = codigosReceita(ano->conexao());
     ASSERT_FALSE(codigosSerie.empty());
@@ -113,14 +115,14 @@ TEST_F(ConcorrenciaNoServidor, Quadro1RunsRebuildingTogetherLeaveTheCodesOfASeri
         EXPECT_NE(linha[1], "<null>") << linha[0].toStdString();
 
     apagaCodigosReconstruidos(ano->conexao());
-    const std::vector<ProcessoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
+    const std::vector<ExecucaoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(juntos);
     esperaMesmasTabelas(juntos, serie);
     EXPECT_EQ(codigosReceita(ano->conexao()), codigosSerie);
 }
 
-// Without a server the embedded engine opens the file; firebird.conf here keeps the default
-// SuperServer mode, in which one process at a time may hold a database file.
+// Without a server the embedded engine opens the file, in Classic mode through the program's
+// private engine root: processes share the file as they share a server's database.
 class ConcorrenciaEmbutida : public ::testing::Test
 {
 protected:
@@ -133,40 +135,59 @@ protected:
         "programa e tente de novo. O Sistema será finalizado.\n";
 };
 
-TEST_F(ConcorrenciaEmbutida, ASecondProcessOnAnOpenLocalFileGetsAPortugueseMessage)
+TEST_F(ConcorrenciaEmbutida, ASecondProcessOnAnOpenLocalFileRunsBesideIt)
 {
+    const std::vector<QStringList> pedido = {OitoPedidosMistos(ano.pasta()).front()};
+    const std::vector<ExecucaoQuadros> sozinho = rodaEmSerie(kQuadros, pedido, kPrazoMs);
+    esperaSucesso(sozinho);
+
     // This process holds the file, as a Quadro screen left open would.
     fb::Attachment aberta(fb::Client::load(fb::Client::defaultLibraryName()), ano.conexao());
-    const ProcessoQuadros r = rodaEmSerie(kQuadros, {OitoPedidosMistos(ano.pasta()).front()}, kPrazoMs).front();
+    fb::Transaction leitura(aberta, fb::Transaction::Access::ReadOnly);
+    ASSERT_FALSE(fb::query(leitura, "SELECT COUNT(*) FROM CONDIA_TCE").rows.empty());
+    const std::vector<ExecucaoQuadros> junto = rodaEmSerie(kQuadros, pedido, kPrazoMs);
+    esperaSucesso(junto);
+    esperaMesmasTabelas(junto, sozinho);
+}
+
+TEST_F(ConcorrenciaEmbutida, AFileHeldByAnEngineInTheMachinesOwnModeGetsAPortugueseMessage)
+{
+    // isql-fb with the machine's configuration: SuperServer, the file held for its process alone.
+    QProcess outro;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove(QStringLiteral("FIREBIRD"));
+    outro.setProcessEnvironment(ambiente);
+    outro.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                           ano.conexao().database});
+    ASSERT_TRUE(outro.waitForStarted()) << outro.errorString().toStdString();
+    outro.write("SELECT 'ABERTA' FROM RDB$DATABASE;\n");
+    QByteArray vista;
+    const QDeadlineTimer prazo(30000);
+    while (!vista.contains("ABERTA\n") && !prazo.hasExpired() && outro.waitForReadyRead(1000))
+        vista += outro.readAllStandardOutput();
+    ASSERT_TRUE(vista.contains("ABERTA")) << vista.toStdString() << outro.readAllStandardError().toStdString();
+
+    const ExecucaoQuadros r = rodaEmSerie(kQuadros, {OitoPedidosMistos(ano.pasta()).front()}, kPrazoMs).front();
+    outro.closeWriteChannel();
+    outro.waitForFinished();
     EXPECT_TRUE(r.terminou && !r.caiu) << descreve(r);
     EXPECT_EQ(r.codigo, 4) << descreve(r);
     EXPECT_EQ(r.erros, kMensagemEmUso);
     EXPECT_TRUE(r.saida.isEmpty());
 }
 
-TEST_F(ConcorrenciaEmbutida, ProcessesStartedTogetherOnOneLocalFileSucceedOrGetTheMessage)
+TEST_F(ConcorrenciaEmbutida, ProcessesStartedTogetherOnOneLocalFileAllSucceedWithTheTablesOfASerialRun)
 {
-    const std::vector<QStringList> todos = OitoPedidosMistos(ano.pasta());
-    const std::vector<QStringList> pedidos(todos.begin(), todos.begin() + 4);
-    const std::vector<ProcessoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
+    const std::vector<QStringList> pedidos = OitoPedidosMistos(ano.pasta());
+    esperaSucesso(rodaEmSerie(kQuadros, {pedidos.front()}, kPrazoMs));
+    const std::vector<ExecucaoQuadros> serie = rodaEmSerie(kQuadros, pedidos, kPrazoMs);
     esperaSucesso(serie);
+    const Linhas codigosSerie = codigosReceita(ano.conexao());
 
-    for (int rodada = 0; rodada < 3; ++rodada) {
-        const std::vector<ProcessoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
-        int sucessos = 0;
-        for (size_t i = 0; i < juntos.size(); ++i) {
-            const ProcessoQuadros &p = juntos[i];
-            ASSERT_TRUE(p.terminou && !p.caiu) << descreve(p);
-            if (p.codigo == 0) {
-                ++sucessos;
-                EXPECT_TRUE(p.saida == serie[i].saida) << descreve(p);
-            } else {
-                EXPECT_EQ(p.codigo, 4) << descreve(p);
-                EXPECT_EQ(p.erros, kMensagemEmUso);
-            }
-        }
-        EXPECT_GE(sucessos, 1);
-    }
+    const std::vector<ExecucaoQuadros> juntos = rodaJuntos(kQuadros, pedidos, kPrazoMs);
+    esperaSucesso(juntos);
+    esperaMesmasTabelas(juntos, serie);
+    EXPECT_EQ(codigosReceita(ano.conexao()), codigosSerie);
 }
 
 } // namespace

@@ -242,3 +242,19 @@ TEST_F(Criticas, UnknownChecksAreRefused)
     EXPECT_THROW(CriticasDiario::Lista(db.attachment(), "sem_nada", kMarco2020, t), std::invalid_argument);
     EXPECT_THROW(CriticasDiario::Descricao("sem_nada", kMarco2020), std::invalid_argument);
 }
+
+TEST_F(Criticas, ABlankSourceStaysApartFromAnEmptyOneWhenTheJournalIsGroupedByCode)
+{
+    // Equal in a comparison, so one group unless the grouping keeps their lengths apart.
+    db.run("INSERT INTO FONGRUPO VALUES ('01', 'Tesouro');"
+           "INSERT INTO VINCODIGO VALUES ('310', '001', 'Saúde')");
+    insereLancamentos(db, {linha("vazia", "1.00", ""), linha("branca", "2.00", ""), linha("branca2", "4.00", "")});
+    db.run("UPDATE CONDIA_TCE SET FONGRUPO = '' WHERE CDCATEC = 'vazia';"
+           "UPDATE CONDIA_TCE SET FONGRUPO = ' ' WHERE CDCATEC = 'branca';"
+           "UPDATE CONDIA_TCE SET FONGRUPO = '  ' WHERE CDCATEC = 'branca2'");
+    const auto obtidos = calcula();
+    EXPECT_EQ(obtidos.at("fonte_sem_nome").linhas, 2);
+    EXPECT_DOUBLE_EQ(obtidos.at("fonte_sem_nome").debito, 6.00);
+    EXPECT_EQ(obtidos.at("fonte_sem_nome").rotulos, (QSet<QString>{"branca", "branca2"}));
+    EXPECT_EQ(obtidos.at("espacos_no_fim").rotulos, (QSet<QString>{"branca", "branca2"}));
+}

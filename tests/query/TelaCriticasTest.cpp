@@ -15,19 +15,42 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
+// Runs each long operation on a thread of its own, as the window does, counting the operations and
+// the wait screens they open there.
 class EsperaContada : public FabricaTelaEspera
 {
 public:
     std::unique_ptr<TelaEspera> abre() override
     {
         ++abertas;
+        if (QThread::currentThread() == qApp->thread())
+            ++abertasForaDaOperacao;
         return std::make_unique<TelaEspera>();
     }
+    void executa(const std::function<void(FabricaTelaEspera &)> &operacao) override
+    {
+        ++execucoes;
+        std::exception_ptr falha;
+        std::thread trabalho([&] {
+            try {
+                operacao(*this);
+            } catch (...) {
+                falha = std::current_exception();
+            }
+        });
+        trabalho.join();
+        if (falha)
+            std::rethrow_exception(falha);
+    }
     int abertas = 0;
+    int abertasForaDaOperacao = 0;
+    int execucoes = 0;
 };
 
 // A year of 2020 with one line timed on 31/12/2020, two undated lines and a clean one.
@@ -51,7 +74,10 @@ protected:
     {
         auto tela = std::make_unique<TFrmCriticasDiario>(principal, espera, mensagens);
         tela->resize(1100, 700);
-        tela->show(); // computes on the first show
+        tela->show();
+        // Computed after the show, not inside it: the window showing the panel repaints first.
+        EXPECT_EQ(espera.execucoes, 0);
+        QCoreApplication::sendPostedEvents(tela.get(), QEvent::MetaCall);
         return tela;
     }
     static int linhaDe(const TFrmCriticasDiario &tela, const QString &critica)
@@ -80,6 +106,7 @@ TEST_F(TelaCriticas, ShowsEveryCheckWithATickOrItsCountInRed)
     EXPECT_EQ(tela->windowTitle(), "Críticas do Diário");
     EXPECT_EQ(tela->evDataFim->DateValue(), QDate(2020, 12, 31)); // the configured year's end
     ASSERT_EQ(tela->TabelaCriticas->rowCount(), 10);
+    EXPECT_EQ(espera.execucoes, 1);
     EXPECT_EQ(espera.abertas, 1);
     EXPECT_EQ(contagem(*tela, "horario_no_ultimo_dia"), "1");
     EXPECT_EQ(contagem(*tela, "sem_data"), "2");
@@ -115,6 +142,10 @@ TEST_F(TelaCriticas, ChoosingACheckListsItsLinesAndAnotherEndDateRecomputes)
     tela->TabelaCriticas->setCurrentCell(linhaDe(*tela, "horario_no_ultimo_dia"), 0);
     EXPECT_EQ(m.rowCount(), 0);
     EXPECT_TRUE(mensagens.mostradas.empty());
+    // Two tables and three listings, each one long operation behind its wait screen.
+    EXPECT_EQ(espera.execucoes, 5);
+    EXPECT_EQ(espera.abertas, 5);
+    EXPECT_EQ(espera.abertasForaDaOperacao, 0);
 }
 
 TEST_F(TelaCriticas, AnEmptyDateIsRefused)

@@ -18,7 +18,7 @@ public:
         m_processo.start(programa, argumentos);
     }
 
-    ProcessoQuadros termina(const QDeadlineTimer &prazo)
+    ExecucaoQuadros termina(const QDeadlineTimer &prazo)
     {
         m_resultado.terminou = m_processo.waitForFinished(int(std::max<qint64>(prazo.remainingTime(), 0)));
         if (!m_resultado.terminou) {
@@ -36,26 +36,26 @@ public:
 private:
     QProcess m_processo;
     QElapsedTimer m_relogio;
-    ProcessoQuadros m_resultado;
+    ExecucaoQuadros m_resultado;
 };
 
 } // namespace
 
-std::vector<ProcessoQuadros> rodaJuntos(const QString &programa, const std::vector<QStringList> &pedidos, int prazoMs)
+std::vector<ExecucaoQuadros> rodaJuntos(const QString &programa, const std::vector<QStringList> &pedidos, int prazoMs)
 {
     const QDeadlineTimer prazo(prazoMs);
     std::vector<std::unique_ptr<Execucao>> execucoes;
     for (const QStringList &argumentos : pedidos)
         execucoes.push_back(std::make_unique<Execucao>(programa, argumentos));
-    std::vector<ProcessoQuadros> resultados;
+    std::vector<ExecucaoQuadros> resultados;
     for (auto &e : execucoes)
         resultados.push_back(e->termina(prazo));
     return resultados;
 }
 
-std::vector<ProcessoQuadros> rodaEmSerie(const QString &programa, const std::vector<QStringList> &pedidos, int prazoMs)
+std::vector<ExecucaoQuadros> rodaEmSerie(const QString &programa, const std::vector<QStringList> &pedidos, int prazoMs)
 {
-    std::vector<ProcessoQuadros> resultados;
+    std::vector<ExecucaoQuadros> resultados;
     for (const QStringList &argumentos : pedidos)
         resultados.push_back(Execucao(programa, argumentos).termina(QDeadlineTimer(prazoMs)));
     return resultados;

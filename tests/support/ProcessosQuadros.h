@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-// One run of the real quadros program as a process of its own, with what it printed.
-struct ProcessoQuadros
+// One run of the real quadros program among several, as a process of its own, with what it printed.
+struct ExecucaoQuadros
 {
     QStringList argumentos;
     bool terminou = false; // false: still running at the deadline, killed
@@ -19,10 +19,10 @@ struct ProcessoQuadros
 
 // Runs the program once per request, all started at once, and waits for every one of them;
 // any still running when `prazoMs` has passed since the start is killed.
-std::vector<ProcessoQuadros> rodaJuntos(const QString &programa, const std::vector<QStringList> &pedidos, int prazoMs);
+std::vector<ExecucaoQuadros> rodaJuntos(const QString &programa, const std::vector<QStringList> &pedidos, int prazoMs);
 
 // The same requests one after another, each bounded by `prazoMs`.
-std::vector<ProcessoQuadros> rodaEmSerie(const QString &programa, const std::vector<QStringList> &pedidos, int prazoMs);
+std::vector<ExecucaoQuadros> rodaEmSerie(const QString &programa, const std::vector<QStringList> &pedidos, int prazoMs);
 
 // Eight requests as a department makes them at one moment: Quadros 1, 2, 3 and 5, the same and
 // different period ends, both scales, tables as JSON. Several Quadro 1 runs, so that their

@@ -13,7 +13,9 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,13 +64,21 @@ ServidorFirebird::ServidorFirebird()
         throw std::runtime_error("something already listens on 127.0.0.1:3050");
     ::chmod(QFile::encodeName(m_pasta.path()).constData(), 0777);
 
+    // The server reads the machine's configuration, not the private engine root that this
+    // process's embedded engine may be using.
+    std::vector<char *> ambiente;
+    for (char **v = environ; *v; ++v)
+        if (std::strncmp(*v, "FIREBIRD=", 9) != 0)
+            ambiente.push_back(*v);
+    ambiente.push_back(nullptr);
+
     m_pid = ::fork();
     if (m_pid < 0)
         throw std::runtime_error("fork failed");
     if (m_pid == 0) {
         // The server runs as its own user, as the package installs it.
-        ::execl("/usr/bin/setpriv", "setpriv", "--reuid=firebird", "--regid=firebird", "--init-groups",
-                "/usr/sbin/firebird", static_cast<char *>(nullptr));
+        ::execle("/usr/bin/setpriv", "setpriv", "--reuid=firebird", "--regid=firebird", "--init-groups",
+                 "/usr/sbin/firebird", static_cast<char *>(nullptr), ambiente.data());
         ::_exit(127);
     }
     const QDeadlineTimer prazo(15000);

@@ -2,6 +2,7 @@
 
 #include "FbError.h"
 #include "FbStatus.h"
+#include "SharedEmbeddedEngine.h"
 #include "Win1252.h"
 
 #include <firebird/Interface.h>
@@ -43,6 +44,8 @@ Client &Client::load(const QString &libraryName)
     if (auto it = clients.find(libraryName); it != clients.end())
         return *it->second;
 
+    if (libraryName == defaultLibraryName() && clients.empty())
+        SharedEmbeddedEngine::useForThisProcess();
     void *handle = dlopen(libraryName.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         throw Error(QStringLiteral("Biblioteca cliente do Firebird não encontrada (%1): %2")

@@ -20,8 +20,8 @@ public:
     // Another transaction held or changed the rows (deadlock, update conflict, lock conflict or
     // time-out): the statement may succeed when run again after that transaction ended.
     bool isConcurrencyConflict() const;
-    // The embedded engine found the database file open in another process (this machine's
-    // firebird.conf keeps the default SuperServer mode, which opens the file exclusively).
+    // The embedded engine found the database file held by an engine of another mode (one in
+    // SuperServer mode opens it for its process alone).
     bool isDatabaseInUseElsewhere() const;
 
 private:
