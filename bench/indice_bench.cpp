@@ -1,5 +1,5 @@
-// The health minimum panel on a one-million-line demo journal: each quarter's run (Quadro 5 up to
-// that quarter end, as IndiceSaude runs it), the panel's whole computation (CalculaIndiceSaude over
+// The health minimum panel on a one-million-line demo journal: each quarter's run alone (Quadro 5 up to
+// that quarter end), the panel's whole computation (CalculaIndiceSaude over
 // the year, every quarter the journal reaches), and the chart and printout built from its table.
 // Medians of the repetitions after one warm-up run, and the process's peak resident memory.
 // Usage: indice_bench [PASTA] [repeticoes]
@@ -47,6 +47,7 @@ int main(int argc, char *argv[])
     std::printf("Fiscal year %d, %d repetitions (medians after one warm-up)\n", ano, repeticoes);
 
     double soma = 0.0;
+    double anoInteiro = 0.0; // Quadro 5 up to 31 December
     for (int mes = 3; mes <= 12; mes += 3) {
         const QDate fim(ano, mes, QDate(ano, mes, 1).daysInMonth());
         mem::MemTable a, b, c;
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
             break;
         }
         soma += s;
+        anoInteiro = s;
         std::printf("Quarter ending %s: %.3f s\n", qPrintable(fim.toString(Qt::ISODate)), s);
     }
     std::printf("Sum of the quarter runs: %.3f s\n", soma);
@@ -64,7 +66,9 @@ int main(int argc, char *argv[])
     mem::MemTable indice;
     const double total =
         medianaDe(repeticoes, [&] { CalculaIndiceSaude(dm, QDate(ano, 12, 31), 15.0, indice, espera); });
-    std::printf("Panel computation (CalculaIndiceSaude, %d quarters): %.3f s\n", indice.rowCount(), total);
+    std::printf("Panel computation (CalculaIndiceSaude, %d quarters): %.3f s, %.2f times one full-year Quadro 5 "
+                "(target <= 1.2)\n",
+                indice.rowCount(), total, anoInteiro > 0.0 ? total / anoInteiro : 0.0);
 
     const double grafico = medianaDe(repeticoes, [&] { std::unique_ptr<QChart>(CriaGraficoIndice(indice, 15.0)); });
     const RegistroCliente cliente = dm.cdsCliente();

@@ -1,7 +1,5 @@
 #include "ContextoExecucao.h"
 
-#include "InstrucaoUnificada.h"
-
 void ContextoExecucao::executa(const std::vector<Passo> &passos,
                                const std::function<void(size_t, const fb::ResultSet &)> &aplica)
 {
@@ -10,12 +8,10 @@ void ContextoExecucao::executa(const std::vector<Passo> &passos,
             aplica(i, m_consulta.abre(passos[i].texto()));
         return;
     }
-    const QString texto = InstrucaoUnificada(passos);
-    auto guardado = m_unificados.find(texto);
-    if (guardado == m_unificados.end())
-        guardado = m_unificados.emplace(texto, SeparaInstrucoes(m_consulta.abre(texto), passos)).first;
+    const std::vector<fb::ResultSet> &linhas =
+        (m_conjunta ? *m_conjunta : m_propria).linhas(passos, m_parametros.DataFimSQL);
     for (size_t i = 0; i < passos.size(); ++i)
-        aplica(i, guardado->second[i]);
+        aplica(i, linhas[i]);
 }
 
 const NomesReceita &ContextoExecucao::nomesReceita()

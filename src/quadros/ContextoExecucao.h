@@ -2,12 +2,12 @@
 
 #include "ConsultaClasse.h"
 #include "DescricaoPasso.h"
+#include "LeituraPorFins.h"
 #include "NomesReceita.h"
 #include "ParametrosExecucao.h"
 
 #include <QString>
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -26,8 +26,12 @@ struct BasesQuadro5
 class ContextoExecucao
 {
 public:
-    ContextoExecucao(ConsultaClasse &consulta, const ParametrosExecucao &parametros)
-        : m_consulta(consulta), m_parametros(parametros)
+    // `conjunta`, when given, holds the unified statements of this run together with the runs of
+    // the other period ends it was made for (one of them this run's end); it must outlive the run.
+    ContextoExecucao(ConsultaClasse &consulta, const ParametrosExecucao &parametros,
+                     LeituraPorFins *conjunta = nullptr)
+        : m_consulta(consulta), m_parametros(parametros), m_propria(consulta, {parametros.DataFimSQL}),
+          m_conjunta(conjunta)
     {
     }
 
@@ -52,6 +56,7 @@ public:
 private:
     ConsultaClasse &m_consulta;
     ParametrosExecucao m_parametros;
-    std::map<QString, std::vector<fb::ResultSet>> m_unificados; // by statement text
+    LeituraPorFins m_propria; // the unified statements of this run alone
+    LeituraPorFins *m_conjunta;
     std::optional<NomesReceita> m_nomesReceita;
 };

@@ -72,13 +72,17 @@ QString CondicaoPasso::texto() const
     return r + fim;
 }
 
+QString TermoDataFim(const QString &dataFimSQL)
+{
+    return QStringLiteral("(P.DATAE <= ") + dataFimSQL + QLatin1Char(')');
+}
+
 CondicaoPasso CondicaoFixa::com(const QString &dataFimSQL) const
 {
     CondicaoPasso c;
     for (const TermoFixo &t : termos)
         c.termos.push_back({QString::fromUtf8(t.antes), t.leitura,
-                            t.texto ? QString::fromUtf8(t.texto)
-                                    : QStringLiteral("(P.DATAE <= ") + dataFimSQL + QLatin1Char(')')});
+                            t.texto ? QString::fromUtf8(t.texto) : TermoDataFim(dataFimSQL)});
     c.fim = QString::fromUtf8(fim);
     return c;
 }
@@ -90,5 +94,5 @@ QString Passo::texto() const
         itens << i.texto();
     return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QStringLiteral(", ") + montante.texto() +
            QStringLiteral(" AS \"") + montante.apelido + QStringLiteral("\" FROM CONDIA_TCE P ") + cabeca->juncoes +
-           condicao.texto() + cabeca->cauda;
+           condicao.texto() + cabeca->cauda();
 }

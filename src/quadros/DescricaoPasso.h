@@ -9,7 +9,7 @@
 // pieces it is made of, so that the statement issued as it stands, the unified statement and the
 // drill-down of a cell all come from one description and nothing is read back from SQL text.
 //
-//   SELECT <itens>, <montante> AS "<apelido>" FROM CONDIA_TCE P <juncoes><condicao><cauda>
+//   SELECT <itens>, <montante> AS "<apelido>" FROM CONDIA_TCE P <juncoes><condicao>GROUP BY <agrupamento><ordenacao>
 //
 // The journal is always CONDIA_TCE aliased P; every amount is the difference of the sums of its
 // debits and credits.
@@ -56,7 +56,10 @@ struct CabecaPassos
     std::vector<ItemConsulta> itens;
     QString juncoes;                // "LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000') "
     std::vector<Leitura> leituras;  // what the joins read from the line
-    QString cauda;                  // "GROUP BY P.CODRE, R.NOMRE "
+    QString agrupamento;            // the GROUP BY list: "P.CODRE, R.NOMRE"
+    QString ordenacao;              // what follows it: " ", " ORDER BY 1,2,3,5,6,8"
+
+    QString cauda() const { return QStringLiteral("GROUP BY ") + agrupamento + ordenacao; }
 
     // The item whose result column is `coluna`; nullptr when none.
     const ItemConsulta *item(const QString &coluna) const;
@@ -116,6 +119,9 @@ struct TermoFixo
     const char *texto; // nullptr: the end-date term
 };
 inline constexpr const char *FIM = nullptr;
+
+// The end-date term for a run ending at `dataFimSQL`: "(P.DATAE <= '31.03.2020')".
+QString TermoDataFim(const QString &dataFimSQL);
 
 struct CondicaoFixa
 {

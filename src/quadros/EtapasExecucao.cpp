@@ -12,13 +12,21 @@ const QString MensagemPeriodoRecusado = QStringLiteral(
     "lançamentos do Diário AUDESP, esse quadro só poderá ser gerado no período informado após \r"
     "efetuar os lançamentos de rotina para o mesmo período!");
 
-bool PeriodoCobertoPeloDiario(ConsultaClasse &qrAtualiza, const QDate &dataFim)
+QDate UltimaDataDoDiario(ConsultaClasse &qrAtualiza)
 {
     const fb::ResultSet &rs = qrAtualiza.abre(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE"));
     const QVariant data = rs.rows.empty() ? QVariant() : rs.rows.front().front();
-    if (data.isNull())
-        return false;
-    return dataFim.month() <= data.toDateTime().date().month();
+    return data.isNull() ? QDate() : data.toDateTime().date();
+}
+
+bool PeriodoCoberto(const QDate &ultimaDataDoDiario, const QDate &dataFim)
+{
+    return ultimaDataDoDiario.isValid() && dataFim.month() <= ultimaDataDoDiario.month();
+}
+
+bool PeriodoCobertoPeloDiario(ConsultaClasse &qrAtualiza, const QDate &dataFim)
+{
+    return PeriodoCoberto(UltimaDataDoDiario(qrAtualiza), dataFim);
 }
 
 ErroReceitasBloqueadas::ErroReceitasBloqueadas()

@@ -15,6 +15,10 @@ extern const QString MensagemPeriodoRecusado;
 // The last-journal check: false when the journal is empty or when the month of `dataFim` is
 // greater than the month of the journal's last entry (only month numbers are compared).
 bool PeriodoCobertoPeloDiario(ConsultaClasse &qrAtualiza, const QDate &dataFim);
+// The same check split in two, for several ends against one reading: the date of the journal's
+// last entry (null when the journal is empty), and whether it covers `dataFim`.
+QDate UltimaDataDoDiario(ConsultaClasse &qrAtualiza);
+bool PeriodoCoberto(const QDate &ultimaDataDoDiario, const QDate &dataFim);
 
 // Thrown when the revenue table stays locked by another program for the whole of the rebuild's
 // patience; the message is Portuguese and meant for the user as it stands.

@@ -1,8 +1,11 @@
 #include "IndiceSaude.h"
 
 #include "Arredonda.h"
-#include "ExecucaoQuadro.h"
+#include "EtapasExecucao.h"
+#include "InstrucoesConfiguradas.h"
+#include "LeituraPorFins.h"
 #include "TEnsinoQ5.h"
+#include "Tdm.h"
 
 namespace {
 
@@ -27,6 +30,19 @@ int linhaDespesaLiquida(const mem::MemTable &cdsQ5C)
     return -1;
 }
 
+// The quarter ends of `ate`'s year up to `ate`, up to the first the journal has not reached.
+std::vector<QDate> trimestresCobertos(const QDate &ate, const QDate &ultimaDataDoDiario)
+{
+    std::vector<QDate> fins;
+    for (int mes = 3; mes <= 12; mes += 3) {
+        const QDate fim(ate.year(), mes, QDate(ate.year(), mes, 1).daysInMonth());
+        if (fim > ate || !PeriodoCoberto(ultimaDataDoDiario, fim))
+            break;
+        fins.push_back(fim);
+    }
+    return fins;
+}
+
 } // namespace
 
 void CalculaIndiceSaude(Tdm &dm, const QDate &ate, double percentualMinimo, mem::MemTable &indice,
@@ -35,16 +51,22 @@ void CalculaIndiceSaude(Tdm &dm, const QDate &ate, double percentualMinimo, mem:
     if (!indice.hasDefinitions())
         defineColunas(indice);
     indice.clear();
-    for (int mes = 3; mes <= 12; mes += 3) {
-        const QDate fim(ate.year(), mes, QDate(ate.year(), mes, 1).daysInMonth());
-        if (fim > ate)
-            break;
+    const std::vector<QDate> fins = trimestresCobertos(ate, UltimaDataDoDiario(dm.qrAtualiza));
+    if (fins.empty())
+        return;
+    const Instrucoes instrucoes = InstrucoesConfiguradas();
+    const std::unique_ptr<TelaEspera> tela = espera.abre();
+    // Every quarter's Quadro 5 from one reading of the journal per statement shape.
+    QStringList finsSQL;
+    for (const QDate &fim : fins)
+        finsSQL << ParametrosExecucao::dataSQL(fim);
+    LeituraPorFins conjunta(dm.cdsClasse, finsSQL);
+    for (const QDate &fim : fins) {
+        ContextoExecucao contexto(dm.cdsClasse, ParametrosExecucao::para(fim, 1, instrucoes), &conjunta);
         mem::MemTable a, b, c;
-        BasesQuadro5 bases;
-        if (!ExecutaQuadro({5, fim, 1, {}}, dm, {&a, &b, &c}, espera, &bases))
-            break; // the journal has not reached this quarter, nor any later one
+        TEnsinoQ5::GeraQuadro(a, b, c, contexto);
         const int liquida = linhaDespesaLiquida(c);
-        const double base = bases.arrecadacao;
+        const double base = contexto.bases.arrecadacao;
         const double minimo = Arredonda(base * percentualMinimo / 100.0, 2);
         const int r = indice.append();
         indice.setValue(r, QStringLiteral("FIM"), fim.toString(Qt::ISODate));

@@ -98,9 +98,70 @@ QStringList colunasDoGrupo(const CabecaPassos &cabeca, const Ramos &ramos)
     return colunas;
 }
 
+// The period ends of a statement for several ends: the end-date term of the passes' own run, and
+// what stands for it in the summed journal and in each end's sums.
+struct Periodos
+{
+    QString termoDosPassos;
+    QStringList termos; // of each end, ascending
+
+    Periodos(const QStringList &fins, const QString &fimDosPassos)
+    {
+        if (fins.size() < 2)
+            return;
+        termoDosPassos = TermoDataFim(fimDosPassos);
+        for (const QString &f : fins)
+            termos << TermoDataFim(f);
+    }
+    bool varios() const { return termos.size() > 1; }
+    qsizetype quantos() const { return varios() ? termos.size() : 1; }
+
+    // The first end whose term a line meets (the last when none before it: the journal is read
+    // up to the last end only).
+    QString primeiroFim() const
+    {
+        QString caso = QStringLiteral("CASE");
+        for (qsizetype k = 0; k + 1 < termos.size(); ++k)
+            caso += QStringLiteral(" WHEN %1 THEN %2").arg(termos[k]).arg(k + 1);
+        return caso + QStringLiteral(" ELSE %1 END").arg(termos.size());
+    }
+};
+
+// The journal summed per group of the columns the statement reads (derived table P): each summed
+// journal column once, and the line count.
+class SomasDiario
+{
+public:
+    explicit SomasDiario(const QStringList &colunas) : m_itens(colunas) {}
+
+    // The derived column that holds the sum of `coluna` ("P.DEBIT").
+    QString soma(const char *coluna)
+    {
+        const QString x = QLatin1String(coluna);
+        qsizetype s = m_somadas.indexOf(x);
+        if (s < 0) {
+            s = m_somadas.size();
+            m_somadas << x;
+            m_itens << QStringLiteral("SUM(%1) AS UNIF_SOMA_%2").arg(x).arg(s + 1);
+        }
+        return QStringLiteral("UNIF_SOMA_%1").arg(s + 1);
+    }
+
+    QStringList itens() const { return QStringList(m_itens) << QStringLiteral("COUNT(*) AS UNIF_CONTA"); }
+
+private:
+    QStringList m_itens;
+    QStringList m_somadas;
+};
+
+QString somaNoRamo(const QString &ramo, const QString &coluna)
+{
+    return QStringLiteral("SUM(CASE WHEN %1 THEN P.%2 END)").arg(ramo, coluna);
+}
+
 } // namespace
 
-QString InstrucaoUnificada(const std::vector<Passo> &passos)
+QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &fins, const QString &fimDosPassos)
 {
     if (passos.empty())
         throw std::invalid_argument("nenhuma instrução a unificar");
@@ -109,8 +170,13 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos)
         if (p.cabeca != &cabeca)
             throw std::invalid_argument("instruções de formas diferentes: " + p.texto().toStdString());
 
+    const Periodos periodos(fins, fimDosPassos);
     const Ramos ramos(passos);
+    if (periodos.varios() && !tem(ramos.comuns, periodos.termoDosPassos))
+        throw std::invalid_argument("instruções sem o termo da data final: " + passos.front().texto().toStdString());
     QStringList filtroDiario = textos(ramos.comuns, SoDiario);
+    if (periodos.varios())
+        filtroDiario.replace(filtroDiario.indexOf(periodos.termoDosPassos), periodos.termos.back());
     const QStringList comunsJuntos = textos(ramos.comuns, juntado);
     QStringList filtrosRamos, proprias;
     bool todoRamoFiltra = true;
@@ -124,61 +190,99 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos)
         filtroDiario << disjuncao(filtrosRamos);
 
     const QStringList colunas = colunasDoGrupo(cabeca, ramos);
-    QStringList internos = colunas;
-    QStringList somadas;
+    SomasDiario somas(colunas);
     QStringList itens;
     for (const ItemConsulta &i : cabeca.itens)
         itens << i.texto();
+    // One end: each pass's amount and count over its branch. Several ends: the branches' sums
+    // per group and end first (level W), then each end's amount and count over the ends up to it.
+    QStringList saidas, porFim;
     for (size_t i = 0; i < passos.size(); ++i) {
         const QString &ramo = proprias[qsizetype(i)];
-        const QString montante = passos[i].montante.texto([&](const char *coluna) {
-            const QString x = QLatin1String(coluna);
-            qsizetype k = somadas.indexOf(x);
-            if (k < 0) {
-                k = somadas.size();
-                somadas << x;
-                internos << QStringLiteral("SUM(%1) AS UNIF_SOMA_%2").arg(x).arg(k + 1);
+        for (qsizetype k = 0; k < periodos.quantos(); ++k) {
+            const size_t saida = i * size_t(periodos.quantos()) + size_t(k);
+            if (!periodos.varios()) {
+                const QString montante = passos[i].montante.texto(
+                    [&](const char *coluna) { return somaNoRamo(ramo, somas.soma(coluna)); });
+                saidas << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(saida))
+                       << QStringLiteral("%1 AS \"%2\"").arg(somaNoRamo(ramo, QStringLiteral("UNIF_CONTA")),
+                                                            apelidoLinhas(saida));
+                continue;
             }
-            return QStringLiteral("SUM(CASE WHEN %1 THEN P.UNIF_SOMA_%2 END)").arg(ramo).arg(k + 1);
-        });
-        itens << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(i))
-              << QStringLiteral("SUM(CASE WHEN %1 THEN P.UNIF_CONTA END) AS \"%2\"").arg(ramo, apelidoLinhas(i));
+            const auto ateOFim = [k](const QString &coluna) {
+                return QStringLiteral("SUM(CASE WHEN W.UNIF_PERIODO <= %1 THEN W.%2 END)").arg(k + 1).arg(coluna);
+            };
+            const QString montante = passos[i].montante.texto([&](const char *coluna) {
+                const QString somada = somas.soma(coluna);
+                const QString doRamo = QStringLiteral("UNIF_RAMO_%1_%2").arg(i + 1).arg(somada);
+                const QString item = somaNoRamo(ramo, somada) + QStringLiteral(" AS ") + doRamo;
+                if (!porFim.contains(item))
+                    porFim << item;
+                return ateOFim(doRamo);
+            });
+            const QString linhasDoRamo = QStringLiteral("UNIF_RAMO_%1_LINHAS").arg(i + 1);
+            const QString item = somaNoRamo(ramo, QStringLiteral("UNIF_CONTA")) + QStringLiteral(" AS ") + linhasDoRamo;
+            if (!porFim.contains(item))
+                porFim << item;
+            saidas << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(saida))
+                   << QStringLiteral("%1 AS \"%2\"").arg(ateOFim(linhasDoRamo), apelidoLinhas(saida));
+        }
     }
-    internos << QStringLiteral("COUNT(*) AS UNIF_CONTA");
-    QString grupos = QStringLiteral("SELECT ") + internos.join(QStringLiteral(", ")) +
-                     QStringLiteral(" FROM CONDIA_TCE P");
-    if (!filtroDiario.isEmpty())
-        grupos += QStringLiteral(" WHERE ") + conjuncao(filtroDiario);
+    QStringList internos = somas.itens();
     // Texts that differ only in trailing blanks compare equal, so the database would put them in
     // one group, while LIKE tells them apart: their lengths keep them in groups of their own.
     QStringList chavesGrupo = colunas;
     for (const QString &c : colunas)
         chavesGrupo << QStringLiteral("CHAR_LENGTH(%1)").arg(c);
-    if (!colunas.isEmpty())
-        grupos += QStringLiteral(" GROUP BY ") + chavesGrupo.join(QStringLiteral(", "));
-    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + grupos +
-           QStringLiteral(") P ") + cabeca.juncoes + QStringLiteral("WHERE ") +
-           conjuncao(QStringList(comunsJuntos) << disjuncao(proprias)) + QLatin1Char(' ') + cabeca.cauda;
-}
-
-std::vector<fb::ResultSet> SeparaInstrucoes(const fb::ResultSet &unificado, const std::vector<Passo> &passos)
-{
-    const qsizetype chaves = unificado.columns.size() - 2 * qsizetype(passos.size());
-    if (chaves < 0)
-        throw std::invalid_argument("resultado unificado sem as colunas dos ramos");
-    std::vector<fb::ResultSet> separados(passos.size());
-    for (size_t i = 0; i < passos.size(); ++i) {
-        separados[i].columns = unificado.columns.mid(0, chaves);
-        separados[i].columns << passos[i].montante.apelido;
+    if (periodos.varios()) {
+        internos << periodos.primeiroFim() + QStringLiteral(" AS UNIF_PERIODO");
+        chavesGrupo << periodos.primeiroFim();
     }
+    QString grupos = QStringLiteral("SELECT ") + internos.join(QStringLiteral(", ")) +
+                     QStringLiteral(" FROM CONDIA_TCE P");
+    if (!filtroDiario.isEmpty())
+        grupos += QStringLiteral(" WHERE ") + conjuncao(filtroDiario);
+    if (!chavesGrupo.isEmpty())
+        grupos += QStringLiteral(" GROUP BY ") + chavesGrupo.join(QStringLiteral(", "));
+    const QString corpo = QStringLiteral(" FROM (") + grupos + QStringLiteral(") P ") + cabeca.juncoes +
+                          QStringLiteral("WHERE ") + conjuncao(QStringList(comunsJuntos) << disjuncao(proprias)) +
+                          QLatin1Char(' ');
+    if (!periodos.varios())
+        return QStringLiteral("SELECT ") + (itens + saidas).join(QStringLiteral(", ")) + corpo + cabeca.cauda();
+    QStringList externos, posicoes;
+    for (const ItemConsulta &i : cabeca.itens) {
+        externos << QStringLiteral("W.") + i.coluna;
+        posicoes << QString::number(posicoes.size() + 1);
+    }
+    const QString nivelW = QStringLiteral("SELECT ") +
+                           (itens + porFim).join(QStringLiteral(", ")) + QStringLiteral(", P.UNIF_PERIODO") + corpo +
+                           QStringLiteral("GROUP BY ") + cabeca.agrupamento + QStringLiteral(", P.UNIF_PERIODO");
+    return QStringLiteral("SELECT ") + (externos + saidas).join(QStringLiteral(", ")) + QStringLiteral(" FROM (") +
+           nivelW + QStringLiteral(") W GROUP BY ") + posicoes.join(u',');
+}
+std::vector<std::vector<fb::ResultSet>> SeparaInstrucoes(const fb::ResultSet &unificado,
+                                                         const std::vector<Passo> &passos, size_t fins)
+{
+    const size_t saidas = passos.size() * fins;
+    const qsizetype chaves = unificado.columns.size() - 2 * qsizetype(saidas);
+    if (fins == 0 || chaves < 0)
+        throw std::invalid_argument("resultado unificado sem as colunas dos ramos");
+    std::vector<std::vector<fb::ResultSet>> separados(fins, std::vector<fb::ResultSet>(passos.size()));
+    for (std::vector<fb::ResultSet> &doFim : separados)
+        for (size_t i = 0; i < passos.size(); ++i) {
+            doFim[i].columns = unificado.columns.mid(0, chaves);
+            doFim[i].columns << passos[i].montante.apelido;
+        }
     for (const fb::Row &linha : unificado.rows) {
         for (size_t i = 0; i < passos.size(); ++i) {
-            const size_t valor = size_t(chaves) + 2 * i;
-            if (linha[valor + 1].toLongLong() == 0)
-                continue;
-            fb::Row r(linha.begin(), linha.begin() + chaves);
-            r.push_back(linha[valor]);
-            separados[i].rows.push_back(std::move(r));
+            for (size_t k = 0; k < fins; ++k) {
+                const size_t valor = size_t(chaves) + 2 * (i * fins + k);
+                if (linha[valor + 1].toLongLong() == 0)
+                    continue;
+                fb::Row r(linha.begin(), linha.begin() + chaves);
+                r.push_back(linha[valor]);
+                separados[k][i].rows.push_back(std::move(r));
+            }
         }
     }
     return separados;

@@ -14,9 +14,20 @@
 // to it as written. Each amount's SUM(column) becomes SUM(CASE WHEN branch THEN group sum END),
 // so a group keeps the NULL of a branch whose lines all carry NULL, and a count of the branch's
 // lines tells whether the group exists for it at all.
-// Throws std::invalid_argument for passes of different heads, or none.
-QString InstrucaoUnificada(const std::vector<Passo> &passos);
+//
+// With more than one period end in `fins` (DataFimSQL texts in ascending order), one statement
+// gives the passes at every end: `passos` are those of the run ending at `fimDosPassos`, whose
+// end-date term (TermoDataFim) every pass must have. The journal is read up to the last end,
+// each group also split by the first end whose term its lines meet, and every amount and count
+// is written once per end over the groups of that end and the ends before it: each end keeps its
+// own date term exactly.
+// Throws std::invalid_argument for passes of different heads, or none, or several ends with
+// passes lacking the end-date term.
+QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &fins = {},
+                           const QString &fimDosPassos = {});
 
 // The rows of each pass out of the unified statement's result, in its order: the item columns
-// and the branch's amount under the pass's own amount name, for the groups its branch has.
-std::vector<fb::ResultSet> SeparaInstrucoes(const fb::ResultSet &unificado, const std::vector<Passo> &passos);
+// and the branch's amount under the pass's own amount name, for the groups its branch has; one
+// set per period end (`fins` ends, 1 for a statement of one end), indexed [end][pass].
+std::vector<std::vector<fb::ResultSet>> SeparaInstrucoes(const fb::ResultSet &unificado,
+                                                         const std::vector<Passo> &passos, size_t fins = 1);

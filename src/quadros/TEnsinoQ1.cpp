@@ -12,7 +12,8 @@ const CabecaPassos kCabeca = {
      {QStringLiteral("R.NOMRE"), QStringLiteral("NOMRE"), false, Leitura::Nome}},
     QStringLiteral("LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000') "),
     {Leitura::Receita},
-    QStringLiteral("GROUP BY P.CODRE, R.NOMRE "),
+    QStringLiteral("P.CODRE, R.NOMRE"),
+    QStringLiteral(" "),
 };
 
 const FormaReceita kForma = {&kCabeca, false, "ATUALIZAD0"};

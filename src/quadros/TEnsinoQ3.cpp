@@ -126,7 +126,8 @@ const CabecaPassos kCabeca = {
      {QStringLiteral("D.MODALIDADE"), QStringLiteral("MODALIDADE"), true, Modalidade}},
     QLatin1String(ClassificacaoDiario::kJuncoes),
     {FonteGrupo, VinculoGrupo, VinculoCodigo, Dotacao, Empenho, Categoria, Subfuncao},
-    QStringLiteral("GROUP BY 1,2,3,4,5,6,7,8,9,10,11 ORDER BY 1,2,3,5,6,8"),
+    QStringLiteral("1,2,3,4,5,6,7,8,9,10,11"),
+    QStringLiteral(" ORDER BY 1,2,3,5,6,8"),
 };
 
 struct ColunaValor

@@ -1,4 +1,5 @@
 #include "InstrucaoUnificada.h"
+#include "LeituraPorFins.h"
 #include "QuadroFixture.h"
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ2.h"
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -90,7 +92,10 @@ protected:
         return lista;
     }
 
-    void preparaDiario()
+    // `datas`: the days the lines fall on, in turn; `variaHoras`: some lines also later in their
+    // day (after a period's bound '31.03.2020', which is midnight) and some without a date.
+    void preparaDiario(const std::vector<QDate> &datas = {fim(), fim().addDays(1), QDate(2020, 1, 2)},
+                       bool variaHoras = false)
     {
         // The reference statements of every Quadro, to take their patterns from.
         QStringList instrucoes;
@@ -118,7 +123,6 @@ protected:
                               "INSERT INTO RECTAB VALUES ('1113.03.11.71', 'IPTU', '1113031170000');"
                               "INSERT INTO RECTAB VALUES ('1113.03.11.72', 'IPTU - outro', '1113031170000');"));
 
-        const QDate datas[] = {fim(), fim().addDays(1), QDate(2020, 1, 2)};
         const int ies[] = {32, 33, 31, 34};
         const char *valores[] = {"10.01", "", "0.00", "1234.56", "", "7.35"};
         const char *fontes[] = {"01", "03", "04", "02", "05", "06", "07", ""};
@@ -136,6 +140,10 @@ protected:
                              de(fontes, 3), de(vinculos, 5), "001", de(funcoes, 2), de(subfuncoes, 4),
                              categorias[qsizetype((i * 11 + i / 3) % size_t(categorias.size()))],
                              de(fichas, 3), QVariant()};
+                if (variaHoras) {
+                    l.hora = i % 4 == 1 ? QTime(10, 30) : QTime(0, 0);
+                    l.semData = i % 17 == 3;
+                }
                 linhas.push_back(l);
                 ++i;
             }
@@ -169,6 +177,68 @@ TEST_F(InstrucoesUnificadas, GiveTheTablesOfTheReferenceStatements)
     }
 }
 
+// The runs of several period ends reading the journal together give, at each end, the tables of
+// that end's reference statements, with one statement per statement shape for all the ends.
+TEST_F(InstrucoesUnificadas, PeriodEndsReadTogetherGiveEachEndsTables)
+{
+    const std::vector<QDate> fins = {{2020, 3, 31}, {2020, 6, 30}, {2020, 9, 30}, {2020, 12, 31}};
+    preparaDiario({fins[0], fins[0].addDays(1), fins[1], QDate(2020, 1, 2), fins[1].addDays(1), fins[3],
+                   QDate(2020, 8, 15), fins[3].addDays(1)},
+                  true);
+    QStringList finsSQL;
+    for (const QDate &f : fins)
+        finsSQL << ParametrosExecucao::dataSQL(f);
+    LeituraPorFins conjunta(consulta, finsSQL);
+
+    struct Caso
+    {
+        const char *nome;
+        size_t tabelas;
+        Gerador gera;
+    };
+    const Caso casos[] = {
+        {"Quadro 1", 1, [](auto &t, auto &c) { TEnsinoQ1::GeraQuadro(*t[0], c); }},
+        {"Quadro 2 (C)", 1, [](auto &t, auto &c) { TEnsinoQ2::GeraQuadro(*t[0], QStringLiteral("C"), c); }},
+        {"Quadro 3", 1, [](auto &t, auto &c) { TEnsinoQ3::GeraQuadro(*t[0], c); }},
+        {"Quadro 5", 3, [](auto &t, auto &c) { TEnsinoQ5::GeraQuadro(*t[0], *t[1], *t[2], c); }},
+    };
+    const auto roda = [&](const QDate &fim, Instrucoes instrucoes, LeituraPorFins *leitura, const Caso &caso) {
+        ContextoExecucao contexto(consulta, ParametrosExecucao::para(fim, 1000, instrucoes), leitura);
+        std::vector<mem::MemTable> tabelas(caso.tabelas);
+        std::vector<mem::MemTable *> ponteiros;
+        for (mem::MemTable &t : tabelas)
+            ponteiros.push_back(&t);
+        caso.gera(ponteiros, contexto);
+        return tabelas;
+    };
+    // A later end first as well: a statement read for one end serves the others in any order.
+    QStringList emitidas;
+    consulta.registraInstrucoes(&emitidas);
+    std::map<std::pair<size_t, size_t>, std::vector<mem::MemTable>> juntas;
+    for (const size_t f : {3, 0, 1, 2})
+        for (size_t c = 0; c < std::size(casos); ++c)
+            juntas[{f, c}] = roda(fins[f], Instrucoes::Unificadas, &conjunta, casos[c]);
+    consulta.registraInstrucoes(nullptr);
+    EXPECT_EQ(emitidas.filter(QStringLiteral("UNIF_PERIODO")).size(), 3) << emitidas.join('\n').toStdString();
+
+    for (size_t f = 0; f < fins.size(); ++f)
+        for (size_t c = 0; c < std::size(casos); ++c) {
+            SCOPED_TRACE(std::string(casos[c].nome) + " " + fins[f].toString(Qt::ISODate).toStdString());
+            const std::vector<mem::MemTable> referencia = roda(fins[f], Instrucoes::Especificadas, nullptr, casos[c]);
+            EXPECT_GE(referencia.front().rowCount(), 3);
+            comparaTabelas(referencia, juntas[{f, c}]);
+        }
+    // The lines are spread over the ends: each end has figures of its own.
+    const auto arrecadado = [&](size_t fim) { return juntas[{fim, 0}][0].sum("ACUMULADO", "SEQ = 0050"); };
+    EXPECT_NE(arrecadado(0), arrecadado(1));
+    EXPECT_NE(arrecadado(1), arrecadado(3));
+
+    ContextoExecucao outroFim(consulta, ParametrosExecucao::para(QDate(2020, 5, 31), 1000, Instrucoes::Unificadas),
+                              &conjunta);
+    mem::MemTable q3;
+    EXPECT_THROW(TEnsinoQ3::GeraQuadro(q3, outroFim), std::invalid_argument);
+}
+
 // Texts that compare equal but for trailing blanks group together in the database while LIKE tells
 // them apart: '622130400' is counted by two Quadro 3 passes, its blank-ended twin by only one.
 TEST_F(InstrucoesUnificadas, AccountsThatDifferOnlyInTrailingBlanks)
@@ -189,8 +259,8 @@ TEST_F(InstrucoesUnificadas, AccountsThatDifferOnlyInTrailingBlanks)
 // Passes of different heads cannot share one statement: they are refused rather than joined wrongly.
 TEST(InstrucaoUnificada, RefusesPassesOfDifferentHeads)
 {
-    static const CabecaPassos porCodigo{{{"P.CODRE", "CODRE", false, Leitura::Receita}}, {}, {}, "GROUP BY P.CODRE"};
-    static const CabecaPassos porConta{{{"P.BALCO", "BALCO", false, Leitura::Conta}}, {}, {}, "GROUP BY P.BALCO"};
+    static const CabecaPassos porCodigo{{{"P.CODRE", "CODRE", false, Leitura::Receita}}, {}, {}, "P.CODRE", ""};
+    static const CabecaPassos porConta{{{"P.BALCO", "BALCO", false, Leitura::Conta}}, {}, {}, "P.BALCO", ""};
     const CondicaoPasso condicao{{{" WHERE ", Leitura::TipoLancamento, "P.IE <= 32"}}, " "};
     const Passo diario{&porCodigo, {Montante::Saldo::DebitoMenosCredito, false, "V"}, condicao, "V", ModoPasso::Acrescenta};
     Passo outraCabeca = diario;
@@ -198,6 +268,9 @@ TEST(InstrucaoUnificada, RefusesPassesOfDifferentHeads)
     EXPECT_NO_THROW(InstrucaoUnificada({diario, diario}));
     EXPECT_THROW(InstrucaoUnificada({}), std::invalid_argument);
     EXPECT_THROW(InstrucaoUnificada({diario, outraCabeca}), std::invalid_argument);
+    // Read for several ends, every pass needs the end-date term that each end replaces.
+    EXPECT_THROW(InstrucaoUnificada({diario, diario}, {"'31.03.2020'", "'30.06.2020'"}, "'31.03.2020'"),
+                 std::invalid_argument);
 }
 
 // Sections whose passes find nothing leave the same heading and subtotal rows either way.

@@ -27,7 +27,7 @@ protected:
                       Montante::Saldo saldo = Montante::Saldo::CreditoMenosDebito)
     {
         static const CabecaPassos porCodigo{
-            {{QStringLiteral("P.CODRE"), QStringLiteral("CODRE"), false, Leitura::Receita}}, {}, {}, "GROUP BY P.CODRE"};
+            {{QStringLiteral("P.CODRE"), QStringLiteral("CODRE"), false, Leitura::Receita}}, {}, {}, "P.CODRE", ""};
         const CondicaoPasso condicao{{{"WHERE ", Leitura::Conta, QStringLiteral("P.BALCO = '%1'").arg(conta)}}, " "};
         return {&porCodigo, {saldo, false, "V"}, condicao, destino, modo};
     }

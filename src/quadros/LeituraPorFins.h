@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ConsultaClasse.h"
+#include "DescricaoPasso.h"
+#include "FbStatement.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+// The unified statements of the runs of one year at several period ends (the minimum per
+// quarter), each issued once for all the ends and kept for the run of every end: a run of the
+// same passes at another end, or again at the same end, reads the rows kept. One per group of
+// runs; not shared between threads.
+class LeituraPorFins
+{
+public:
+    // `fins`: the DataFimSQL of each end, in ascending date order.
+    LeituraPorFins(ConsultaClasse &consulta, QStringList fins) : m_consulta(consulta), m_fins(std::move(fins)) {}
+
+    // The rows of each pass for the run ending at `dataFimSQL` (one of the ends), as the passes'
+    // unified statement of that end alone gives them. Throws std::invalid_argument for an end not
+    // given at construction; database errors propagate.
+    const std::vector<fb::ResultSet> &linhas(const std::vector<Passo> &passos, const QString &dataFimSQL);
+
+private:
+    ConsultaClasse &m_consulta;
+    QStringList m_fins;
+    std::map<QString, std::vector<std::vector<fb::ResultSet>>> m_lidas; // by statement text: [end][pass]
+};
