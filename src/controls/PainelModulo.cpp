@@ -1,5 +1,7 @@
 #include "PainelModulo.h"
 
+#include "FaixaTitulo.h"
+
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -13,15 +15,7 @@ PainelModulo::PainelModulo(const QString &nomeObjeto, const QString &tituloJanel
     setWindowTitle(tituloJanela);
     m_coluna->setContentsMargins(0, 0, 0, 6);
     m_coluna->setSpacing(6);
-
-    auto *faixa = new QLabel(titulo);
-    faixa->setObjectName(QStringLiteral("PnTitulo"));
-    faixa->setAlignment(Qt::AlignCenter);
-    faixa->setMinimumHeight(36);
-    faixa->setStyleSheet(QStringLiteral("#PnTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                        "stop:0 rgb(0,80,80), stop:1 rgb(0,150,150)); color: rgb(204,255,204); "
-                                        "font-weight: bold; font-size: 11pt; padding: 6px 12px; }"));
-    m_coluna->addWidget(faixa);
+    m_coluna->addWidget(FaixaTitulo(titulo, 36, 11));
 }
 
 PainelModulo::~PainelModulo() = default;

@@ -5,6 +5,7 @@
 #include "CriticasDiario.h"
 #include "DisplayFormat.h"
 #include "ErroConversao.h"
+#include "FaixaTitulo.h"
 #include "Mensagens.h"
 #include "MostraErro.h"
 #include "ModuloRelatorio.h"
@@ -140,13 +141,7 @@ TFrmQuadro::TFrmQuadro(const DiferencasTela &diferencas, Tdm &principal, const S
     coluna->setContentsMargins(0, 0, 0, 6);
     coluna->setSpacing(6);
 
-    PnTitulo = new QLabel(diferencas.titulo);
-    PnTitulo->setObjectName(QStringLiteral("PnTitulo"));
-    PnTitulo->setAlignment(Qt::AlignCenter);
-    PnTitulo->setMinimumHeight(48);
-    PnTitulo->setStyleSheet(QStringLiteral("#PnTitulo { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                           "stop:0 rgb(0,80,80), stop:1 rgb(0,150,150)); color: rgb(204,255,204); "
-                                           "font-weight: bold; font-size: 10pt; padding: 6px 12px; }"));
+    PnTitulo = FaixaTitulo(diferencas.titulo, 48, 10);
     coluna->addWidget(PnTitulo);
 
     auto *corpo = new QVBoxLayout;
