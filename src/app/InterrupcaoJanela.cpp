@@ -4,13 +4,37 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 
 // Touched on the window's thread only.
 struct InterrupcaoJanela::Estado
 {
     QPointer<QWidget> principal;
     bool interrompida = false;
+    QPointer<QTimer> novaTentativa;
 };
+
+namespace {
+
+// A screen busy with a long operation refuses to close, and the operation may still open a screen
+// (the preview) when it ends: the closing is tried again until the message loop ends.
+void fechaAteConseguir(const std::shared_ptr<InterrupcaoJanela::Estado> &estado)
+{
+    if (!estado->principal)
+        return;
+    FechaJanelaInterrompida(*estado->principal);
+    if (estado->novaTentativa)
+        return;
+    estado->novaTentativa = new QTimer(qApp);
+    estado->novaTentativa->setInterval(200);
+    QObject::connect(estado->novaTentativa, &QTimer::timeout, [fraco = std::weak_ptr(estado)] {
+        if (const auto e = fraco.lock(); e && e->principal)
+            FechaJanelaInterrompida(*e->principal);
+    });
+    estado->novaTentativa->start();
+}
+
+} // namespace
 
 void FechaJanelaInterrompida(QWidget &principal)
 {
@@ -39,8 +63,7 @@ InterrupcaoJanela::InterrupcaoJanela() : m_estado(std::make_shared<Estado>())
                 if (!e)
                     return;
                 e->interrompida = true;
-                if (e->principal)
-                    FechaJanelaInterrompida(*e->principal);
+                fechaAteConseguir(e);
             },
             Qt::QueuedConnection);
     });
@@ -61,5 +84,5 @@ void InterrupcaoJanela::vigia(QWidget &principal)
     m_estado->principal = &principal;
     if (m_estado->interrompida)
         QMetaObject::invokeMethod(
-            &principal, [&principal] { FechaJanelaInterrompida(principal); }, Qt::QueuedConnection);
+            &principal, [estado = m_estado] { fechaAteConseguir(estado); }, Qt::QueuedConnection);
 }

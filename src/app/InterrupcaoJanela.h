@@ -7,8 +7,9 @@
 // exit button does, after ending any dialog open over it; the message loop then ends as usual
 // and the program with it. Made before the first connection, so that the embedded engine, which
 // installs handlers of its own while it attaches, finds ours and calls them too. A signal that
-// comes before the window exists closes it as soon as the message loop runs. Once the object
-// dies the signals end the program at once, as by default.
+// comes before the window exists closes it as soon as the message loop runs; one that comes while
+// a screen is busy closes it as soon as the screen lets go. Once the object dies the signals end
+// the program at once, as by default.
 class InterrupcaoJanela
 {
 public:
@@ -22,8 +23,9 @@ public:
     // Whether SIGINT or SIGTERM closed the window.
     bool interrompida() const;
 
-private:
     struct Estado;
+
+private:
     std::shared_ptr<Estado> m_estado;
 };
 
