@@ -36,20 +36,27 @@ rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao 
     rastreio.accepts = [nomes](const rpt::ValueOrigin &origem) {
         return rastreavel(nomeDa(*nomes, origem.data), origem.field);
     };
-    rastreio.open = [quadro, parametros, nomes, tabelas, &principal, &mensagens](const rpt::ValueOrigin &origem,
-                                                                     const QString &impresso, QWidget *pai) {
-        ExecutaProtegido(pai, [&] {
+    rastreio.find = [quadro, parametros, nomes, tabelas, &principal,
+                     &mensagens](const rpt::ValueOrigin &origem, const QString &impresso) -> rpt::Document::ValueTrace::Show {
+        try {
             std::map<QString, const mem::MemTable *> porNome;
             for (size_t i = 0; i < nomes->size() && i < tabelas->size(); ++i)
                 porNome[(*nomes)[i].tabela] = &(*tabelas)[i];
             const FiguraQuadro figura{nomeDa(*nomes, origem.data), origem.firstRow, origem.endRow, origem.field};
-            ResultadoRastreio resultado =
-                Rastreia(quadro, parametros, porNome, figura, principal.cdsClasse, principal.Conexao());
+            auto resultado = std::make_shared<ResultadoRastreio>(
+                Rastreia(quadro, parametros, porNome, figura, principal.cdsClasse, principal.Conexao()));
             const ValorRastreado valor{TituloDaFigura(*porNome.at(figura.tabela), figura),
                                        CabecalhoDaColuna(figura.tabela, figura.coluna), impresso};
-            TFrmLancamentosValor tela(valor, std::move(resultado), mensagens, pai);
-            tela.exec();
-        });
+            return [valor, resultado, &mensagens](QWidget *pai) {
+                TFrmLancamentosValor tela(valor, std::move(*resultado), mensagens, pai);
+                tela.exec();
+            };
+        } catch (...) {
+            // Shown on the window's thread, through the exception screen as every screen's failures.
+            return [falha = std::current_exception()](QWidget *pai) {
+                ExecutaProtegido(pai, [&] { std::rethrow_exception(falha); });
+            };
+        }
     };
     return rastreio;
 }

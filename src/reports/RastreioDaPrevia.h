@@ -13,11 +13,11 @@ class Tdm;
 
 // The preview's drill-down of a Quadro's printed figures. It takes the amounts of the result
 // tables (and cdsQ5B's two, traced through the cdsQ5A total they are 15% of) and, for one of them,
-// finds its journal lines and opens "Lançamentos que compõem o valor". `fontes` are the report's
-// data sources with their tables' names; `tabelas` the run's copies of those tables in the same
-// order, kept as long as the document is; `principal` (connection and statement runner) outlives
-// the preview, as does `mensagens`, where the screen's exports report. Failures are shown through
-// the exception screen.
+// finds its journal lines (long work, run as the preview's printing is) and then opens
+// "Lançamentos que compõem o valor". `fontes` are the report's data sources with their tables'
+// names; `tabelas` the run's copies of those tables in the same order, kept as long as the
+// document is; `principal` (connection and statement runner) outlives the preview, as does
+// `mensagens`, where the screen's exports report. Failures are shown through the exception screen.
 struct FonteNomeada
 {
     const rpt::DataSource *fonte;

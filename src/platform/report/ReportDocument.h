@@ -81,12 +81,14 @@ struct Document {
     // preview then offers "Exportar planilha…".
     std::function<void(const QString &path)> exportSpreadsheet;
     // Set by whoever produced the report when printed values can be traced to what makes them:
-    // which values can, and what opens the trace of one (its origin and its text as printed).
-    // The preview then lets the user pick such a value with a double-click, or with the arrow
-    // keys and Enter.
+    // which values can, and what finds the trace of one (its origin and its text as printed).
+    // Finding is long work that touches no widget (the preview runs it as its printing); it
+    // returns what shows the trace over the preview, on the window's thread. The preview then
+    // lets the user pick such a value with a double-click, or with the arrow keys and Enter.
     struct ValueTrace {
+        using Show = std::function<void(QWidget *parent)>;
         std::function<bool(const ValueOrigin &)> accepts;
-        std::function<void(const ValueOrigin &, const QString &printed, QWidget *parent)> open;
+        std::function<Show(const ValueOrigin &, const QString &printed)> find;
     };
     ValueTrace traceValue;
 };

@@ -98,9 +98,9 @@ protected:
     PreviewTrace()
     {
         document.traceValue.accepts = isAmount;
-        document.traceValue.open = [this](const ValueOrigin &origin, const QString &printed, QWidget *parent) {
+        document.traceValue.find = [this](const ValueOrigin &origin, const QString &printed) {
             opened.emplace_back(origin, printed);
-            parents.push_back(parent);
+            return [this](QWidget *parent) { parents.push_back(parent); };
         };
     }
     QPoint centreOf(const PageView &view, const TextItem &item) { return view.valueRect(item).center(); }
@@ -132,6 +132,32 @@ TEST_F(PreviewTrace, DoubleClickOnAnAmountOpensItsTraceAndOnATitleNothing)
     EXPECT_EQ(opened[0].first.field, QStringLiteral("ACUMULADO"));
     EXPECT_EQ(opened[0].first.firstRow, 1);
     EXPECT_EQ(parents[0], &dialog);
+}
+
+TEST_F(PreviewTrace, TheTraceIsFoundAsLongWorkAndShownAfterIt)
+{
+    std::vector<QString> steps;
+    document.traceValue.find = [&](const ValueOrigin &, const QString &) {
+        steps.push_back(QStringLiteral("find"));
+        return [&](QWidget *) { steps.push_back(QStringLiteral("show")); };
+    };
+    PreviewDialog traced(document);
+    traced.setLongWork([&](const std::function<void()> &work) {
+        steps.push_back(QStringLiteral("begin"));
+        work();
+        steps.push_back(QStringLiteral("end"));
+    });
+    traced.resize(1200, 800);
+    traced.show();
+    PageView &view = *traced.pageView();
+    const TextItem *amount = nullptr;
+    for (const TextItem *item : textItems(traced.document().pages[0]))
+        if (item->text == QStringLiteral("-150,00"))
+            amount = item;
+    ASSERT_NE(amount, nullptr);
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, centreOf(view, *amount));
+    EXPECT_EQ(steps, (std::vector<QString>{QStringLiteral("begin"), QStringLiteral("find"), QStringLiteral("end"),
+                                           QStringLiteral("show")}));
 }
 
 TEST_F(PreviewTrace, ArrowKeysChooseAnAmountAndEnterOpensIt)

@@ -73,7 +73,7 @@ PreviewDialog::PreviewDialog(Document document, QWidget *parent)
     m_scrollArea->setBackgroundRole(QPalette::Dark);
     m_pageView = new PageView;
     m_scrollArea->setWidget(m_pageView);
-    if (m_document.traceValue.accepts && m_document.traceValue.open) {
+    if (m_document.traceValue.accepts && m_document.traceValue.find) {
         m_pageView->setTraceable(m_document.traceValue.accepts);
         connect(m_pageView, &PageView::valueActivated, this, &PreviewDialog::traceValue);
         connect(m_pageView, &PageView::chosenMoved, this, [this](const QRect &area) {
@@ -221,7 +221,10 @@ bool PreviewDialog::exportSpreadsheetTo(const QString &path)
 void PreviewDialog::traceValue(const TextItem &value)
 {
     try {
-        m_document.traceValue.open(*value.origin, value.text, this);
+        Document::ValueTrace::Show show;
+        m_longWork([&] { show = m_document.traceValue.find(*value.origin, value.text); });
+        if (show)
+            show(this);
     } catch (const std::exception &error) {
         QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
     }

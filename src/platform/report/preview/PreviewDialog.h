@@ -47,7 +47,8 @@ public slots:
     void exportSpreadsheet();
     // Writes the spreadsheet at `path`; a failure is shown to the user. True when written.
     bool exportSpreadsheetTo(const QString &path);
-    // Opens the trace of a picked value (Document::traceValue); a failure is shown to the user.
+    // Finds the trace of a picked value as long work (Document::traceValue), then shows it; a
+    // failure is shown to the user.
     void traceValue(const rpt::TextItem &value);
 
 protected:
