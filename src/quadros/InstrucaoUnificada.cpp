@@ -1,5 +1,7 @@
 #include "InstrucaoUnificada.h"
 
+#include "RamosPassos.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <stdexcept>
@@ -16,59 +18,9 @@ QString apelidoLinhas(size_t i)
     return QStringLiteral("UNIF_LINHAS_%1").arg(i + 1);
 }
 
-QString conjuncao(const QStringList &termos)
-{
-    if (termos.isEmpty())
-        return QStringLiteral("(1 = 1)");
-    return QStringLiteral("((") + termos.join(QStringLiteral(") AND (")) + QStringLiteral("))");
-}
-
-QString disjuncao(const QStringList &termos)
-{
-    return QLatin1Char('(') + termos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-}
-
 bool tem(const std::vector<TermoWhere> &termos, const QString &texto)
 {
     return std::any_of(termos.begin(), termos.end(), [&](const TermoWhere &t) { return t.texto == texto; });
-}
-
-// The passes' WHERE terms split into what all of them require and what each requires besides:
-// (C AND R1) OR (C AND R2) selects what C AND (R1 OR R2) selects, and on those rows each Ri
-// holds exactly where its whole WHERE text holds.
-struct Ramos
-{
-    std::vector<TermoWhere> comuns;
-    std::vector<std::vector<TermoWhere>> proprios;
-
-    explicit Ramos(const std::vector<Passo> &passos)
-    {
-        for (const TermoWhere &t : passos.front().condicao.termos)
-            if (!tem(comuns, t.texto) && std::all_of(passos.begin(), passos.end(), [&](const Passo &p) {
-                    return tem(p.condicao.termos, t.texto);
-                }))
-                comuns.push_back(t);
-        for (const Passo &p : passos) {
-            proprios.emplace_back();
-            for (const TermoWhere &t : p.condicao.termos)
-                if (!tem(comuns, t.texto) && !tem(proprios.back(), t.texto))
-                    proprios.back().push_back(t);
-        }
-    }
-};
-
-QStringList textos(const std::vector<TermoWhere> &termos, bool (*aceita)(Leitura))
-{
-    QStringList r;
-    for (const TermoWhere &t : termos)
-        if (aceita(t.leitura))
-            r << t.texto;
-    return r;
-}
-
-bool qualquer(Leitura)
-{
-    return true;
 }
 
 bool juntado(Leitura leitura)
@@ -78,7 +30,7 @@ bool juntado(Leitura leitura)
 
 // The journal columns read by the items, the joins, the common terms that need the joins and
 // every branch: a group of the derived table stands for lines they all treat alike.
-QStringList colunasDoGrupo(const CabecaPassos &cabeca, const Ramos &ramos)
+QStringList colunasDoGrupo(const CabecaPassos &cabeca, const RamosPassos &ramos)
 {
     std::vector<Leitura> leituras = cabeca.leituras;
     for (const ItemConsulta &i : cabeca.itens)
@@ -171,23 +123,23 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &
             throw std::invalid_argument("instruções de formas diferentes: " + p.texto().toStdString());
 
     const Periodos periodos(fins, fimDosPassos);
-    const Ramos ramos(passos);
+    const RamosPassos ramos(passos);
     if (periodos.varios() && !tem(ramos.comuns, periodos.termoDosPassos))
         throw std::invalid_argument("instruções sem o termo da data final: " + passos.front().texto().toStdString());
-    QStringList filtroDiario = textos(ramos.comuns, SoDiario);
+    QStringList filtroDiario = TextosDosTermos(ramos.comuns, SoDiario);
     if (periodos.varios())
         filtroDiario.replace(filtroDiario.indexOf(periodos.termoDosPassos), periodos.termos.back());
-    const QStringList comunsJuntos = textos(ramos.comuns, juntado);
+    const QStringList comunsJuntos = TextosDosTermos(ramos.comuns, juntado);
     QStringList filtrosRamos, proprias;
     bool todoRamoFiltra = true;
     for (const std::vector<TermoWhere> &ramo : ramos.proprios) {
-        const QStringList doDiario = textos(ramo, SoDiario);
+        const QStringList doDiario = TextosDosTermos(ramo, SoDiario);
         todoRamoFiltra = todoRamoFiltra && !doDiario.isEmpty();
-        filtrosRamos << conjuncao(doDiario);
-        proprias << conjuncao(textos(ramo, qualquer));
+        filtrosRamos << Conjuncao(doDiario);
+        proprias << Conjuncao(TextosDosTermos(ramo));
     }
     if (todoRamoFiltra)
-        filtroDiario << disjuncao(filtrosRamos);
+        filtroDiario << Disjuncao(filtrosRamos);
 
     const QStringList colunas = colunasDoGrupo(cabeca, ramos);
     SomasDiario somas(colunas);
@@ -241,11 +193,11 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &
     QString grupos = QStringLiteral("SELECT ") + internos.join(QStringLiteral(", ")) +
                      QStringLiteral(" FROM CONDIA_TCE P");
     if (!filtroDiario.isEmpty())
-        grupos += QStringLiteral(" WHERE ") + conjuncao(filtroDiario);
+        grupos += QStringLiteral(" WHERE ") + Conjuncao(filtroDiario);
     if (!chavesGrupo.isEmpty())
         grupos += QStringLiteral(" GROUP BY ") + chavesGrupo.join(QStringLiteral(", "));
     const QString corpo = QStringLiteral(" FROM (") + grupos + QStringLiteral(") P ") + cabeca.juncoes +
-                          QStringLiteral("WHERE ") + conjuncao(QStringList(comunsJuntos) << disjuncao(proprias)) +
+                          QStringLiteral("WHERE ") + Conjuncao(QStringList(comunsJuntos) << Disjuncao(proprias)) +
                           QLatin1Char(' ');
     if (!periodos.varios())
         return QStringLiteral("SELECT ") + (itens + saidas).join(QStringLiteral(", ")) + corpo + cabeca.cauda();

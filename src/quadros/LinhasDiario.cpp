@@ -2,7 +2,6 @@
 
 #include "FbStatement.h"
 #include "FbTransaction.h"
-#include "TextosUnicos.h"
 
 #include <QDateTime>
 #include <array>
@@ -79,36 +78,42 @@ QString Instrucao(const Selecao &selecao)
     return sql;
 }
 
-int Acrescenta(fb::Transaction &transacao, const Selecao &selecao, mem::MemTable &tabela)
+CopiaLinhas::CopiaLinhas(mem::MemTable &tabela, int colunas, size_t primeira)
+    : m_tabela(tabela), m_colunas(colunas), m_primeira(primeira), m_textos(size_t(colunas))
 {
-    const int colunas = kColunas + int(selecao.extras.size());
     if (int(tabela.columns().size()) < colunas)
         throw mem::Error(QStringLiteral("A tabela de lançamentos não tem as colunas pedidas."));
+}
+
+int CopiaLinhas::copia(const fb::Row &linha)
+{
+    const int r = m_tabela.append();
+    for (int c = 0; c < m_colunas; ++c) {
+        const QVariant &valor = linha[m_primeira + size_t(c)];
+        if (c == DATAE) {
+            // Lines often come in date order: the same moment repeats line after line.
+            if (valor != m_momentoAnterior) {
+                m_momentoAnterior = valor;
+                m_dataAnterior = m_textos[DATAE].comum(TextoDataHora(valor));
+            }
+            m_tabela.setValue(r, c, m_dataAnterior);
+        } else if (valor.typeId() == QMetaType::QString) {
+            m_tabela.setValue(r, c, m_textos[size_t(c)].comum(valor));
+        } else {
+            m_tabela.setValue(r, c, valor);
+        }
+    }
+    return r;
+}
+
+int Acrescenta(fb::Transaction &transacao, const Selecao &selecao, mem::MemTable &tabela)
+{
+    CopiaLinhas copia(tabela, kColunas + int(selecao.extras.size()));
     fb::Statement instrucao(transacao, Instrucao(selecao));
     fb::Cursor cursor = instrucao.open();
-    std::vector<mem::TextosUnicos> textos(static_cast<size_t>(colunas));
-    QVariant momentoAnterior, dataAnterior;
     int lidas = 0;
-    while (cursor.next()) {
-        const fb::Row &linha = cursor.row();
-        const int r = tabela.append();
-        for (int c = 0; c < colunas; ++c) {
-            const QVariant &valor = linha[size_t(c)];
-            if (c == DATAE) {
-                // Lines come in date order: the same moment repeats line after line.
-                if (valor != momentoAnterior) {
-                    momentoAnterior = valor;
-                    dataAnterior = textos[DATAE].comum(TextoDataHora(valor));
-                }
-                tabela.setValue(r, c, dataAnterior);
-            } else if (valor.typeId() == QMetaType::QString) {
-                tabela.setValue(r, c, textos[size_t(c)].comum(valor));
-            } else {
-                tabela.setValue(r, c, valor);
-            }
-        }
-        ++lidas;
-    }
+    for (; cursor.next(); ++lidas)
+        copia.copia(cursor.row());
     return lidas;
 }
 

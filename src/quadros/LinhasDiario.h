@@ -1,16 +1,13 @@
 #pragma once
 
 #include "ColumnDef.h"
+#include "FbStatement.h"
 #include "MemTable.h"
+#include "TextosUnicos.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-namespace fb {
-class Attachment;
-class Transaction;
-} // namespace fb
 
 // The journal lines themselves (CONDIA_TCE, alias P), as the screens and the command list them
 // behind a figure or a diagnostic: one definition of their columns, their captions and how they
@@ -48,6 +45,24 @@ struct Selecao
 
 // The statement text of `selecao`.
 QString Instrucao(const Selecao &selecao);
+
+// Copies lines read by a statement into a table whose columns DefineColunas gave: `colunas`
+// values of each read row, from its column `primeira` on, in the table's column order. Each
+// distinct text is held once, so a whole journal fits.
+class CopiaLinhas
+{
+public:
+    CopiaLinhas(mem::MemTable &tabela, int colunas, size_t primeira = 0);
+    // Appends the row's line and returns its row in the table.
+    int copia(const fb::Row &linha);
+
+private:
+    mem::MemTable &m_tabela;
+    int m_colunas;
+    size_t m_primeira;
+    std::vector<mem::TextosUnicos> m_textos;
+    QVariant m_momentoAnterior, m_dataAnterior;
+};
 
 // Appends the lines of `selecao` to `tabela` (whose columns DefineColunas gave, with one column
 // per extra) in the statement's order, inside `transacao`; returns how many. Each distinct text

@@ -2,6 +2,7 @@
 
 #include "FbTransaction.h"
 #include "LinhasDiario.h"
+#include "RamosPassos.h"
 
 #include <QHash>
 #include <algorithm>
@@ -88,12 +89,13 @@ struct Pedido
     int ordinal;
 };
 
-// The lines of one group of a pass, and whether each of its two sums has a value.
+// The lines of one group of a pass (rows of the table of lines read), and whether each of its
+// two sums has a value.
 struct LinhasGrupo
 {
-    std::vector<fb::Row> linhas;
-    bool temPositivo = false;
-    bool temNegativo = false;
+    std::vector<int> linhas;
+    bool temDebito = false;
+    bool temCredito = false;
 };
 
 constexpr int kChavesNoFiltro = 16; // more keys than this: the pass's lines are sorted out here
@@ -103,27 +105,40 @@ QString identificador(const QString &coluna)
     return QLatin1Char('"') + coluna + QLatin1Char('"');
 }
 
-// The pass's lines with its group items, optionally only those of the keys asked.
-QString instrucaoLinhas(const Passo &passo, const FormatoLinhas &formato, qsizetype chaves)
+const QString kPrefixoPasso = QStringLiteral("RASTREIO_PASSO_");
+
+// One statement for the lines of several passes of one head: the group items, the journal columns
+// and, for each pass, whether its WHERE text holds for the line (its own terms verbatim, besides
+// the terms every pass has, which the statement requires); optionally only the lines of the keys
+// asked.
+QString instrucaoLinhas(const std::vector<Passo> &passos, const FormatoLinhas &formato, qsizetype chaves)
 {
-    QStringList itens;
-    for (const ItemConsulta &i : passo.cabeca->itens)
+    const RamosPassos ramos(passos);
+    QStringList itens, proprios;
+    for (const ItemConsulta &i : passos.front().cabeca->itens)
         itens << i.texto();
     for (const mem::ColumnDef &c : LinhasDiario::Colunas())
         itens << QStringLiteral("P.%1 AS \"%2%1\"").arg(c.name, kPrefixoColuna);
+    for (size_t k = 0; k < passos.size(); ++k) {
+        const QString ramo = Conjuncao(TextosDosTermos(ramos.proprios[k]));
+        proprios << ramo;
+        itens << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS \"%2%3\"").arg(ramo, kPrefixoPasso).arg(k);
+    }
     const QString linhas = QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) +
-                           QStringLiteral(" FROM CONDIA_TCE P ") + passo.cabeca->juncoes + passo.condicao.texto();
+                           QStringLiteral(" FROM CONDIA_TCE P ") + passos.front().cabeca->juncoes +
+                           QStringLiteral("WHERE ") +
+                           Conjuncao(TextosDosTermos(ramos.comuns) << Disjuncao(proprios));
     if (chaves == 0)
         return linhas;
-    QStringList ramos;
+    QStringList ramosChave;
     for (qsizetype k = 0; k < chaves; ++k) {
         QStringList termos;
         for (const QString &c : formato.colunasChaveConsulta)
             termos << QStringLiteral("COALESCE(L.%1, '') = ?").arg(identificador(c));
-        ramos << QLatin1Char('(') + termos.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+        ramosChave << QLatin1Char('(') + termos.join(QStringLiteral(" AND ")) + QLatin1Char(')');
     }
     return QStringLiteral("SELECT * FROM (") + linhas + QStringLiteral(") L WHERE ") +
-           ramos.join(QStringLiteral(" OR "));
+           ramosChave.join(QStringLiteral(" OR "));
 }
 
 class Rastreio
@@ -139,6 +154,7 @@ public:
             m_colunasChave.push_back(tabela.columnIndex(c));
         m_quadro = m_colunasChave.front();
         m_seq = tabela.columnIndex(QStringLiteral("SEQ"));
+        LinhasDiario::DefineColunas(m_linhas);
         // The rows of each key, in the table's order.
         for (int r = 0; r < tabela.rowCount(); ++r)
             m_linhasDaChave[chaveDaLinha(r)].push_back(r);
@@ -163,10 +179,14 @@ public:
 
     void lista()
     {
+        // The passes read, by head: one statement reads the lines of all the passes of a head.
+        std::map<const CabecaPassos *, std::vector<size_t>> porCabeca;
+        for (const auto &[passo, chaves] : m_chavesDoPasso)
+            porCabeca[m_passos[passo].passo.cabeca].push_back(passo);
         {
             fb::Transaction transacao(m_conexao, fb::Transaction::Access::ReadOnly);
-            for (const auto &[passo, chaves] : m_chavesDoPasso)
-                m_grupos[passo] = gruposDoPasso(transacao, m_passos[passo].passo, chaves);
+            for (const auto &[cabeca, passos] : porCabeca)
+                leGrupos(transacao, passos);
             transacao.commit();
         }
         for (const Pedido &pedido : m_pedidos)
@@ -193,54 +213,212 @@ private:
 
     using Grupos = std::map<Chave, std::map<Grupo, LinhasGrupo>>;
 
-    Grupos gruposDoPasso(fb::Transaction &transacao, const Passo &passo, const std::set<Chave> &chaves)
+    // Reads the lines of `passos` (indexes into m_passos, of one head) once, each line that a pass
+    // counts for a key it is read for going into that pass's group of the key.
+    void leGrupos(fb::Transaction &transacao, const std::vector<size_t> &passos)
     {
-        const FormatoLinhas &formato = m_gerador.formato;
-        const bool filtra = qsizetype(chaves.size()) <= kChavesNoFiltro;
-        QVariantList parametros;
-        if (filtra)
-            for (const Chave &chave : chaves)
-                for (const QString &valor : chave)
-                    parametros << valor;
-        fb::Statement instrucao(transacao, instrucaoLinhas(passo, formato, filtra ? qsizetype(chaves.size()) : 0));
-        m_itens = int(instrucao.columns().size()) - int(LinhasDiario::kColunas);
-        std::vector<int> colunasChave;
-        for (const QString &c : formato.colunasChaveConsulta)
-            colunasChave.push_back(instrucao.columnIndex(c));
-        const Lados lados = ladosDe(passo.montante);
+        std::vector<Passo> descritos;
+        std::set<Chave> todas;
+        for (size_t p : passos) {
+            descritos.push_back(m_passos[p].passo);
+            todas.insert(m_chavesDoPasso.at(p).begin(), m_chavesDoPasso.at(p).end());
+        }
+        const bool filtra = qsizetype(todas.size()) <= kChavesNoFiltro;
+        if (!filtra && soDoDiario(descritos))
+            leGruposJuntandoNomes(transacao, passos, descritos);
+        else
+            leGruposJuntandoLinhas(transacao, passos, descritos, filtra ? todas : std::set<Chave>{});
+    }
 
-        Grupos grupos;
+    // Whether the passes' WHERE terms read the journal line alone, so that the joins can be left
+    // to the distinct values they read.
+    static bool soDoDiario(const std::vector<Passo> &passos)
+    {
+        return std::all_of(passos.begin(), passos.end(), [](const Passo &p) {
+            return std::all_of(p.condicao.termos.begin(), p.condicao.termos.end(),
+                               [](const TermoWhere &t) { return SoDiario(t.leitura); });
+        });
+    }
+
+    // The lines with their group items, joined line by line; with `chaves`, only theirs.
+    void leGruposJuntandoLinhas(fb::Transaction &transacao, const std::vector<size_t> &passos,
+                                const std::vector<Passo> &descritos, const std::set<Chave> &chaves)
+    {
+        QVariantList parametros;
+        for (const Chave &chave : chaves)
+            for (const QString &valor : chave)
+                parametros << valor;
+        fb::Statement instrucao(transacao, instrucaoLinhas(descritos, m_gerador.formato, qsizetype(chaves.size())));
+        const int itens = int(descritos.front().cabeca->itens.size());
+        const std::vector<int> colunasChave = colunasDaChave(instrucao.columns());
+        LinhasDiario::CopiaLinhas copia(m_linhas, LinhasDiario::kColunas, size_t(itens));
         fb::Cursor cursor = instrucao.open(parametros);
         while (cursor.next()) {
             const fb::Row &linha = cursor.row();
-            Chave chave;
-            for (int c : colunasChave)
-                chave << comparavel(linha[size_t(c)]);
-            if (!chaves.contains(chave))
-                continue;
-            Grupo grupo;
-            for (int c = 0; c < m_itens; ++c)
-                grupo.push_back(linha[size_t(c)].isNull() ? std::nullopt
-                                                          : std::optional<QString>(comparavel(linha[size_t(c)])));
-            LinhasGrupo &g = grupos[chave][grupo];
-            g.temPositivo = g.temPositivo || !linha[size_t(lados.positiva)].isNull();
-            g.temNegativo = g.temNegativo || !linha[size_t(lados.negativa)].isNull();
-            g.linhas.push_back(linha);
+            std::vector<LinhasGrupo *> destinos;
+            destinosDe(passos, linha, size_t(itens + LinhasDiario::kColunas), linha, 0, size_t(itens), colunasChave,
+                       destinos);
+            guarda(linha, size_t(itens), destinos, copia);
         }
-        return grupos;
     }
 
-    struct Lados
+    // The passes' marks and the group items are worked out once per distinct value of the journal
+    // columns that the branches, the joins and the items read: a lookup table without an index is
+    // met once per value, not once per line, and so are the branches. The lines alone are read
+    // then, each taking the item rows of its value (none when an inner join drops it), as the join
+    // would give them.
+    void leGruposJuntandoNomes(fb::Transaction &transacao, const std::vector<size_t> &passos,
+                               const std::vector<Passo> &descritos)
     {
-        int positiva;
-        int negativa;
-    };
+        const CabecaPassos &cabeca = *descritos.front().cabeca;
+        const RamosPassos ramos(descritos);
+        QStringList proprios;
+        std::vector<Leitura> leituras = cabeca.leituras;
+        for (const std::vector<TermoWhere> &ramo : ramos.proprios) {
+            proprios << Conjuncao(TextosDosTermos(ramo));
+            for (const TermoWhere &t : ramo)
+                leituras.push_back(t.leitura);
+        }
+        const QString filtro = Conjuncao(TextosDosTermos(ramos.comuns) << Disjuncao(proprios));
+        for (const ItemConsulta &i : cabeca.itens)
+            leituras.push_back(i.leitura);
 
-    Lados ladosDe(const Montante &m) const
+        // The journal columns read, with their places among the line's.
+        QStringList lidas;
+        std::vector<size_t> lugares;
+        for (const Leitura l : leituras) {
+            const QString c = ColunaDiario(l);
+            if (!c.isEmpty() && !lidas.contains(c)) {
+                lidas << c;
+                lugares.push_back(lugarNaLinha(c));
+            }
+        }
+        if (lidas.isEmpty())
+            return leGruposJuntandoLinhas(transacao, passos, descritos, {});
+
+        // Texts equal but for trailing blanks are one value to DISTINCT and two to LIKE and joins.
+        QStringList distintos = lidas;
+        QStringList colunasValor;
+        for (qsizetype k = 0; k < lidas.size(); ++k) {
+            distintos << QStringLiteral("CHAR_LENGTH(%1) AS RASTREIO_TAMANHO_%2").arg(lidas[k]).arg(k);
+            colunasValor << QStringLiteral("%1 AS RASTREIO_VALOR_%2").arg(lidas[k]).arg(k);
+        }
+        for (const ItemConsulta &i : cabeca.itens)
+            colunasValor << i.texto();
+        for (const QString &ramo : proprios)
+            colunasValor << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(ramo);
+        fb::Statement valores(transacao, QStringLiteral("SELECT ") + colunasValor.join(QStringLiteral(", ")) +
+                                             QStringLiteral(" FROM (SELECT DISTINCT ") +
+                                             distintos.join(QStringLiteral(", ")) +
+                                             QStringLiteral(" FROM CONDIA_TCE P WHERE ") + filtro +
+                                             QStringLiteral(") P ") + cabeca.juncoes);
+        const std::vector<int> colunasChave = colunasDaChave(valores.columns());
+        const size_t primeiroItem = size_t(lidas.size());
+        const size_t primeiraMarca = primeiroItem + cabeca.itens.size();
+        // The item rows of each value, and once a line of it comes, the groups its lines go into.
+        struct Valor
+        {
+            std::vector<fb::Row> itens;
+            std::optional<std::vector<LinhasGrupo *>> destinos;
+        };
+        QHash<QStringList, Valor> doValor;
+        fb::Cursor cursorValores = valores.open();
+        while (cursorValores.next()) {
+            const fb::Row &r = cursorValores.row();
+            QStringList valor;
+            for (size_t k = 0; k < primeiroItem; ++k)
+                valor << textoExato(r[k]);
+            doValor[valor].itens.push_back(r);
+        }
+
+        QStringList colunas;
+        for (const mem::ColumnDef &c : LinhasDiario::Colunas())
+            colunas << QStringLiteral("P.") + c.name;
+        fb::Statement instrucao(transacao, QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
+                                               QStringLiteral(" FROM CONDIA_TCE P WHERE ") + filtro);
+        LinhasDiario::CopiaLinhas copia(m_linhas, LinhasDiario::kColunas);
+        fb::Cursor cursor = instrucao.open();
+        QStringList valor;
+        while (cursor.next()) {
+            const fb::Row &linha = cursor.row();
+            valor.clear();
+            for (size_t lugar : lugares)
+                valor << textoExato(linha[lugar]);
+            const auto achado = doValor.find(valor);
+            if (achado == doValor.end())
+                continue;
+            if (!achado->destinos) {
+                achado->destinos.emplace();
+                for (const fb::Row &r : achado->itens)
+                    destinosDe(passos, r, primeiraMarca, r, primeiroItem, cabeca.itens.size(), colunasChave,
+                               *achado->destinos);
+            }
+            guarda(linha, 0, *achado->destinos, copia);
+        }
+    }
+
+    // A value as the join compares it: the exact text, a null apart from every text.
+    static QString textoExato(const QVariant &v)
     {
-        const int debito = m_itens + LinhasDiario::DEBIT;
-        const int credito = m_itens + LinhasDiario::CREDI;
-        return m.sinalDebito() > 0 ? Lados{debito, credito} : Lados{credito, debito};
+        return v.isNull() ? QStringLiteral("\x01nulo") : v.toString();
+    }
+
+    // The place of a journal column ("P.CODRE") among the line's columns.
+    static size_t lugarNaLinha(const QString &coluna)
+    {
+        const std::vector<mem::ColumnDef> &colunas = LinhasDiario::Colunas();
+        for (size_t k = 0; k < colunas.size(); ++k)
+            if (QStringLiteral("P.") + colunas[k].name == coluna)
+                return k;
+        throw std::logic_error("coluna do diário desconhecida: " + coluna.toStdString());
+    }
+
+    std::vector<int> colunasDaChave(const QStringList &colunas) const
+    {
+        std::vector<int> lugares;
+        for (const QString &c : m_gerador.formato.colunasChaveConsulta)
+            lugares.push_back(int(colunas.indexOf(c)));
+        return lugares;
+    }
+
+    // The groups that take a line of the items `itens` (`quantosItens` from `primeiroItem`): that of
+    // each pass that counts it (its mark in `marcas`, from `primeiraMarca`, one per pass) for a key
+    // the pass is read for, appended to `destinos`.
+    void destinosDe(const std::vector<size_t> &passos, const fb::Row &marcas, size_t primeiraMarca,
+                    const fb::Row &itens, size_t primeiroItem, size_t quantosItens,
+                    const std::vector<int> &colunasChave, std::vector<LinhasGrupo *> &destinos)
+    {
+        Chave chave;
+        for (int c : colunasChave)
+            chave << comparavel(itens[size_t(c)]);
+        std::optional<Grupo> grupo;
+        for (size_t k = 0; k < passos.size(); ++k) {
+            if (marcas[primeiraMarca + k].toInt() != 1 || !m_chavesDoPasso.at(passos[k]).contains(chave))
+                continue;
+            if (!grupo) {
+                grupo.emplace();
+                for (size_t c = primeiroItem; c < primeiroItem + quantosItens; ++c)
+                    grupo->push_back(itens[c].isNull() ? std::nullopt : std::optional<QString>(comparavel(itens[c])));
+            }
+            destinos.push_back(&m_grupos[passos[k]][chave][*grupo]);
+        }
+    }
+
+    // Keeps the journal line (the columns of `linha` from `primeiraLinha`) in m_linhas, once, and
+    // puts it into each of `destinos`.
+    void guarda(const fb::Row &linha, size_t primeiraLinha, const std::vector<LinhasGrupo *> &destinos,
+                LinhasDiario::CopiaLinhas &copia)
+    {
+        if (destinos.empty())
+            return;
+        const int guardada = copia.copia(linha);
+        const bool debito = !linha[primeiraLinha + LinhasDiario::DEBIT].isNull();
+        const bool credito = !linha[primeiraLinha + LinhasDiario::CREDI].isNull();
+        for (LinhasGrupo *g : destinos) {
+            g->temDebito = g->temDebito || debito;
+            g->temCredito = g->temCredito || credito;
+            g->linhas.push_back(guardada);
+        }
     }
 
     // The passes replayed in their order for the parcel's cell: the first pass puts in the group
@@ -287,35 +465,31 @@ private:
 
     void listaGrupo(const LinhasGrupo &g, const Passo &passo, int sinal)
     {
-        const auto [positiva, negativa] = ladosDe(passo.montante);
-        const bool debitoMenosCredito = passo.montante.sinalDebito() > 0;
         const QString nome = nomeDo(passo);
-        const bool nulo = !g.temPositivo || !g.temNegativo;
+        const bool nulo = !g.temDebito || !g.temCredito;
         QString origem = nome;
         if (nulo) {
-            const bool debitoFalta = debitoMenosCredito ? !g.temPositivo : !g.temNegativo;
-            const bool creditoFalta = debitoMenosCredito ? !g.temNegativo : !g.temPositivo;
-            const QString falta = debitoFalta && creditoFalta ? QStringLiteral("nem débito nem crédito")
-                                  : debitoFalta               ? QStringLiteral("nenhum débito")
-                                                              : QStringLiteral("nenhum crédito");
+            const QString falta = !g.temDebito && !g.temCredito ? QStringLiteral("nem débito nem crédito")
+                                  : !g.temDebito               ? QStringLiteral("nenhum débito")
+                                                               : QStringLiteral("nenhum crédito");
             origem = QStringLiteral("%1 - conta 0: o grupo não tem %2, e sua soma é nula").arg(nome, falta);
         }
-        for (const fb::Row &linha : g.linhas) {
+        const int sinalDebito = sinal * passo.montante.sinalDebito();
+        for (int linha : g.linhas) {
             double valor = 0.0;
             if (!nulo)
-                valor = sinal * (linha[size_t(positiva)].toDouble() - linha[size_t(negativa)].toDouble());
+                valor = sinalDebito * (m_linhas.value(linha, LinhasDiario::DEBIT).toDouble() -
+                                       m_linhas.value(linha, LinhasDiario::CREDI).toDouble());
             acrescenta(linha, origem, valor);
         }
     }
 
-    // A line of the table: its journal columns as read, DATAE as text, then ORIGEM and VALOR.
-    void acrescenta(const fb::Row &linha, const QString &origem, double valor)
+    // A line of the table: its journal columns as read, then ORIGEM and VALOR.
+    void acrescenta(int linha, const QString &origem, double valor)
     {
         const int r = m_lancamentos.append();
-        for (int c = 0; c < LinhasDiario::kColunas; ++c) {
-            const QVariant &v = linha[size_t(m_itens + c)];
-            m_lancamentos.setValue(r, c, c == LinhasDiario::DATAE ? LinhasDiario::TextoDataHora(v) : v);
-        }
+        for (int c = 0; c < LinhasDiario::kColunas; ++c)
+            m_lancamentos.setValue(r, c, m_linhas.value(linha, c));
         m_lancamentos.setValue(r, LinhasDiario::kColunas, origem);
         m_lancamentos.setValue(r, LinhasDiario::kColunas + 1, valor);
     }
@@ -332,7 +506,7 @@ private:
     std::vector<Pedido> m_pedidos;
     std::map<size_t, std::set<Chave>> m_chavesDoPasso; // the keys each pass is read for
     std::map<size_t, Grupos> m_grupos;                // in pass order
-    int m_itens = 0;                                   // group items before the journal columns
+    mem::MemTable m_linhas;                            // each line read once, whatever counts it
 };
 
 } // namespace

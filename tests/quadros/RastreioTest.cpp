@@ -205,6 +205,37 @@ TEST_F(RastreioQuadro1, TheRevenueTotalListsEveryCountedLineWithItsPass)
     }
 }
 
+// More codes than a statement filters by key: the lines are read alone and matched to the names and
+// passes worked out once per distinct code, a code with a trailing blank being a code of its own.
+TEST_F(RastreioQuadro1, ATotalOfManyCodesListsEachLineOnceWithItsPass)
+{
+    insereDiario();
+    std::vector<Lancamento> mais;
+    for (int k = 1; k <= 20; ++k)
+        mais.push_back({"621200000", QStringLiteral("111303110%1").arg(k, 2, 10, QLatin1Char('0')), QDate(2020, 2, k), 1,
+                        "0.00", QStringLiteral("%1.25").arg(k * 10)});
+    mais.push_back({"621200000", "11130311 ", QDate(2020, 3, 4), 1, "0.00", "70.00"});
+    insereLancamentos(db, mais);
+    const mem::MemTable t = gera();
+    const std::map<QString, const mem::MemTable *> tabelas{{"cdsQ1", &t}};
+    const auto unico = [&](const QString &, int r) {
+        const QVariant receita = t.value(r, "RECEITA");
+        return !receita.isNull() && receita.toString() != "171806";
+    };
+    confereTodas(1, tabelas, unico, TEnsinoQ1::Descricao(parametros.DataFimSQL), chave);
+
+    const ResultadoRastreio r = rastreia(1, tabelas, "cdsQ1", t.locate("SEQ", {50}), "ACUMULADO");
+    std::map<QString, std::vector<double>> porCodigo;
+    for (int i = 0; i < r.lancamentos.rowCount(); ++i)
+        porCodigo[r.lancamentos.value(i, "CODRE").toString()].push_back(r.lancamentos.value(i, "VALOR").toDouble());
+    for (int k = 1; k <= 20; ++k) {
+        const QString codigo = QStringLiteral("111303110%1").arg(k, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(porCodigo[codigo], std::vector<double>{k * 10 + 0.25}) << codigo.toStdString();
+    }
+    EXPECT_EQ(porCodigo["11130311 "], std::vector<double>{70.0});
+    EXPECT_EQ(porCodigo["171806"].size(), 2u); // collected and deducted once, whatever its two names
+}
+
 TEST_F(RastreioQuadro1, AGroupWhoseSumIsNullListsItsLinesAtZeroAndSaysWhy)
 {
     insereDiario();
