@@ -17,6 +17,11 @@ QString valor(double valor)
     return rpt::formatValue(valor, QStringLiteral("#,##0.00"));
 }
 
+QString quantidade(qint64 n)
+{
+    return rpt::formatValue(double(n), QStringLiteral("#,##0"));
+}
+
 QString decimal(double valor)
 {
     return rpt::formatValue(valor, QStringLiteral("0.00"));

@@ -11,6 +11,8 @@ namespace FormatoConsulta
 QString moeda(double valor);
 // "1.234,56": an amount in a grid, without the currency sign.
 QString valor(double valor);
+// "217.301": a count, grouped by thousands.
+QString quantidade(qint64 n);
 // "1234,56": decimal comma, no grouping, for spreadsheets.
 QString decimal(double valor);
 // A DATAE text ("yyyy-MM-ddTHH:mm:ss") as "dd/mm/yyyy", with the time when it is not midnight.

@@ -95,7 +95,7 @@ void GradeLancamentos::limpa()
 void GradeLancamentos::atualizaResumo()
 {
     const int n = m_modelo->rowCount();
-    QStringList partes{n == 1 ? QStringLiteral("1 lançamento") : QStringLiteral("%1 lançamentos").arg(n)};
+    QStringList partes{n == 1 ? QStringLiteral("1 lançamento") : QStringLiteral("%1 lançamentos").arg(FormatoConsulta::quantidade(n))};
     const auto &colunas = m_modelo->colunas();
     for (size_t c = 0; c < colunas.size(); ++c)
         if (colunas[c].somada)
@@ -148,7 +148,8 @@ void GradeLancamentos::exporta(const QString &extensao, const QString &filtro,
             return;
         grava(caminho);
         m_mensagens.mostra(QStringLiteral("Exportar"),
-                           QStringLiteral("%1 lançamentos gravados em %2.").arg(m_modelo->rowCount()).arg(caminho),
+                           QStringLiteral("%1 lançamentos gravados em %2.")
+                               .arg(FormatoConsulta::quantidade(m_modelo->rowCount()), caminho),
                            IconeMensagem::Informacao);
     } catch (const std::exception &e) {
         m_mensagens.mostra(kTituloAplicacao, QString::fromUtf8(e.what()), IconeMensagem::Erro);

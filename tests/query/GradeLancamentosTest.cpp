@@ -104,6 +104,16 @@ TEST_F(Grade, ShowsTheLinesWithCaptionsBrazilianAmountsDatesAndTotals)
     EXPECT_FALSE(grade.botaoPlanilha()->isEnabled());
 }
 
+TEST_F(Grade, CountsAreGroupedByThousands)
+{
+    mem::MemTable t;
+    LinhasDiario::DefineColunas(t);
+    for (int i = 0; i < 1234; ++i)
+        t.setValue(t.append(), LinhasDiario::DEBIT, 0.01);
+    grade.mostra(std::move(t), ColunasLancamentos(true), "Muitos");
+    EXPECT_EQ(grade.resumo()->text(), "1.234 lançamentos    Débito: 12,34    Crédito: 0,00");
+}
+
 TEST_F(Grade, TakesTheCallersExtraColumns)
 {
     std::vector<ColunaGrade> colunas = ColunasLancamentos(false);
