@@ -183,7 +183,7 @@ QWidget *TFrmPrincipalCorvalen::criaBarraLateral()
                                       style()->standardIcon(QStyle::SP_FileDialogInfoView));
     connect(BtnIndiceSaude, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::BtnIndiceSaudeClick);
     layoutGrupo->addWidget(BtnIndiceSaude);
-    auto *BtnCriticasDiario = botaoGrupo(QStringLiteral("BtnCriticasDiario"), QStringLiteral("&Críticas do\nDiário"),
+    auto *BtnCriticasDiario = botaoGrupo(QStringLiteral("BtnCriticasDiario"), QStringLiteral("C&ríticas do\nDiário"),
                                          style()->standardIcon(QStyle::SP_MessageBoxWarning));
     connect(BtnCriticasDiario, &QToolButton::clicked, this, &TFrmPrincipalCorvalen::BtnCriticasDiarioClick);
     layoutGrupo->addWidget(BtnCriticasDiario);

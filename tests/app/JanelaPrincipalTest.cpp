@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -161,6 +162,26 @@ TEST(JanelaPrincipal, ExitButtonClosesTheChildFirstThenTheWindow)
     EXPECT_TRUE(janela.isVisible());
     QTest::mouseClick(sair, Qt::LeftButton);
     EXPECT_FALSE(janela.isVisible());
+}
+
+// An Alt key shared by the menu bar and the side bar reaches only one of them.
+TEST(JanelaPrincipal, EveryMnemonicOfTheMenuAndTheSideBarIsItsOwn)
+{
+    TFrmPrincipalCorvalen janela({"tl"});
+    std::map<QKeySequence, QString> donos;
+    QStringList textos;
+    for (const QAction *a : janela.menuBar()->actions())
+        textos << a->text();
+    for (const QToolButton *b : janela.findChildren<QToolButton *>())
+        textos << b->text();
+    for (const QString &t : textos) {
+        const QKeySequence tecla = QKeySequence::mnemonic(t);
+        if (tecla.isEmpty())
+            continue;
+        EXPECT_TRUE(donos.emplace(tecla, t).second)
+            << tecla.toString().toStdString() << ": " << t.toStdString() << " / " << donos[tecla].toStdString();
+    }
+    EXPECT_TRUE(donos.count(QKeySequence(Qt::ALT | Qt::Key_R))); // Críticas do Diário
 }
 
 TEST(JanelaPrincipal, EveryInputOfEveryScreenIsHighlightedInMoneyGreen)
