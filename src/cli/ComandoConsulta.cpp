@@ -5,9 +5,8 @@
 #include "EscritaTabelas.h"
 #include "InstrucaoConsulta.h"
 #include "OpcoesConsulta.h"
-#include "ProgramFolder.h"
 #include "Tdm.h"
-#include "TextoFalhaComando.h"
+#include "TrabalhoComando.h"
 
 #include <QJsonDocument>
 #include <QLocale>
@@ -48,10 +47,7 @@ int executaComandoConsulta(const QStringList &argumentos, QTextStream &saida, QT
         erros << erroUso << '\n' << OpcoesConsulta::uso() << '\n';
         return SaidaUsoInvalido;
     }
-    if (!opcoes->config.isEmpty())
-        SetProgramFolder(opcoes->config);
-
-    try {
+    return ExecutaTrabalho(opcoes->config, erros, [&]() -> int {
         Tdm base;
         mem::MemTable cdsConsulta;
         CdsConsulta::Carrega(base.Conexao(), instrucao, cdsConsulta);
@@ -61,8 +57,5 @@ int executaComandoConsulta(const QStringList &argumentos, QTextStream &saida, QT
                                 opcoes->formato == QLatin1String("json") ? resultadoEmJson(tabela, total)
                                                                          : resultadoEmCsv(tabela, total),
                                 QStringLiteral("Não foi possível escrever o resultado da consulta."));
-    } catch (const std::exception &e) {
-        erros << TextoFalhaComando(e) << '\n';
-    }
-    return SaidaFalhaBase;
+    });
 }

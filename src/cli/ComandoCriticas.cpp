@@ -5,9 +5,8 @@
 #include "CriticasDiario.h"
 #include "EntregaResultado.h"
 #include "EscritaTabelas.h"
-#include "ProgramFolder.h"
 #include "Tdm.h"
-#include "TextoFalhaComando.h"
+#include "TrabalhoComando.h"
 #include "ValoresOpcao.h"
 
 #include <optional>
@@ -65,9 +64,7 @@ int executaComandoCriticas(const QStringList &argumentos, QTextStream &saida, QT
         erros << erroUso << '\n' << kUso << '\n';
         return SaidaUsoInvalido;
     }
-    if (!opcoes->config.isEmpty())
-        SetProgramFolder(opcoes->config);
-    try {
+    return ExecutaTrabalho(opcoes->config, erros, [&]() -> int {
         const CriticasDiario::Parametros parametros{opcoes->fim, ExercicioConfigurado()};
         Tdm base;
         mem::MemTable tabela;
@@ -78,12 +75,6 @@ int executaComandoCriticas(const QStringList &argumentos, QTextStream &saida, QT
             nome = QStringLiteral("lancamentos");
             CriticasDiario::Lista(base.Conexao(), opcoes->lista, parametros, tabela);
         }
-        const std::vector<TabelaNomeada> tabelas = {{nome, &tabela}};
-        return EntregaResultado(saida, erros,
-                                opcoes->formato == QLatin1String("json") ? tabelasEmJson(tabelas)
-                                                                         : tabelasEmCsv(tabelas));
-    } catch (const std::exception &e) {
-        erros << TextoFalhaComando(e) << '\n';
-    }
-    return SaidaFalhaBase;
+        return EntregaResultado(saida, erros, tabelasNoFormato(opcoes->formato, {{nome, &tabela}}));
+    });
 }

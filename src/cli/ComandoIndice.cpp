@@ -6,9 +6,8 @@
 #include "EscritaTabelas.h"
 #include "IndiceSaude.h"
 #include "MinimoSaude.h"
-#include "ProgramFolder.h"
 #include "Tdm.h"
-#include "TextoFalhaComando.h"
+#include "TrabalhoComando.h"
 #include "ValoresOpcao.h"
 
 #include <QDate>
@@ -63,9 +62,7 @@ int executaComandoIndice(const QStringList &argumentos, QTextStream &saida, QTex
         erros << erroUso << '\n' << kUso << '\n';
         return SaidaUsoInvalido;
     }
-    if (!opcoes->config.isEmpty())
-        SetProgramFolder(opcoes->config);
-    try {
+    return ExecutaTrabalho(opcoes->config, erros, [&]() -> int {
         const MinimoSaude minimo = MinimoSaude::configurado();
         if (!minimo.aviso.isEmpty())
             erros << minimo.aviso << '\n';
@@ -74,12 +71,6 @@ int executaComandoIndice(const QStringList &argumentos, QTextStream &saida, QTex
         SemTelaEspera semEspera;
         CalculaIndiceSaude(base, opcoes->ate.isValid() ? opcoes->ate : fimDoExercicio(), minimo.percentual, indice,
                            semEspera);
-        const std::vector<TabelaNomeada> tabelas = {{QStringLiteral("indice"), &indice}};
-        return EntregaResultado(saida, erros,
-                                opcoes->formato == QLatin1String("json") ? tabelasEmJson(tabelas)
-                                                                         : tabelasEmCsv(tabelas));
-    } catch (const std::exception &e) {
-        erros << TextoFalhaComando(e) << '\n';
-    }
-    return SaidaFalhaBase;
+        return EntregaResultado(saida, erros, tabelasNoFormato(opcoes->formato, {{QStringLiteral("indice"), &indice}}));
+    });
 }

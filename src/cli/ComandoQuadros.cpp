@@ -15,9 +15,8 @@
 #include "PdfFileSink.h"
 #include "PlanilhaComando.h"
 #include "PlanilhaRelatorio.h"
-#include "ProgramFolder.h"
 #include "Tdm.h"
-#include "TextoFalhaComando.h"
+#include "TrabalhoComando.h"
 #include "VersaoPrograma.h"
 
 #include <memory>
@@ -53,10 +52,7 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         erros << erroUso << '\n' << OpcoesQuadros::uso() << '\n';
         return SaidaUsoInvalido;
     }
-    if (!opcoes->config.isEmpty())
-        SetProgramFolder(opcoes->config);
-
-    try {
+    return ExecutaTrabalho(opcoes->config, erros, [&]() -> int {
         Tdm base;
         ParametroQuadro2 = ConfiguracaoQuadro2::valorParaQuadros();
 
@@ -97,11 +93,6 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         std::vector<TabelaNomeada> saidaTabelas;
         for (size_t i = 0; i < nomes.size(); ++i)
             saidaTabelas.emplace_back(nomes[i], ponteiros[i]);
-        return EntregaResultado(saida, erros,
-                                opcoes->formato == QLatin1String("json") ? tabelasEmJson(saidaTabelas)
-                                                                         : tabelasEmCsv(saidaTabelas));
-    } catch (const std::exception &e) {
-        erros << TextoFalhaComando(e) << '\n';
-    }
-    return SaidaFalhaBase;
+        return EntregaResultado(saida, erros, tabelasNoFormato(opcoes->formato, saidaTabelas));
+    });
 }

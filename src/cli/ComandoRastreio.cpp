@@ -10,10 +10,9 @@
 #include "InstrucoesConfiguradas.h"
 #include "OpcoesRastreio.h"
 #include "ParametroQuadro2.h"
-#include "ProgramFolder.h"
 #include "RastreioQuadro.h"
 #include "Tdm.h"
-#include "TextoFalhaComando.h"
+#include "TrabalhoComando.h"
 
 #include <QJsonDocument>
 #include <QLocale>
@@ -60,40 +59,36 @@ int executaComandoRastreio(const QStringList &argumentos, QTextStream &saida, QT
         return SaidaUsoInvalido;
     }
     const OpcoesQuadros &o = opcoes->quadro;
-    if (!o.config.isEmpty())
-        SetProgramFolder(o.config);
-
-    try {
-        Tdm base;
-        ParametroQuadro2 = ConfiguracaoQuadro2::valorParaQuadros();
-        const Instrucoes instrucoes = o.instrucoes ? *o.instrucoes : InstrucoesConfiguradas();
-        std::vector<std::unique_ptr<mem::MemTable>> tabelas;
-        std::vector<mem::MemTable *> ponteiros;
-        std::map<QString, const mem::MemTable *> porNome;
-        for (const QString &nome : NomesTabelasQuadro(o.quadro)) {
-            tabelas.push_back(std::make_unique<mem::MemTable>());
-            ponteiros.push_back(tabelas.back().get());
-            porNome[nome] = tabelas.back().get();
+    return ExecutaTrabalho(o.config, erros, [&]() -> int {
+        try {
+            Tdm base;
+            ParametroQuadro2 = ConfiguracaoQuadro2::valorParaQuadros();
+            const Instrucoes instrucoes = o.instrucoes ? *o.instrucoes : InstrucoesConfiguradas();
+            std::vector<std::unique_ptr<mem::MemTable>> tabelas;
+            std::vector<mem::MemTable *> ponteiros;
+            std::map<QString, const mem::MemTable *> porNome;
+            for (const QString &nome : NomesTabelasQuadro(o.quadro)) {
+                tabelas.push_back(std::make_unique<mem::MemTable>());
+                ponteiros.push_back(tabelas.back().get());
+                porNome[nome] = tabelas.back().get();
+            }
+            SemTelaEspera semEspera;
+            const PedidoQuadro pedido{o.quadro, o.fim, o.escala, ParametroQuadro2, instrucoes, true};
+            if (!ExecutaQuadro(pedido, base, ponteiros, semEspera)) {
+                erros << paraTerminal(MensagemPeriodoRecusado) << '\n';
+                return SaidaPeriodoRecusado;
+            }
+            const CelulaQuadro &c = opcoes->celula;
+            const ResultadoRastreio resultado =
+                Rastreia(o.quadro, ParametrosExecucao::para(o.fim, o.escala, instrucoes), porNome,
+                         {c.tabela, c.linha, c.linha + 1, c.coluna}, base.cdsClasse, base.Conexao());
+            return EntregaResultado(saida, erros,
+                                    o.formato == QLatin1String("json") ? resultadoEmJson(resultado)
+                                                                       : resultadoEmCsv(resultado),
+                                    QStringLiteral("Não foi possível escrever os lançamentos do valor."));
+        } catch (const ErroRastreio &e) {
+            erros << e.mensagem() << '\n';
+            return SaidaUsoInvalido;
         }
-        SemTelaEspera semEspera;
-        const PedidoQuadro pedido{o.quadro, o.fim, o.escala, ParametroQuadro2, instrucoes, true};
-        if (!ExecutaQuadro(pedido, base, ponteiros, semEspera)) {
-            erros << paraTerminal(MensagemPeriodoRecusado) << '\n';
-            return SaidaPeriodoRecusado;
-        }
-        const CelulaQuadro &c = opcoes->celula;
-        const ResultadoRastreio resultado =
-            Rastreia(o.quadro, ParametrosExecucao::para(o.fim, o.escala, instrucoes), porNome,
-                     {c.tabela, c.linha, c.linha + 1, c.coluna}, base.cdsClasse, base.Conexao());
-        return EntregaResultado(saida, erros,
-                                o.formato == QLatin1String("json") ? resultadoEmJson(resultado)
-                                                                   : resultadoEmCsv(resultado),
-                                QStringLiteral("Não foi possível escrever os lançamentos do valor."));
-    } catch (const ErroRastreio &e) {
-        erros << e.mensagem() << '\n';
-        return SaidaUsoInvalido;
-    } catch (const std::exception &e) {
-        erros << TextoFalhaComando(e) << '\n';
-    }
-    return SaidaFalhaBase;
+    });
 }

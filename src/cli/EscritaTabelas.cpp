@@ -82,3 +82,8 @@ QByteArray tabelasEmCsv(const std::vector<TabelaNomeada> &tabelas)
     }
     return (linhas.join(QStringLiteral("\n")) + QLatin1Char('\n')).toUtf8();
 }
+
+QByteArray tabelasNoFormato(const QString &formato, const std::vector<TabelaNomeada> &tabelas)
+{
+    return formato == QLatin1String("json") ? tabelasEmJson(tabelas) : tabelasEmCsv(tabelas);
+}

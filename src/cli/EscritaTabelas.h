@@ -19,3 +19,6 @@ QJsonObject tabelasEmObjetoJson(const std::vector<TabelaNomeada> &tabelas);
 // One table after another, each headed by its name, then its column names; fields separated by
 // commas, texts quoted when they need it, numbers as stored with a decimal point, null as nothing.
 QByteArray tabelasEmCsv(const std::vector<TabelaNomeada> &tabelas);
+
+// The tables as `formato` asks: "json" as tabelasEmJson, anything else as tabelasEmCsv.
+QByteArray tabelasNoFormato(const QString &formato, const std::vector<TabelaNomeada> &tabelas);
