@@ -99,6 +99,7 @@ struct LinhasGrupo
 };
 
 constexpr int kChavesNoFiltro = 16; // more keys than this: the pass's lines are sorted out here
+constexpr size_t kChavesPorLeitura = 500; // DB_KEYs in one IN list
 
 QString identificador(const QString &coluna)
 {
@@ -258,15 +259,18 @@ private:
             std::vector<LinhasGrupo *> destinos;
             destinosDe(passos, linha, size_t(itens + LinhasDiario::kColunas), linha, 0, size_t(itens), colunasChave,
                        destinos);
-            guarda(linha, size_t(itens), destinos, copia);
+            if (!destinos.empty())
+                poeNos(destinos, copia.copia(linha), !linha[size_t(itens + LinhasDiario::DEBIT)].isNull(),
+                       !linha[size_t(itens + LinhasDiario::CREDI)].isNull());
         }
     }
 
-    // The passes' marks and the group items are worked out once per distinct value of the journal
-    // columns that the branches, the joins and the items read: a lookup table without an index is
-    // met once per value, not once per line, and so are the branches. The lines alone are read
-    // then, each taking the item rows of its value (none when an inner join drops it), as the join
-    // would give them.
+    // The lines alone are read, then the passes' marks and the group items once per distinct value
+    // of the journal columns that the branches, the joins and the items read, off one line of
+    // that value: a lookup table without an index is met once per value, not once per line, and so
+    // are the branches. Each line takes the item rows of its value (none when an inner join drops
+    // it), as the join would give them. Values are told apart by their exact texts, as LIKE and
+    // the joins tell them.
     void leGruposJuntandoNomes(fb::Transaction &transacao, const std::vector<size_t> &passos,
                                const std::vector<Passo> &descritos)
     {
@@ -296,47 +300,16 @@ private:
         if (lidas.isEmpty())
             return leGruposJuntandoLinhas(transacao, passos, descritos, {});
 
-        // Texts equal but for trailing blanks are one value to DISTINCT and two to LIKE and joins.
-        QStringList distintos = lidas;
-        QStringList colunasValor;
-        for (qsizetype k = 0; k < lidas.size(); ++k) {
-            distintos << QStringLiteral("CHAR_LENGTH(%1) AS RASTREIO_TAMANHO_%2").arg(lidas[k]).arg(k);
-            colunasValor << QStringLiteral("%1 AS RASTREIO_VALOR_%2").arg(lidas[k]).arg(k);
-        }
-        for (const ItemConsulta &i : cabeca.itens)
-            colunasValor << i.texto();
-        for (const QString &ramo : proprios)
-            colunasValor << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(ramo);
-        fb::Statement valores(transacao, QStringLiteral("SELECT ") + colunasValor.join(QStringLiteral(", ")) +
-                                             QStringLiteral(" FROM (SELECT DISTINCT ") +
-                                             distintos.join(QStringLiteral(", ")) +
-                                             QStringLiteral(" FROM CONDIA_TCE P WHERE ") + filtro +
-                                             QStringLiteral(") P ") + cabeca.juncoes);
-        const std::vector<int> colunasChave = colunasDaChave(valores.columns());
-        const size_t primeiroItem = size_t(lidas.size());
-        const size_t primeiraMarca = primeiroItem + cabeca.itens.size();
-        // The item rows of each value, and once a line of it comes, the groups its lines go into.
-        struct Valor
-        {
-            std::vector<fb::Row> itens;
-            std::optional<std::vector<LinhasGrupo *>> destinos;
-        };
-        QHash<QStringList, Valor> doValor;
-        fb::Cursor cursorValores = valores.open();
-        while (cursorValores.next()) {
-            const fb::Row &r = cursorValores.row();
-            QStringList valor;
-            for (size_t k = 0; k < primeiroItem; ++k)
-                valor << textoExato(r[k]);
-            doValor[valor].itens.push_back(r);
-        }
-
+        // The lines, each kept with the value it reads; a line of each value stands for it.
         QStringList colunas;
         for (const mem::ColumnDef &c : LinhasDiario::Colunas())
             colunas << QStringLiteral("P.") + c.name;
         fb::Statement instrucao(transacao, QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
-                                               QStringLiteral(" FROM CONDIA_TCE P WHERE ") + filtro);
+                                               QStringLiteral(", P.RDB$DB_KEY FROM CONDIA_TCE P WHERE ") + filtro);
         LinhasDiario::CopiaLinhas copia(m_linhas, LinhasDiario::kColunas);
+        QHash<QStringList, int> valores;           // value -> its number
+        std::vector<QByteArray> representantes;    // by value: the DB_KEY of a line of it
+        std::vector<std::pair<int, int>> lidasAgora; // row in m_linhas, value
         fb::Cursor cursor = instrucao.open();
         QStringList valor;
         while (cursor.next()) {
@@ -344,17 +317,46 @@ private:
             valor.clear();
             for (size_t lugar : lugares)
                 valor << textoExato(linha[lugar]);
-            const auto achado = doValor.find(valor);
-            if (achado == doValor.end())
-                continue;
-            if (!achado->destinos) {
-                achado->destinos.emplace();
-                for (const fb::Row &r : achado->itens)
-                    destinosDe(passos, r, primeiraMarca, r, primeiroItem, cabeca.itens.size(), colunasChave,
-                               *achado->destinos);
+            auto achado = valores.constFind(valor);
+            if (achado == valores.constEnd()) {
+                achado = valores.insert(valor, int(representantes.size()));
+                representantes.push_back(linha[size_t(LinhasDiario::kColunas)].toByteArray());
             }
-            guarda(linha, 0, *achado->destinos, copia);
+            lidasAgora.emplace_back(copia.copia(linha), *achado);
         }
+
+        // The group items (one row per row the joins give) and the passes' marks of each value,
+        // read off the line that stands for it, by its DB_KEY.
+        QStringList colunasValor{QStringLiteral("P.RDB$DB_KEY")};
+        for (const ItemConsulta &i : cabeca.itens)
+            colunasValor << i.texto();
+        for (const QString &ramo : proprios)
+            colunasValor << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(ramo);
+        QHash<QByteArray, int> valorDoRepresentante;
+        for (size_t v = 0; v < representantes.size(); ++v)
+            valorDoRepresentante.insert(representantes[v], int(v));
+        std::vector<std::vector<LinhasGrupo *>> destinos(representantes.size());
+        const size_t primeiraMarca = 1 + cabeca.itens.size();
+        for (size_t inicio = 0; inicio < representantes.size(); inicio += kChavesPorLeitura) {
+            QStringList chaves;
+            for (size_t v = inicio; v < std::min(representantes.size(), inicio + kChavesPorLeitura); ++v)
+                chaves << QStringLiteral("x'%1'").arg(QString::fromLatin1(representantes[v].toHex()));
+            fb::Statement itens(transacao, QStringLiteral("SELECT ") + colunasValor.join(QStringLiteral(", ")) +
+                                               QStringLiteral(" FROM CONDIA_TCE P ") + cabeca.juncoes +
+                                               QStringLiteral("WHERE P.RDB$DB_KEY IN (") +
+                                               chaves.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            const std::vector<int> colunasChave = colunasDaChave(itens.columns());
+            fb::Cursor cursorItens = itens.open();
+            while (cursorItens.next()) {
+                const fb::Row &r = cursorItens.row();
+                destinosDe(passos, r, primeiraMarca, r, 1, cabeca.itens.size(), colunasChave,
+                           destinos[size_t(valorDoRepresentante.value(r[0].toByteArray()))]);
+            }
+        }
+
+        for (const auto &[guardada, v] : lidasAgora)
+            poeNos(destinos[size_t(v)], guardada, !m_linhas.value(guardada, LinhasDiario::DEBIT).isNull(),
+                   !m_linhas.value(guardada, LinhasDiario::CREDI).isNull());
     }
 
     // A value as the join compares it: the exact text, a null apart from every text.
@@ -404,16 +406,10 @@ private:
         }
     }
 
-    // Keeps the journal line (the columns of `linha` from `primeiraLinha`) in m_linhas, once, and
-    // puts it into each of `destinos`.
-    void guarda(const fb::Row &linha, size_t primeiraLinha, const std::vector<LinhasGrupo *> &destinos,
-                LinhasDiario::CopiaLinhas &copia)
+    // Puts the line kept at row `guardada` of m_linhas, with a debit or not and a credit or not,
+    // into each of `destinos`.
+    void poeNos(const std::vector<LinhasGrupo *> &destinos, int guardada, bool debito, bool credito)
     {
-        if (destinos.empty())
-            return;
-        const int guardada = copia.copia(linha);
-        const bool debito = !linha[primeiraLinha + LinhasDiario::DEBIT].isNull();
-        const bool credito = !linha[primeiraLinha + LinhasDiario::CREDI].isNull();
         for (LinhasGrupo *g : destinos) {
             g->temDebito = g->temDebito || debito;
             g->temCredito = g->temCredito || credito;
