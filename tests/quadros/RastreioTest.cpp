@@ -162,20 +162,24 @@ protected:
         });
     }
     static QString chave(const mem::MemTable &t, int r) { return "P.CODRE = " + literal(t.value(r, "RECEITA")); }
+
+    // Every cell of the table. The code with two names: the statement run with its key lists each
+    // line once per name, so its lines are compared by sum only.
+    void confereQuadro1(const mem::MemTable &t)
+    {
+        const auto unico = [&](const QString &, int r) {
+            const QVariant receita = t.value(r, "RECEITA");
+            return !receita.isNull() && receita.toString() != "171806";
+        };
+        confereTodas(1, {{"cdsQ1", &t}}, unico, TEnsinoQ1::Descricao(parametros.DataFimSQL), chave);
+    }
 };
 
 TEST_F(RastreioQuadro1, EveryCellIsTheSumOfItsLinesAndTheLinesAreThoseCounted)
 {
     insereDiario();
     const mem::MemTable t = gera();
-    const std::map<QString, const mem::MemTable *> tabelas{{"cdsQ1", &t}};
-    // The code with two names: the statement run with its key lists each line once per name, so
-    // its lines are compared by sum only.
-    const auto unico = [&](const QString &, int r) {
-        const QVariant receita = t.value(r, "RECEITA");
-        return !receita.isNull() && receita.toString() != "171806";
-    };
-    confereTodas(1, tabelas, unico, TEnsinoQ1::Descricao(parametros.DataFimSQL), chave);
+    confereQuadro1(t);
 }
 
 TEST_F(RastreioQuadro1, TheRevenueTotalListsEveryCountedLineWithItsPass)
@@ -217,14 +221,9 @@ TEST_F(RastreioQuadro1, ATotalOfManyCodesListsEachLineOnceWithItsPass)
     mais.push_back({"621200000", "11130311 ", QDate(2020, 3, 4), 1, "0.00", "70.00"});
     insereLancamentos(db, mais);
     const mem::MemTable t = gera();
-    const std::map<QString, const mem::MemTable *> tabelas{{"cdsQ1", &t}};
-    const auto unico = [&](const QString &, int r) {
-        const QVariant receita = t.value(r, "RECEITA");
-        return !receita.isNull() && receita.toString() != "171806";
-    };
-    confereTodas(1, tabelas, unico, TEnsinoQ1::Descricao(parametros.DataFimSQL), chave);
+    confereQuadro1(t);
 
-    const ResultadoRastreio r = rastreia(1, tabelas, "cdsQ1", t.locate("SEQ", {50}), "ACUMULADO");
+    const ResultadoRastreio r = rastreia(1, {{"cdsQ1", &t}}, "cdsQ1", t.locate("SEQ", {50}), "ACUMULADO");
     std::map<QString, std::vector<double>> porCodigo;
     for (int i = 0; i < r.lancamentos.rowCount(); ++i)
         porCodigo[r.lancamentos.value(i, "CODRE").toString()].push_back(r.lancamentos.value(i, "VALOR").toDouble());

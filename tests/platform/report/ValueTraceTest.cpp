@@ -150,10 +150,7 @@ TEST_F(PreviewTrace, TheTraceIsFoundAsLongWorkAndShownAfterIt)
     traced.resize(1200, 800);
     traced.show();
     PageView &view = *traced.pageView();
-    const TextItem *amount = nullptr;
-    for (const TextItem *item : textItems(traced.document().pages[0]))
-        if (item->text == QStringLiteral("-150,00"))
-            amount = item;
+    const TextItem *amount = findText(traced.document().pages[0], QStringLiteral("-150,00"));
     ASSERT_NE(amount, nullptr);
     QTest::mouseDClick(&view, Qt::LeftButton, {}, centreOf(view, *amount));
     EXPECT_EQ(steps, (std::vector<QString>{QStringLiteral("begin"), QStringLiteral("find"), QStringLiteral("end"),
