@@ -301,11 +301,8 @@ private:
             return leGruposJuntandoLinhas(transacao, passos, descritos, {});
 
         // The lines, each kept with the value it reads; a line of each value stands for it.
-        QStringList colunas;
-        for (const mem::ColumnDef &c : LinhasDiario::Colunas())
-            colunas << QStringLiteral("P.") + c.name;
-        fb::Statement instrucao(transacao, QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) +
-                                               QStringLiteral(", P.RDB$DB_KEY FROM CONDIA_TCE P WHERE ") + filtro);
+        fb::Statement instrucao(transacao, LinhasDiario::Instrucao({QStringLiteral("CONDIA_TCE P"), filtro,
+                                                                    {QStringLiteral("P.RDB$DB_KEY")}, QString()}));
         LinhasDiario::CopiaLinhas copia(m_linhas, LinhasDiario::kColunas);
         QHash<QStringList, int> valores;           // value -> its number
         std::vector<QByteArray> representantes;    // by value: the DB_KEY of a line of it
