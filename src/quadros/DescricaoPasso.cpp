@@ -7,23 +7,24 @@ struct ColunaLida
     Leitura leitura;
     const char *coluna;
     bool soDiario;
+    bool brancosContam; // text: LIKE tells "x" from "x "; the keys are only joined with '='
 };
 
 const ColunaLida kColunas[] = {
-    {Leitura::Conta, "P.BALCO", true},
-    {Leitura::Receita, "P.CODRE", true},
-    {Leitura::Data, "P.DATAE", true},
-    {Leitura::TipoLancamento, "P.IE", true},
-    {Leitura::FonteGrupo, "P.FONGRUPO", true},
-    {Leitura::VinculoGrupo, "P.VINGRUPO", true},
-    {Leitura::VinculoCodigo, "P.VINCODIGO", true},
-    {Leitura::Dotacao, "P.FICHA_DES", true},
-    {Leitura::Empenho, "P.PKEMP", true},
-    {Leitura::Funcao, "P.CDFUNCAO", false},
-    {Leitura::Subfuncao, "P.CDSUBFUNCAO", false},
-    {Leitura::Categoria, "P.CDCATEC", false},
-    {Leitura::Modalidade, "", false},
-    {Leitura::Nome, "", false},
+    {Leitura::Conta, "P.BALCO", true, true},
+    {Leitura::Receita, "P.CODRE", true, true},
+    {Leitura::Data, "P.DATAE", true, false},
+    {Leitura::TipoLancamento, "P.IE", true, false},
+    {Leitura::FonteGrupo, "P.FONGRUPO", true, true},
+    {Leitura::VinculoGrupo, "P.VINGRUPO", true, true},
+    {Leitura::VinculoCodigo, "P.VINCODIGO", true, true},
+    {Leitura::Dotacao, "P.FICHA_DES", true, false},
+    {Leitura::Empenho, "P.PKEMP", true, false},
+    {Leitura::Funcao, "P.CDFUNCAO", false, true},
+    {Leitura::Subfuncao, "P.CDSUBFUNCAO", false, true},
+    {Leitura::Categoria, "P.CDCATEC", false, true},
+    {Leitura::Modalidade, "", false, false},
+    {Leitura::Nome, "", false, false},
 };
 
 const ColunaLida &lida(Leitura leitura)
@@ -44,6 +45,11 @@ QString ColunaDiario(Leitura leitura)
 bool SoDiario(Leitura leitura)
 {
     return lida(leitura).soDiario;
+}
+
+bool BrancosFinaisContam(Leitura leitura)
+{
+    return lida(leitura).brancosContam;
 }
 
 QString ItemConsulta::texto() const

@@ -37,6 +37,10 @@ enum class Leitura {
 QString ColunaDiario(Leitura leitura);
 // Whether the reading needs no joined table.
 bool SoDiario(Leitura leitura);
+// Whether values of the line's column that differ only in trailing blanks must be told apart:
+// its texts are compared through LIKE, while the keys (FICHA_DES, PKEMP) are only joined with '=',
+// which ignores them.
+bool BrancosFinaisContam(Leitura leitura);
 
 // A grouped item of the statement: its expression, the name of its result column and whether
 // that name is written as an alias ("... AS \"FUNCAO\"") or is the column's own.

@@ -29,8 +29,9 @@ bool juntado(Leitura leitura)
 }
 
 // The journal columns read by the items, the joins, the common terms that need the joins and
-// every branch: a group of the derived table stands for lines they all treat alike.
-QStringList colunasDoGrupo(const CabecaPassos &cabeca, const RamosPassos &ramos)
+// every branch, by what reads them: a group of the derived table stands for lines they all treat
+// alike.
+std::vector<Leitura> colunasDoGrupo(const CabecaPassos &cabeca, const RamosPassos &ramos)
 {
     std::vector<Leitura> leituras = cabeca.leituras;
     for (const ItemConsulta &i : cabeca.itens)
@@ -41,13 +42,26 @@ QStringList colunasDoGrupo(const CabecaPassos &cabeca, const RamosPassos &ramos)
     for (const std::vector<TermoWhere> &ramo : ramos.proprios)
         for (const TermoWhere &t : ramo)
             leituras.push_back(t.leitura);
-    QStringList colunas;
+    std::vector<Leitura> colunas;
+    QStringList vistas;
     for (const Leitura l : leituras) {
         const QString c = ColunaDiario(l);
-        if (!c.isEmpty() && !colunas.contains(c))
-            colunas << c;
+        if (!c.isEmpty() && !vistas.contains(c)) {
+            vistas << c;
+            colunas.push_back(l);
+        }
     }
     return colunas;
+}
+
+// What a branch asks of the journal lines before they are grouped: its account terms, which the
+// index on the account serves, or its other terms on the line when it has none. The groups keep
+// apart every value that any branch reads, and above them each branch is required whole, so a
+// filter that lets more lines through only makes more groups, never other sums.
+QStringList filtroDoRamo(const std::vector<TermoWhere> &ramo)
+{
+    const QStringList daConta = TextosDosTermos(ramo, [](Leitura l) { return l == Leitura::Conta; });
+    return daConta.isEmpty() ? TextosDosTermos(ramo, SoDiario) : daConta;
 }
 
 // The period ends of a statement for several ends: the end-date term of the passes' own run, and
@@ -133,15 +147,25 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &
     QStringList filtrosRamos, proprias;
     bool todoRamoFiltra = true;
     for (const std::vector<TermoWhere> &ramo : ramos.proprios) {
-        const QStringList doDiario = TextosDosTermos(ramo, SoDiario);
-        todoRamoFiltra = todoRamoFiltra && !doDiario.isEmpty();
-        filtrosRamos << Conjuncao(doDiario);
+        const QStringList filtro = filtroDoRamo(ramo);
+        todoRamoFiltra = todoRamoFiltra && !filtro.isEmpty();
+        if (!filtrosRamos.contains(Conjuncao(filtro)))
+            filtrosRamos << Conjuncao(filtro);
         proprias << Conjuncao(TextosDosTermos(ramo));
     }
     if (todoRamoFiltra)
         filtroDiario << Disjuncao(filtrosRamos);
 
-    const QStringList colunas = colunasDoGrupo(cabeca, ramos);
+    const std::vector<Leitura> lidas = colunasDoGrupo(cabeca, ramos);
+    QStringList colunas, chavesGrupo;
+    for (const Leitura l : lidas)
+        colunas << ColunaDiario(l);
+    // Texts that differ only in trailing blanks compare equal, so the database would put them in
+    // one group, while LIKE tells them apart: their lengths keep them in groups of their own.
+    chavesGrupo = colunas;
+    for (const Leitura l : lidas)
+        if (BrancosFinaisContam(l))
+            chavesGrupo << QStringLiteral("CHAR_LENGTH(%1)").arg(ColunaDiario(l));
     SomasDiario somas(colunas);
     QStringList itens;
     for (const ItemConsulta &i : cabeca.itens)
@@ -181,11 +205,6 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &
         }
     }
     QStringList internos = somas.itens();
-    // Texts that differ only in trailing blanks compare equal, so the database would put them in
-    // one group, while LIKE tells them apart: their lengths keep them in groups of their own.
-    QStringList chavesGrupo = colunas;
-    for (const QString &c : colunas)
-        chavesGrupo << QStringLiteral("CHAR_LENGTH(%1)").arg(c);
     if (periodos.varios()) {
         internos << periodos.primeiroFim() + QStringLiteral(" AS UNIF_PERIODO");
         chavesGrupo << periodos.primeiroFim();
