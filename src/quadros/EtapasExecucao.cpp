@@ -12,11 +12,80 @@ const QString MensagemPeriodoRecusado = QStringLiteral(
     "lançamentos do Diário AUDESP, esse quadro só poderá ser gerado no período informado após \r"
     "efetuar os lançamentos de rotina para o mesmo período!");
 
-QDate UltimaDataDoDiario(ConsultaClasse &qrAtualiza)
+namespace {
+
+QDate dataLida(const fb::ResultSet &rs)
 {
-    const fb::ResultSet &rs = qrAtualiza.abre(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE"));
     const QVariant data = rs.rows.empty() ? QVariant() : rs.rows.front().front();
     return data.isNull() ? QDate() : data.toDateTime().date();
+}
+
+// The engine finds a MAX through a descending index only; with an ascending one it reads the
+// whole journal. Whether DATAE leads an active ascending index and none descending.
+bool soIndiceAscendenteDaData(ConsultaClasse &consulta)
+{
+    const fb::ResultSet &rs = consulta.abre(QStringLiteral(
+        "SELECT COALESCE(I.RDB$INDEX_TYPE, 0) FROM RDB$INDICES I "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+        "WHERE I.RDB$RELATION_NAME = 'CONDIA_TCE' AND S.RDB$FIELD_NAME = 'DATAE' AND S.RDB$FIELD_POSITION = 0 "
+        "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0"));
+    bool ascendente = false;
+    for (const fb::Row &r : rs.rows) {
+        if (r.front().toLongLong() != 0)
+            return false;
+        ascendente = true;
+    }
+    return ascendente;
+}
+
+// The day of the first line at or after the start of `dia`; invalid when none. The ascending
+// index is walked from that day: a few pages read, whatever the size of the journal.
+QDate primeiroDiaDesde(ConsultaClasse &consulta, const QDate &dia)
+{
+    return dataLida(consulta.abre(QStringLiteral("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE DATAE >= '%1' ORDER BY DATAE")
+                                      .arg(dia.toString(QStringLiteral("dd.MM.yyyy")))));
+}
+
+// The last day with lines: from the first day, steps that double while lines lie beyond them,
+// then halving between the last day found and the first day known to lie beyond every line.
+QDate ultimoDiaPeloIndice(ConsultaClasse &consulta)
+{
+    const QDate ultimoPossivel(9999, 12, 31);
+    QDate ultimo = primeiroDiaDesde(consulta, QDate(1, 1, 1));
+    if (!ultimo.isValid())
+        return {};
+    QDate alem;
+    for (qint64 passo = 1;; passo *= 2) {
+        const QDate alvo = ultimo.addDays(passo);
+        if (alvo > ultimoPossivel) {
+            alem = ultimoPossivel.addDays(1);
+            break;
+        }
+        const QDate achado = primeiroDiaDesde(consulta, alvo);
+        if (!achado.isValid()) {
+            alem = alvo;
+            break;
+        }
+        ultimo = achado;
+    }
+    while (ultimo.daysTo(alem) > 1) {
+        const QDate meio = ultimo.addDays(ultimo.daysTo(alem) / 2);
+        const QDate achado = primeiroDiaDesde(consulta, meio);
+        if (achado.isValid())
+            ultimo = achado;
+        else
+            alem = meio;
+    }
+    return ultimo;
+}
+
+} // namespace
+
+QDate UltimaDataDoDiario(ConsultaClasse &qrAtualiza)
+{
+    if (soIndiceAscendenteDaData(qrAtualiza))
+        return ultimoDiaPeloIndice(qrAtualiza);
+    return dataLida(qrAtualiza.abre(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE")));
 }
 
 bool PeriodoCoberto(const QDate &ultimaDataDoDiario, const QDate &dataFim)
