@@ -111,6 +111,8 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
     QVariantList valoresChave; // one list for all rows: clear() keeps its room
     valoresChave.reserve(1 + qsizetype(p.chave.size()));
     QSet<QStringList> chavesDoPasso; // revenue Quadros: the keys this pass has given
+    if (passo.modo == ModoPasso::Acrescenta)
+        CDS.reserve(CDS.rowCount() + int(rs.rows.size()));
     for (const fb::Row &row : rs.rows) {
         if (formato.nomeiaReceitas()) {
             QStringList chave;

@@ -21,6 +21,22 @@ void ColumnData::appendNull()
     }
 }
 
+void ColumnData::reserve(size_t rows)
+{
+    m_present.reserve(rows);
+    switch (m_type) {
+    case ColumnType::Integer:
+        m_integers.reserve(rows);
+        break;
+    case ColumnType::Float:
+        m_reals.reserve(rows);
+        break;
+    case ColumnType::Text:
+        m_texts.reserve(rows);
+        break;
+    }
+}
+
 void ColumnData::clear()
 {
     m_present.clear();

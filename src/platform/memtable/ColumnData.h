@@ -20,6 +20,7 @@ public:
 
     ColumnType type() const { return m_type; }
     void appendNull();
+    void reserve(size_t rows);
     void clear();
 
     bool isNull(int id) const { return !m_present[size_t(id)]; }

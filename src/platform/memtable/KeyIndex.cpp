@@ -134,6 +134,9 @@ void KeyIndex::clear()
 
 void KeyIndex::rehashStale(const Columns &columns)
 {
+    // Room for all of them at once: a table filled before its first lookup grows the slots once.
+    while (2 * (m_used + m_stale.size()) > m_slots.size())
+        grow();
     for (const int rowId : m_stale) {
         const quint64 hash = hashOfRow(columns, rowId);
         m_hash[size_t(rowId)] = hash;

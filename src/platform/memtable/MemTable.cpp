@@ -64,6 +64,12 @@ int MemTable::append()
     return m_order.append(id);
 }
 
+void MemTable::reserve(int rows)
+{
+    for (ColumnData &c : m_data)
+        c.reserve(size_t(rows));
+}
+
 QVariant MemTable::value(int row, int column) const
 {
     checkColumn(column);

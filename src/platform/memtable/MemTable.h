@@ -47,6 +47,8 @@ public:
 
     // A new row with every column null; returns its position.
     int append();
+    // Room for `rows` rows in all, so that appending many rows does not move the stored ones.
+    void reserve(int rows);
     // Null QVariant for null; otherwise qint64, double or QString by the column's type.
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString &column) const;
