@@ -54,14 +54,17 @@ std::vector<Leitura> colunasDoGrupo(const CabecaPassos &cabeca, const RamosPasso
     return colunas;
 }
 
-// What a branch asks of the journal lines before they are grouped: its account terms, which the
-// index on the account serves, or its other terms on the line when it has none. The groups keep
+// What a branch asks of the journal lines before they are grouped: its terms on the line but
+// those on the revenue code, unless it has no other. The revenue Quadros pair each account filter
+// with several long lists of code patterns, which a line would meet one after another; the code
+// is a column of the groups, so each list is judged once per group above instead. The groups keep
 // apart every value that any branch reads, and above them each branch is required whole, so a
 // filter that lets more lines through only makes more groups, never other sums.
 QStringList filtroDoRamo(const std::vector<TermoWhere> &ramo)
 {
-    const QStringList daConta = TextosDosTermos(ramo, [](Leitura l) { return l == Leitura::Conta; });
-    return daConta.isEmpty() ? TextosDosTermos(ramo, SoDiario) : daConta;
+    const QStringList semReceita =
+        TextosDosTermos(ramo, [](Leitura l) { return SoDiario(l) && l != Leitura::Receita; });
+    return semReceita.isEmpty() ? TextosDosTermos(ramo, SoDiario) : semReceita;
 }
 
 // The period ends of a statement for several ends: the end-date term of the passes' own run, and
