@@ -53,6 +53,15 @@ double Arredonda(double valor, int casas)
             ++inteiro;
     }
 
+    // Below 2^53 the rounded integer is an exact double, as is the power of ten (casas <= 18), and
+    // IEEE division gives the double nearest to their quotient: what the decimal read back gives.
+    if (inteiro <= (static_cast<unsigned __int128>(1) << 53)) {
+        double potencia = 1.0;
+        for (int i = 0; i < casas; ++i)
+            potencia *= 10.0;
+        const double resultado = static_cast<double>(static_cast<std::uint64_t>(inteiro)) / potencia;
+        return valor < 0 && resultado != 0.0 ? -resultado : resultado;
+    }
     std::string texto = decimal(inteiro);
     if (casas > 0) {
         if (texto.size() <= std::size_t(casas))

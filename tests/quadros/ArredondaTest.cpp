@@ -1,6 +1,9 @@
 #include "Arredonda.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{999999999999.99, 999999999999.99}, //
                       Caso{150000.0015, 150000.0}, //
                       Caso{0.004999, 0.0},      //
-                      Caso{12.0, 12.0}));
+                      Caso{12.0, 12.0},         //
+                      Caso{123456789012345.67, 123456789012345.67})); // 17 digits: beyond 2^53 cents
 
 // -0.0 equals 0.0, so the sign is checked on its own: the command would print "-0".
 TEST(Arredonda, ZeroResultsCarryNoSign)
@@ -44,6 +48,27 @@ TEST(Arredonda, ZeroResultsCarryNoSign)
         EXPECT_FALSE(std::signbit(Arredonda(valor, 2))) << valor;
     EXPECT_FALSE(std::signbit(Arredonda(-0.4, 0)));
     EXPECT_TRUE(std::signbit(Arredonda(-0.005, 2)));
+}
+
+// A value that is a decimal of `casas` places comes back as that decimal read as a double, for
+// integers of every size up to 2^40 and either sign.
+TEST(Arredonda, DecimalsComeBackAsTheirOwnDouble)
+{
+    std::mt19937_64 sorteio(20201231);
+    for (int casas = 0; casas <= 4; ++casas)
+        for (int i = 0; i < 20000; ++i) {
+            const int bits = 1 + int(sorteio() % 40);
+            const long long inteiro = (long long)(sorteio() >> (64 - bits)) * (i % 2 ? -1 : 1);
+            std::string texto = std::to_string(std::llabs(inteiro));
+            if (casas > 0) {
+                if (texto.size() <= std::size_t(casas))
+                    texto.insert(0, std::size_t(casas) + 1 - texto.size(), '0');
+                texto.insert(texto.size() - std::size_t(casas), 1, '.');
+            }
+            const double lido = (inteiro < 0 ? -1 : 1) * std::strtod(texto.c_str(), nullptr);
+            const double valor = double(inteiro) / std::pow(10.0, casas);
+            ASSERT_EQ(Arredonda(valor, casas), lido) << texto << " casas " << casas;
+        }
 }
 
 TEST(Arredonda, OtherDecimalCounts)
