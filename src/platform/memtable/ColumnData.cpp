@@ -63,12 +63,31 @@ QVariant ColumnData::value(int id) const
 void ColumnData::set(int id, const ColumnDef &column, const QVariant &v)
 {
     const size_t i = size_t(id);
-    // Values nearly always arrive as the column's own type: those skip the conversion.
-    const bool own = (m_type == ColumnType::Text && v.typeId() == QMetaType::QString) ||
-                     (m_type == ColumnType::Float && v.typeId() == QMetaType::Double) ||
-                     (m_type == ColumnType::Integer && v.typeId() == QMetaType::LongLong);
-    const QVariant converted = own ? QVariant() : storedValue(column, v);
-    const QVariant &stored = own ? v : converted;
+    // Values nearly always arrive as the column's own type: those are stored without a conversion.
+    switch (m_type) {
+    case ColumnType::Integer:
+        if (v.typeId() == QMetaType::LongLong) {
+            m_present[i] = 1;
+            m_integers[i] = *static_cast<const qint64 *>(v.constData());
+            return;
+        }
+        break;
+    case ColumnType::Float:
+        if (v.typeId() == QMetaType::Double) {
+            m_present[i] = 1;
+            m_reals[i] = *static_cast<const double *>(v.constData());
+            return;
+        }
+        break;
+    case ColumnType::Text:
+        if (v.typeId() == QMetaType::QString) {
+            m_present[i] = 1;
+            setText(i, column, *static_cast<const QString *>(v.constData()));
+            return;
+        }
+        break;
+    }
+    const QVariant stored = storedValue(column, v);
     m_present[i] = stored.isValid();
     switch (m_type) {
     case ColumnType::Integer:
@@ -78,11 +97,16 @@ void ColumnData::set(int id, const ColumnDef &column, const QVariant &v)
         m_reals[i] = m_present[i] ? *static_cast<const double *>(stored.constData()) : 0.0;
         break;
     case ColumnType::Text:
-        m_texts[i] = m_present[i] ? *static_cast<const QString *>(stored.constData()) : QString();
-        if (column.size > 0 && m_texts[i].size() > column.size)
-            m_texts[i].truncate(column.size);
+        setText(i, column, m_present[i] ? *static_cast<const QString *>(stored.constData()) : QString());
         break;
     }
+}
+
+void ColumnData::setText(size_t i, const ColumnDef &column, const QString &text)
+{
+    m_texts[i] = text;
+    if (column.size > 0 && m_texts[i].size() > column.size)
+        m_texts[i].truncate(column.size);
 }
 
 template <typename T> static int threeWay(const T &a, const T &b)

@@ -41,6 +41,8 @@ public:
     int compare(int a, int b) const;
 
 private:
+    void setText(size_t i, const ColumnDef &column, const QString &text);
+
     ColumnType m_type;
     std::vector<char> m_present;
     // Only the vector of the column's type holds values; the others stay empty.
