@@ -42,7 +42,8 @@ double Arredonda(double valor, int casas)
     if (expoente >= 0)
         return valor; // already an integer
 
-    const unsigned __int128 escalado = static_cast<unsigned __int128>(mantissa) * potenciaDeDez(casas);
+    const unsigned __int128 potencia = potenciaDeDez(casas);
+    const unsigned __int128 escalado = static_cast<unsigned __int128>(mantissa) * potencia;
     const int deslocamento = -expoente;
     unsigned __int128 inteiro = 0;
     if (deslocamento < 127) {
@@ -56,10 +57,8 @@ double Arredonda(double valor, int casas)
     // Below 2^53 the rounded integer is an exact double, as is the power of ten (casas <= 18), and
     // IEEE division gives the double nearest to their quotient: what the decimal read back gives.
     if (inteiro <= (static_cast<unsigned __int128>(1) << 53)) {
-        double potencia = 1.0;
-        for (int i = 0; i < casas; ++i)
-            potencia *= 10.0;
-        const double resultado = static_cast<double>(static_cast<std::uint64_t>(inteiro)) / potencia;
+        const double resultado = static_cast<double>(static_cast<std::uint64_t>(inteiro)) /
+                                 static_cast<double>(static_cast<std::uint64_t>(potencia));
         return valor < 0 && resultado != 0.0 ? -resultado : resultado;
     }
     std::string texto = decimal(inteiro);

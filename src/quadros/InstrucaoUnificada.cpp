@@ -152,20 +152,21 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &
     for (const std::vector<TermoWhere> &ramo : ramos.proprios) {
         const QStringList filtro = filtroDoRamo(ramo);
         todoRamoFiltra = todoRamoFiltra && !filtro.isEmpty();
-        if (!filtrosRamos.contains(Conjuncao(filtro)))
-            filtrosRamos << Conjuncao(filtro);
+        const QString texto = Conjuncao(filtro);
+        if (!filtrosRamos.contains(texto))
+            filtrosRamos << texto;
         proprias << Conjuncao(TextosDosTermos(ramo));
     }
     if (todoRamoFiltra)
         filtroDiario << Disjuncao(filtrosRamos);
 
     const std::vector<Leitura> lidas = colunasDoGrupo(cabeca, ramos);
-    QStringList colunas, chavesGrupo;
+    QStringList colunas;
     for (const Leitura l : lidas)
         colunas << ColunaDiario(l);
     // Texts that differ only in trailing blanks compare equal, so the database would put them in
     // one group, while LIKE tells them apart: their lengths keep them in groups of their own.
-    chavesGrupo = colunas;
+    QStringList chavesGrupo = colunas;
     for (const Leitura l : lidas)
         if (BrancosFinaisContam(l))
             chavesGrupo << QStringLiteral("CHAR_LENGTH(%1)").arg(ColunaDiario(l));

@@ -60,53 +60,65 @@ QVariant ColumnData::value(int id) const
     return {};
 }
 
-void ColumnData::set(int id, const ColumnDef &column, const QVariant &v)
+static int ownTypeId(ColumnType type)
 {
-    const size_t i = size_t(id);
-    // Values nearly always arrive as the column's own type: those are stored without a conversion.
-    switch (m_type) {
+    switch (type) {
     case ColumnType::Integer:
-        if (v.typeId() == QMetaType::LongLong) {
-            m_present[i] = 1;
-            m_integers[i] = *static_cast<const qint64 *>(v.constData());
-            return;
-        }
-        break;
+        return QMetaType::LongLong;
     case ColumnType::Float:
-        if (v.typeId() == QMetaType::Double) {
-            m_present[i] = 1;
-            m_reals[i] = *static_cast<const double *>(v.constData());
-            return;
-        }
-        break;
+        return QMetaType::Double;
     case ColumnType::Text:
-        if (v.typeId() == QMetaType::QString) {
-            m_present[i] = 1;
-            setText(i, column, *static_cast<const QString *>(v.constData()));
-            return;
-        }
         break;
     }
+    return QMetaType::QString;
+}
+
+void ColumnData::set(int id, const ColumnDef &column, const QVariant &v)
+{
+    // Values nearly always arrive as the column's own type: those are stored as they are.
+    if (v.typeId() == ownTypeId(m_type)) {
+        storeOwn(size_t(id), column, v);
+        return;
+    }
     const QVariant stored = storedValue(column, v);
-    m_present[i] = stored.isValid();
+    if (stored.isValid())
+        storeOwn(size_t(id), column, stored);
+    else
+        storeNull(size_t(id));
+}
+
+void ColumnData::storeOwn(size_t i, const ColumnDef &column, const QVariant &own)
+{
+    m_present[i] = 1;
     switch (m_type) {
     case ColumnType::Integer:
-        m_integers[i] = m_present[i] ? *static_cast<const qint64 *>(stored.constData()) : 0;
+        m_integers[i] = *static_cast<const qint64 *>(own.constData());
         break;
     case ColumnType::Float:
-        m_reals[i] = m_present[i] ? *static_cast<const double *>(stored.constData()) : 0.0;
+        m_reals[i] = *static_cast<const double *>(own.constData());
         break;
     case ColumnType::Text:
-        setText(i, column, m_present[i] ? *static_cast<const QString *>(stored.constData()) : QString());
+        m_texts[i] = *static_cast<const QString *>(own.constData());
+        if (column.size > 0 && m_texts[i].size() > column.size)
+            m_texts[i].truncate(column.size);
         break;
     }
 }
 
-void ColumnData::setText(size_t i, const ColumnDef &column, const QString &text)
+void ColumnData::storeNull(size_t i)
 {
-    m_texts[i] = text;
-    if (column.size > 0 && m_texts[i].size() > column.size)
-        m_texts[i].truncate(column.size);
+    m_present[i] = 0;
+    switch (m_type) {
+    case ColumnType::Integer:
+        m_integers[i] = 0;
+        break;
+    case ColumnType::Float:
+        m_reals[i] = 0.0;
+        break;
+    case ColumnType::Text:
+        m_texts[i] = QString();
+        break;
+    }
 }
 
 template <typename T> static int threeWay(const T &a, const T &b)

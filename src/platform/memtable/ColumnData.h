@@ -41,7 +41,9 @@ public:
     int compare(int a, int b) const;
 
 private:
-    void setText(size_t i, const ColumnDef &column, const QString &text);
+    // `own`: a value of the column's type (not null).
+    void storeOwn(size_t i, const ColumnDef &column, const QVariant &own);
+    void storeNull(size_t i);
 
     ColumnType m_type;
     std::vector<char> m_present;

@@ -134,7 +134,8 @@ void KeyIndex::clear()
 
 void KeyIndex::rehashStale(const Columns &columns)
 {
-    // Room for all of them at once: a table filled before its first lookup grows the slots once.
+    // Room for all of them first: the slots double while few rows sit in them, rather than every
+    // row already placed being placed again at each doubling.
     while (2 * (m_used + m_stale.size()) > m_slots.size())
         grow();
     for (const int rowId : m_stale) {
