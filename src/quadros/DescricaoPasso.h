@@ -54,6 +54,21 @@ struct ItemConsulta
     QString texto() const;
 };
 
+// A lookup table of `CabecaPassos::juncoes` joined by a key that nearly tells the journal lines
+// apart (the commitment of an expense line): many keys, few distinct values of what is read from
+// its rows.
+struct JuncaoPorChave
+{
+    QString tabela;      // "DESPES"
+    QString apelido;     // "E"
+    QString chave;       // its key column, equal to the line's: "PKEMP"
+    Leitura leitura;     // what the line joins it by: Empenho
+    QStringList colunas; // every column of its rows the statements read besides the key
+
+    // "DESPES.PKEMP": what must be unique in the table for a key to stand for its row.
+    QString chaveDaTabela() const { return tabela + u'.' + chave; }
+};
+
 // What the passes of one Quadro share: the grouped items, the joins after the journal, the tail.
 struct CabecaPassos
 {
@@ -62,6 +77,7 @@ struct CabecaPassos
     std::vector<Leitura> leituras;  // what the joins read from the line
     QString agrupamento;            // the GROUP BY list: "P.CODRE, R.NOMRE"
     QString ordenacao;              // what follows it: " ", " ORDER BY 1,2,3,5,6,8"
+    std::vector<JuncaoPorChave> porChave; // joins of `juncoes` by a near-unique key
 
     QString cauda() const { return QStringLiteral("GROUP BY ") + agrupamento + ordenacao; }
 

@@ -54,6 +54,20 @@ std::vector<Leitura> colunasDoGrupo(const CabecaPassos &cabeca, const RamosPasso
     return colunas;
 }
 
+// The group keys of the journal columns `lidas`: each column, and the lengths of those whose
+// trailing blanks count. Texts that differ only in trailing blanks compare equal, so the database
+// would put them in one group, while LIKE tells them apart.
+QStringList chavesDasColunas(const std::vector<Leitura> &lidas)
+{
+    QStringList chaves, comprimentos;
+    for (const Leitura l : lidas) {
+        chaves << ColunaDiario(l);
+        if (BrancosFinaisContam(l))
+            comprimentos << QStringLiteral("CHAR_LENGTH(%1)").arg(ColunaDiario(l));
+    }
+    return chaves + comprimentos;
+}
+
 // What a branch asks of the journal lines before they are grouped: its terms on the line but
 // those on the revenue code, unless it has no other. The revenue Quadros pair each account filter
 // with several long lists of code patterns, which a line would meet one after another; the code
@@ -117,11 +131,57 @@ public:
     }
 
     QStringList itens() const { return QStringList(m_itens) << QStringLiteral("COUNT(*) AS UNIF_CONTA"); }
+    // The same sums over groups of the derived table, under the same names.
+    QStringList somasDosGrupos() const
+    {
+        QStringList somas;
+        for (qsizetype s = 0; s < m_somadas.size(); ++s)
+            somas << QStringLiteral("SUM(P.UNIF_SOMA_%1) AS UNIF_SOMA_%1").arg(s + 1);
+        return somas << QStringLiteral("SUM(P.UNIF_CONTA) AS UNIF_CONTA");
+    }
 
 private:
     QStringList m_itens;
     QStringList m_somadas;
 };
+
+// The groups summed again over what is read from the rows of `juncoes` in place of their keys.
+// Each key in those tables is unique, so a key stands for its row: the least key of a group joins a
+// row with the same values read as every other key of the group (a key that joins no row and a row
+// of nulls read alike), and the statement above, joining by it as written, gives what it gives
+// over the groups of every key; with a few hundred groups in place of one per commitment.
+QString somaPelosValoresLidos(const QString &grupos, const std::vector<Leitura> &lidas,
+                              const std::vector<const JuncaoPorChave *> &juncoes, const SomasDiario &somas,
+                              bool porPeriodo)
+{
+    std::vector<Leitura> mantidas;
+    QStringList itens, chavesLidas;
+    QString juntas;
+    for (const Leitura l : lidas) {
+        const auto j = std::find_if(juncoes.begin(), juncoes.end(), [l](const JuncaoPorChave *x) { return x->leitura == l; });
+        if (j == juncoes.end()) {
+            mantidas.push_back(l);
+            itens << ColunaDiario(l);
+            continue;
+        }
+        const JuncaoPorChave &juncao = **j;
+        const QString daLinha = ColunaDiario(l);
+        itens << QStringLiteral("MIN(%1) AS %2").arg(daLinha, daLinha.mid(daLinha.indexOf(u'.') + 1));
+        juntas += QStringLiteral(" LEFT JOIN %1 %2 ON %2.%3 = %4").arg(juncao.tabela, juncao.apelido, juncao.chave, daLinha);
+        for (const QString &c : juncao.colunas) {
+            const QString lida = juncao.apelido + u'.' + c;
+            chavesLidas << lida << QStringLiteral("CHAR_LENGTH(%1)").arg(lida);
+        }
+    }
+    QStringList chaves = chavesDasColunas(mantidas) + chavesLidas;
+    itens += somas.somasDosGrupos();
+    if (porPeriodo) {
+        itens << QStringLiteral("P.UNIF_PERIODO");
+        chaves << QStringLiteral("P.UNIF_PERIODO");
+    }
+    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + grupos +
+           QStringLiteral(") P") + juntas + QStringLiteral(" GROUP BY ") + chaves.join(QStringLiteral(", "));
+}
 
 QString somaNoRamo(const QString &ramo, const QString &coluna)
 {
@@ -130,7 +190,8 @@ QString somaNoRamo(const QString &ramo, const QString &coluna)
 
 } // namespace
 
-QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &fins, const QString &fimDosPassos)
+QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &fins, const QString &fimDosPassos,
+                           const QStringList &chavesUnicas)
 {
     if (passos.empty())
         throw std::invalid_argument("nenhuma instrução a unificar");
@@ -164,12 +225,11 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &
     QStringList colunas;
     for (const Leitura l : lidas)
         colunas << ColunaDiario(l);
-    // Texts that differ only in trailing blanks compare equal, so the database would put them in
-    // one group, while LIKE tells them apart: their lengths keep them in groups of their own.
-    QStringList chavesGrupo = colunas;
-    for (const Leitura l : lidas)
-        if (BrancosFinaisContam(l))
-            chavesGrupo << QStringLiteral("CHAR_LENGTH(%1)").arg(ColunaDiario(l));
+    QStringList chavesGrupo = chavesDasColunas(lidas);
+    std::vector<const JuncaoPorChave *> reagrupadas;
+    for (const JuncaoPorChave &j : cabeca.porChave)
+        if (chavesUnicas.contains(j.chaveDaTabela()) && colunas.contains(ColunaDiario(j.leitura)))
+            reagrupadas.push_back(&j);
     SomasDiario somas(colunas);
     QStringList itens;
     for (const ItemConsulta &i : cabeca.itens)
@@ -219,6 +279,8 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &
         grupos += QStringLiteral(" WHERE ") + Conjuncao(filtroDiario);
     if (!chavesGrupo.isEmpty())
         grupos += QStringLiteral(" GROUP BY ") + chavesGrupo.join(QStringLiteral(", "));
+    if (!reagrupadas.empty())
+        grupos = somaPelosValoresLidos(grupos, lidas, reagrupadas, somas, periodos.varios());
     const QString corpo = QStringLiteral(" FROM (") + grupos + QStringLiteral(") P ") + cabeca.juncoes +
                           QStringLiteral("WHERE ") + Conjuncao(QStringList(comunsJuntos) << Disjuncao(proprias)) +
                           QLatin1Char(' ');

@@ -21,10 +21,13 @@
 // each group also split by the first end whose term its lines meet, and every amount and count
 // is written once per end over the groups of that end and the ends before it: each end keeps its
 // own date term exactly.
+// The head's joins by a near-unique key (CabecaPassos::porChave) whose key is unique in its table
+// (JuncaoPorChave::chaveDaTabela in `chavesUnicas`) are made on the groups, which are then summed
+// again over what is read from the joined rows instead of the key.
 // Throws std::invalid_argument for passes of different heads, or none, or several ends with
 // passes lacking the end-date term.
 QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &fins = {},
-                           const QString &fimDosPassos = {});
+                           const QString &fimDosPassos = {}, const QStringList &chavesUnicas = {});
 
 // The rows of each pass out of the unified statement's result, in its order: the item columns
 // and the branch's amount under the pass's own amount name, for the groups its branch has; one

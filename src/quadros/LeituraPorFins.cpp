@@ -4,12 +4,33 @@
 
 #include <stdexcept>
 
+bool LeituraPorFins::chaveUnica(const JuncaoPorChave &juncao)
+{
+    const QString nome = juncao.chaveDaTabela();
+    auto lida = m_chavesUnicas.find(nome);
+    if (lida == m_chavesUnicas.end()) {
+        // An active unique index on the key alone; without it a key may join several rows.
+        const fb::ResultSet &rs = m_consulta.abre(
+            QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
+                           "I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = '%1' AND I.RDB$UNIQUE_FLAG = 1 AND "
+                           "I.RDB$SEGMENT_COUNT = 1 AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 AND S.RDB$FIELD_NAME = '%2'")
+                .arg(juncao.tabela, juncao.chave));
+        lida = m_chavesUnicas.emplace(nome, !rs.rows.empty() && rs.rows.front().front().toLongLong() > 0).first;
+    }
+    return lida->second;
+}
+
 const std::vector<fb::ResultSet> &LeituraPorFins::linhas(const std::vector<Passo> &passos, const QString &dataFimSQL)
 {
     const qsizetype fim = m_fins.indexOf(dataFimSQL);
     if (fim < 0)
         throw std::invalid_argument("data final fora das lidas em conjunto: " + dataFimSQL.toStdString());
-    const QString texto = InstrucaoUnificada(passos, m_fins, dataFimSQL);
+    QStringList chavesUnicas;
+    if (!passos.empty())
+        for (const JuncaoPorChave &j : passos.front().cabeca->porChave)
+            if (chaveUnica(j))
+                chavesUnicas << j.chaveDaTabela();
+    const QString texto = InstrucaoUnificada(passos, m_fins, dataFimSQL, chavesUnicas);
     auto lida = m_lidas.find(texto);
     if (lida == m_lidas.end())
         lida = m_lidas.emplace(texto, SeparaInstrucoes(m_consulta.abre(texto), passos, size_t(m_fins.size()))).first;

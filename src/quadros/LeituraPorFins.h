@@ -25,7 +25,11 @@ public:
     const std::vector<fb::ResultSet> &linhas(const std::vector<Passo> &passos, const QString &dataFimSQL);
 
 private:
+    // Whether the join's key is unique in its table; asked of the database once.
+    bool chaveUnica(const JuncaoPorChave &juncao);
+
     ConsultaClasse &m_consulta;
     QStringList m_fins;
     std::map<QString, std::vector<std::vector<fb::ResultSet>>> m_lidas; // by statement text: [end][pass]
+    std::map<QString, bool> m_chavesUnicas;                               // by JuncaoPorChave::chaveDaTabela
 };

@@ -14,6 +14,7 @@ const CabecaPassos kCabeca = {
     {Leitura::Receita},
     QStringLiteral("P.CODRE, R.NOMRE"),
     QStringLiteral(" "),
+    {},
 };
 
 const FormaReceita kForma = {&kCabeca, false, "ATUALIZAD0"};

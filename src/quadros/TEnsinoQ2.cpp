@@ -19,6 +19,7 @@ const CabecaPassos kCabeca = {
     {Leitura::FonteGrupo, Leitura::VinculoGrupo, Leitura::VinculoCodigo, Leitura::Receita},
     QStringLiteral("P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, R.NOMRE"),
     QStringLiteral(" ORDER BY P.FONGRUPO, F.FONGRUPODESC, P.VINGRUPO, P.VINCODIGO, V.VINCODIGONOME, P.CODRE, R.NOMRE"),
+    {},
 };
 
 const FormaReceita kForma = {&kCabeca, true, "ATUALIZADO"};

@@ -128,6 +128,8 @@ const CabecaPassos kCabeca = {
     {FonteGrupo, VinculoGrupo, VinculoCodigo, Dotacao, Empenho, Categoria, Subfuncao},
     QStringLiteral("1,2,3,4,5,6,7,8,9,10,11"),
     QStringLiteral(" ORDER BY 1,2,3,5,6,8"),
+    {{QStringLiteral("DESPES"), QStringLiteral("E"), QStringLiteral("PKEMP"), Empenho,
+      {QStringLiteral("CFPRO_ANT"), QStringLiteral("CATEC"), QStringLiteral("CATEC_ANT")}}},
 };
 
 struct ColunaValor

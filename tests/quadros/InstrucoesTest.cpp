@@ -68,8 +68,8 @@ TEST_F(InstrucoesGeradas, Quadro5IssuesThoseOfQuadros1And3)
     compara(QStringList{NomesReceita::Instrucao} + q1 + q1 + referencia("instrucoes_q3.txt"));
 }
 
-// Unified, Quadro 1 is one statement (after the revenue names), all the blocks of Quadro 3 one,
-// and Quadro 5 issues Quadro 1's only once.
+// Unified, Quadro 1 is one statement (after the revenue names), all the blocks of Quadro 3 one
+// (after asking whether the commitment's key is unique), and Quadro 5 issues Quadro 1's only once.
 TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerShape)
 {
     const auto parametros = ParametrosExecucao::para(QDate(2020, 3, 31), 1, Instrucoes::Unificadas);
@@ -83,7 +83,8 @@ TEST_F(InstrucoesGeradas, UnifiedRunsIssueOneStatementPerShape)
     ContextoExecucao execucaoQ3(consulta, parametros);
     TEnsinoQ3::GeraQuadro(q3, execucaoQ3);
     const QStringList doQuadro3 = registro;
-    EXPECT_EQ(doQuadro3.size(), 1);
+    ASSERT_EQ(doQuadro3.size(), 2);
+    EXPECT_TRUE(doQuadro3.front().contains(QStringLiteral("RDB$INDICES")));
     registro.clear();
     ContextoExecucao execucaoQ5(consulta, parametros);
     TEnsinoQ5::GeraQuadro(a, b, c, execucaoQ5);

@@ -16,8 +16,10 @@ namespace {
 // The unified statements must give the tables of the reference statements, cell for cell, on a
 // journal made to sit on every edge of the WHERE texts: each LIKE pattern they contain matched
 // and nearly matched, NULL debits and credits, IE around 32 and 34, entries on the period's last
-// day and the day after, a revenue code that the names table joins three times, functions and subfunctions around their bounds, and modalities that
-// the expense filters leave out.
+// day and the day after, a revenue code that the names table joins three times, functions and
+// subfunctions around their bounds, modalities that the expense filters leave out, and commitments
+// that supply what the line lacks (one the lines name that has no row, one whose columns are all
+// null).
 class InstrucoesUnificadas : public QuadroFixture
 {
 protected:
@@ -118,6 +120,16 @@ protected:
                               "INSERT INTO DESDIS VALUES (2, '10', '362', NULL, '71');"
                               "INSERT INTO DESDIS VALUES (3, '11', '303', NULL, '73');"
                               "INSERT INTO DESDIS VALUES (4, NULL, NULL, NULL, '74');"
+                              "INSERT INTO DESPES VALUES (1, '10.301.0001', '3.3.90.39.00', NULL);"
+                              "INSERT INTO DESPES VALUES (2, '10.302.0001', NULL, '3.3.90.47.12');"
+                              "INSERT INTO DESPES VALUES (3, '12.361.0001', '3.3.90.47.12', '3.3.90.30.00');"
+                              "INSERT INTO DESPES VALUES (4, NULL, NULL, NULL);"
+                              "INSERT INTO DESPES VALUES (5, '10.305', '3.1.90.11.00', NULL);"
+                              "INSERT INTO DESPES VALUES (6, '10.301.0002', '3.3.90.39.00', NULL);"
+                              // each like another but in one column read
+                              "INSERT INTO DESPES VALUES (7, '10.302.0001', NULL, '3.3.90.30.00');"
+                              "INSERT INTO DESPES VALUES (8, '12.301.0001', '3.3.90.39.00', NULL);"
+                              "INSERT INTO DESPES VALUES (9, '10.301.0001', '3.3.90.47.12', NULL);"
                               // one code named twice, and twice under one name: its rows join three times
                               "INSERT INTO RECTAB VALUES ('1113.03.11.70', 'IPTU', '1113031170000');"
                               "INSERT INTO RECTAB VALUES ('1113.03.11.71', 'IPTU', '1113031170000');"
@@ -130,6 +142,7 @@ protected:
         const char *funcoes[] = {"10", "", "11"};
         const char *subfuncoes[] = {"301", "306", "300", "307", "", "361", "368", "369", "362"};
         const QVariant fichas[] = {QVariant(), 1, 2, 3, 4};
+        const QVariant empenhos[] = {QVariant(), 1, 2, 3, 4, 5, 6, 7, 8, 9, 99};
 
         std::vector<Lancamento> linhas;
         size_t i = 0;
@@ -139,7 +152,7 @@ protected:
                 Lancamento l{conta, receita, de(datas, 5), de(ies, 3), de(valores, 1), de(valores, 5),
                              de(fontes, 3), de(vinculos, 5), "001", de(funcoes, 2), de(subfuncoes, 4),
                              categorias[qsizetype((i * 11 + i / 3) % size_t(categorias.size()))],
-                             de(fichas, 3), QVariant()};
+                             de(fichas, 3), de(empenhos, 5)};
                 if (variaHoras) {
                     l.hora = i % 4 == 1 ? QTime(10, 30) : QTime(0, 0);
                     l.semData = i % 17 == 3;
@@ -254,6 +267,84 @@ TEST_F(InstrucoesUnificadas, AccountsThatDifferOnlyInTrailingBlanks)
     const auto r = rodaAmbas(1, [](std::vector<mem::MemTable *> &t, ContextoExecucao &c) { TEnsinoQ3::GeraQuadro(*t[0], c); });
     EXPECT_GT(r[0][0].rowCount(), 0);
     comparaTabelas(r[0], r[1]);
+}
+
+// Lines alike but in their commitment, whose rows differ in one column read each: the groups summed
+// again by what is read from the commitment keep every one of them apart.
+TEST_F(InstrucoesUnificadas, CommitmentsThatDifferInOneColumnRead)
+{
+    db.run(QStringLiteral("INSERT INTO DESDIS VALUES (1, NULL, NULL, NULL, '90');"
+                          "INSERT INTO DESPES VALUES (1, '10.301.0001', '3.3.90.39.00', NULL);"
+                          "INSERT INTO DESPES VALUES (2, '10.302.0001', '3.3.90.39.00', NULL);"
+                          "INSERT INTO DESPES VALUES (3, '12.301.0001', '3.3.90.39.00', NULL);"
+                          "INSERT INTO DESPES VALUES (4, '10.301.0001', '3.3.90.30.00', NULL);"
+                          "INSERT INTO DESPES VALUES (5, '10.301.0001', NULL, '3.3.90.39.00');"
+                          "INSERT INTO DESPES VALUES (6, '10.301.0001', NULL, '3.3.90.47.12');"));
+    std::vector<Lancamento> linhas;
+    for (int empenho = 1; empenho <= 7; ++empenho) // 7 has no row
+        for (const char *conta : {"522110100", "622130400"})
+            linhas.push_back({conta, QString(), QDate(2020, 1, 2), 1, QString::number(1000 * empenho + 7),
+                              QString::number(10 * empenho), "01", "310", "001", QString(), QString(), QString(), 1,
+                              empenho});
+    insereLancamentos(db, linhas);
+    const auto r = rodaAmbas(1, [](std::vector<mem::MemTable *> &t, ContextoExecucao &c) { TEnsinoQ3::GeraQuadro(*t[0], c); });
+    EXPECT_GT(r[0][0].rowCount(), 0);
+    comparaTabelas(r[0], r[1]);
+}
+
+// Summing the groups again over what is read from the commitment stands on its key being unique:
+// without the key, a commitment named by two rows is joined to each of them, as the reference
+// statements do, and the groups keep their keys.
+TEST_F(InstrucoesUnificadas, CommitmentsWithoutUniqueKey)
+{
+    preparaDiario();
+    const auto reagrupa = [&] {
+        QStringList emitidas;
+        consulta.registraInstrucoes(&emitidas);
+        const auto r = rodaAmbas(1, [](std::vector<mem::MemTable *> &t, ContextoExecucao &c) { TEnsinoQ3::GeraQuadro(*t[0], c); });
+        consulta.registraInstrucoes(nullptr);
+        EXPECT_GE(r[0][0].rowCount(), 20);
+        comparaTabelas(r[0], r[1]);
+        return !emitidas.filter(QStringLiteral("MIN(P.PKEMP)")).isEmpty();
+    };
+    EXPECT_TRUE(reagrupa());
+
+    const QString restricao =
+        consulta.abre(QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
+                                     "WHERE RDB$RELATION_NAME = 'DESPES' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
+            .rows.at(0).at(0).toString();
+    db.run(QStringLiteral("ALTER TABLE DESPES DROP CONSTRAINT ") + restricao);
+    db.run(QStringLiteral("INSERT INTO DESPES VALUES (1, '10.303.0001', '3.3.90.30.00', NULL)"));
+    EXPECT_FALSE(reagrupa());
+}
+
+// The commitment's rows are summed away by the columns its join declares: the statements must read
+// no other, and its key only in the join.
+TEST(InstrucaoUnificada, JoinsByKeyDeclareEveryColumnRead)
+{
+    const QString fim = QStringLiteral("'31.12.2020'");
+    int juncoes = 0;
+    for (const DescricaoQuadro &d : {TEnsinoQ1::Descricao(fim), TEnsinoQ2::Descricao(fim), TEnsinoQ3::Descricao(fim)})
+        for (const Passo &p : d.passos())
+            for (const JuncaoPorChave &j : p.cabeca->porChave) {
+                ++juncoes;
+                // The join itself, "LEFT JOIN DESPES E ... ON E.PKEMP = P.PKEMP", reads the key.
+                const QString juncao = QStringLiteral("LEFT JOIN %1 %2 ON %2.%3 = %4")
+                                           .arg(j.tabela, j.apelido, j.chave, ColunaDiario(j.leitura));
+                QString outras = p.cabeca->juncoes.simplified();
+                ASSERT_EQ(outras.count(juncao), 1) << juncao.toStdString();
+                outras.remove(juncao);
+                QStringList textos{outras, p.condicao.texto()};
+                for (const ItemConsulta &i : p.cabeca->itens)
+                    textos << i.expressao;
+                const QRegularExpression lida(QStringLiteral("\\b%1\\.([A-Z_0-9]+)").arg(j.apelido));
+                for (const QString &t : textos)
+                    for (auto it = lida.globalMatch(t); it.hasNext();) {
+                        const QString coluna = it.next().captured(1);
+                        EXPECT_TRUE(j.colunas.contains(coluna)) << coluna.toStdString() << " in " << t.toStdString();
+                    }
+            }
+    EXPECT_GT(juncoes, 0);
 }
 
 // Passes of different heads cannot share one statement: they are refused rather than joined wrongly.
