@@ -9,7 +9,7 @@ void ContextoExecucao::executa(const std::vector<Passo> &passos,
         return;
     }
     const std::vector<fb::ResultSet> &linhas =
-        (m_conjunta ? *m_conjunta : m_propria).linhas(passos, m_parametros.DataFimSQL);
+        (m_conjunta ? *m_conjunta : m_propria).linhas(passos, m_parametros.fim);
     for (size_t i = 0; i < passos.size(); ++i)
         aplica(i, linhas[i]);
 }

@@ -30,7 +30,7 @@ public:
     // the other period ends it was made for (one of them this run's end); it must outlive the run.
     ContextoExecucao(ConsultaClasse &consulta, const ParametrosExecucao &parametros,
                      LeituraPorFins *conjunta = nullptr)
-        : m_consulta(consulta), m_parametros(parametros), m_propria(consulta, {parametros.DataFimSQL}),
+        : m_consulta(consulta), m_parametros(parametros), m_propria(consulta, {parametros.fim}),
           m_conjunta(conjunta)
     {
     }

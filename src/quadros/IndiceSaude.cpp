@@ -57,10 +57,7 @@ void CalculaIndiceSaude(Tdm &dm, const QDate &ate, double percentualMinimo, mem:
     const Instrucoes instrucoes = InstrucoesConfiguradas();
     const std::unique_ptr<TelaEspera> tela = espera.abre();
     // Every quarter's Quadro 5 from one reading of the journal per statement shape.
-    QStringList finsSQL;
-    for (const QDate &fim : fins)
-        finsSQL << ParametrosExecucao::dataSQL(fim);
-    LeituraPorFins conjunta(dm.cdsClasse, finsSQL);
+    LeituraPorFins conjunta(dm.cdsClasse, fins);
     for (const QDate &fim : fins) {
         ContextoExecucao contexto(dm.cdsClasse, ParametrosExecucao::para(fim, 1, instrucoes), &conjunta);
         mem::MemTable a, b, c;

@@ -1,5 +1,6 @@
 #include "InstrucaoUnificada.h"
 
+#include "ParametrosExecucao.h"
 #include "RamosPassos.h"
 
 #include <QStringList>
@@ -86,15 +87,21 @@ QStringList filtroDoRamo(const std::vector<TermoWhere> &ramo)
 struct Periodos
 {
     QString termoDosPassos;
-    QStringList termos; // of each end, ascending
+    QStringList termos;       // of each end, ascending
+    QStringList limitesDosFins; // the same bounds as typed literals
 
-    Periodos(const QStringList &fins, const QString &fimDosPassos)
+    Periodos(const std::vector<QDate> &fins, const QDate &fimDosPassos)
     {
         if (fins.size() < 2)
             return;
-        termoDosPassos = TermoDataFim(fimDosPassos);
-        for (const QString &f : fins)
-            termos << TermoDataFim(f);
+        termoDosPassos = TermoDataFim(ParametrosExecucao::dataSQL(fimDosPassos));
+        for (const QDate &f : fins) {
+            termos << TermoDataFim(ParametrosExecucao::dataSQL(f));
+            // The text of a term is converted to a timestamp on every line it is compared with;
+            // the same midnight written as a typed literal is converted once for the statement.
+            limitesDosFins << QStringLiteral("(%1 <= TIMESTAMP '%2')")
+                                  .arg(ColunaDiario(Leitura::Data), f.toString(Qt::ISODate));
+        }
     }
     bool varios() const { return termos.size() > 1; }
     qsizetype quantos() const { return varios() ? termos.size() : 1; }
@@ -105,7 +112,7 @@ struct Periodos
     {
         QString caso = QStringLiteral("CASE");
         for (qsizetype k = 0; k + 1 < termos.size(); ++k)
-            caso += QStringLiteral(" WHEN %1 THEN %2").arg(termos[k]).arg(k + 1);
+            caso += QStringLiteral(" WHEN %1 THEN %2").arg(limitesDosFins[k]).arg(k + 1);
         return caso + QStringLiteral(" ELSE %1 END").arg(termos.size());
     }
 };
@@ -190,7 +197,7 @@ QString somaNoRamo(const QString &ramo, const QString &coluna)
 
 } // namespace
 
-QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &fins, const QString &fimDosPassos,
+QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<QDate> &fins, const QDate &fimDosPassos,
                            const QStringList &chavesUnicas)
 {
     if (passos.empty())
@@ -221,15 +228,19 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &
     if (todoRamoFiltra)
         filtroDiario << Disjuncao(filtrosRamos);
 
-    const std::vector<Leitura> lidas = colunasDoGrupo(cabeca, ramos);
+    std::vector<Leitura> lidas = colunasDoGrupo(cabeca, ramos);
+    std::vector<const JuncaoPorChave *> reagrupadas;
+    for (const JuncaoPorChave &j : cabeca.porChave)
+        if (chavesUnicas.contains(j.chaveDaTabela()) && std::find(lidas.begin(), lidas.end(), j.leitura) != lidas.end())
+            reagrupadas.push_back(&j);
+    // Their keys lead the groups' order, so that joining the groups walks the key's index in order.
+    std::stable_partition(lidas.begin(), lidas.end(), [&](Leitura l) {
+        return std::any_of(reagrupadas.begin(), reagrupadas.end(), [l](const JuncaoPorChave *j) { return j->leitura == l; });
+    });
     QStringList colunas;
     for (const Leitura l : lidas)
         colunas << ColunaDiario(l);
     QStringList chavesGrupo = chavesDasColunas(lidas);
-    std::vector<const JuncaoPorChave *> reagrupadas;
-    for (const JuncaoPorChave &j : cabeca.porChave)
-        if (chavesUnicas.contains(j.chaveDaTabela()) && colunas.contains(ColunaDiario(j.leitura)))
-            reagrupadas.push_back(&j);
     SomasDiario somas(colunas);
     QStringList itens;
     for (const ItemConsulta &i : cabeca.itens)

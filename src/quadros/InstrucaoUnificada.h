@@ -3,6 +3,7 @@
 #include "DescricaoPasso.h"
 #include "FbStatement.h"
 
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -15,9 +16,9 @@
 // so a group keeps the NULL of a branch whose lines all carry NULL, and a count of the branch's
 // lines tells whether the group exists for it at all.
 //
-// With more than one period end in `fins` (DataFimSQL texts in ascending order), one statement
-// gives the passes at every end: `passos` are those of the run ending at `fimDosPassos`, whose
-// end-date term (TermoDataFim) every pass must have. The journal is read up to the last end,
+// With more than one period end in `fins` (in ascending order), one statement gives the passes at
+// every end: `passos` are those of the run ending at `fimDosPassos`, whose end-date term
+// (TermoDataFim) every pass must have. The journal is read up to the last end,
 // each group also split by the first end whose term its lines meet, and every amount and count
 // is written once per end over the groups of that end and the ends before it: each end keeps its
 // own date term exactly.
@@ -26,8 +27,8 @@
 // again over what is read from the joined rows instead of the key.
 // Throws std::invalid_argument for passes of different heads, or none, or several ends with
 // passes lacking the end-date term.
-QString InstrucaoUnificada(const std::vector<Passo> &passos, const QStringList &fins = {},
-                           const QString &fimDosPassos = {}, const QStringList &chavesUnicas = {});
+QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<QDate> &fins = {},
+                           const QDate &fimDosPassos = {}, const QStringList &chavesUnicas = {});
 
 // The rows of each pass out of the unified statement's result, in its order: the item columns
 // and the branch's amount under the pass's own amount name, for the groups its branch has; one

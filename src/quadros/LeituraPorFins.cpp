@@ -2,6 +2,7 @@
 
 #include "InstrucaoUnificada.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 bool LeituraPorFins::chaveUnica(const JuncaoPorChave &juncao)
@@ -20,19 +21,19 @@ bool LeituraPorFins::chaveUnica(const JuncaoPorChave &juncao)
     return lida->second;
 }
 
-const std::vector<fb::ResultSet> &LeituraPorFins::linhas(const std::vector<Passo> &passos, const QString &dataFimSQL)
+const std::vector<fb::ResultSet> &LeituraPorFins::linhas(const std::vector<Passo> &passos, const QDate &fim)
 {
-    const qsizetype fim = m_fins.indexOf(dataFimSQL);
-    if (fim < 0)
-        throw std::invalid_argument("data final fora das lidas em conjunto: " + dataFimSQL.toStdString());
+    const auto doFim = std::find(m_fins.begin(), m_fins.end(), fim);
+    if (doFim == m_fins.end())
+        throw std::invalid_argument("data final fora das lidas em conjunto: " + fim.toString(Qt::ISODate).toStdString());
     QStringList chavesUnicas;
     if (!passos.empty())
         for (const JuncaoPorChave &j : passos.front().cabeca->porChave)
             if (chaveUnica(j))
                 chavesUnicas << j.chaveDaTabela();
-    const QString texto = InstrucaoUnificada(passos, m_fins, dataFimSQL, chavesUnicas);
+    const QString texto = InstrucaoUnificada(passos, m_fins, fim, chavesUnicas);
     auto lida = m_lidas.find(texto);
     if (lida == m_lidas.end())
         lida = m_lidas.emplace(texto, SeparaInstrucoes(m_consulta.abre(texto), passos, size_t(m_fins.size()))).first;
-    return lida->second[size_t(fim)];
+    return lida->second[size_t(doFim - m_fins.begin())];
 }

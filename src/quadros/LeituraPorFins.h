@@ -4,6 +4,7 @@
 #include "DescricaoPasso.h"
 #include "FbStatement.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -16,20 +17,20 @@
 class LeituraPorFins
 {
 public:
-    // `fins`: the DataFimSQL of each end, in ascending date order.
-    LeituraPorFins(ConsultaClasse &consulta, QStringList fins) : m_consulta(consulta), m_fins(std::move(fins)) {}
+    // `fins`: each end, in ascending order.
+    LeituraPorFins(ConsultaClasse &consulta, std::vector<QDate> fins) : m_consulta(consulta), m_fins(std::move(fins)) {}
 
-    // The rows of each pass for the run ending at `dataFimSQL` (one of the ends), as the passes'
+    // The rows of each pass for the run ending at `fim` (one of the ends), as the passes'
     // unified statement of that end alone gives them. Throws std::invalid_argument for an end not
     // given at construction; database errors propagate.
-    const std::vector<fb::ResultSet> &linhas(const std::vector<Passo> &passos, const QString &dataFimSQL);
+    const std::vector<fb::ResultSet> &linhas(const std::vector<Passo> &passos, const QDate &fim);
 
 private:
     // Whether the join's key is unique in its table; asked of the database once.
     bool chaveUnica(const JuncaoPorChave &juncao);
 
     ConsultaClasse &m_consulta;
-    QStringList m_fins;
+    std::vector<QDate> m_fins;
     std::map<QString, std::vector<std::vector<fb::ResultSet>>> m_lidas; // by statement text: [end][pass]
     std::map<QString, bool> m_chavesUnicas;                               // by JuncaoPorChave::chaveDaTabela
 };

@@ -15,10 +15,11 @@ struct ParametrosExecucao
     QString DataFimSQL; // end of the period as an SQL date literal, quotes included: '31.03.2020'
     int Escala = 1;     // 1 for "R$1", 1000 for "R$1000"
     Instrucoes instrucoes = Instrucoes::Unificadas;
+    QDate fim;          // the same end as a date
 
     static QString dataSQL(const QDate &data) { return QLatin1Char('\'') + data.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\''); }
     static ParametrosExecucao para(const QDate &fim, int escala, Instrucoes instrucoes = Instrucoes::Unificadas)
     {
-        return {dataSQL(fim), escala, instrucoes};
+        return {dataSQL(fim), escala, instrucoes, fim};
     }
 };

@@ -198,10 +198,7 @@ TEST_F(InstrucoesUnificadas, PeriodEndsReadTogetherGiveEachEndsTables)
     preparaDiario({fins[0], fins[0].addDays(1), fins[1], QDate(2020, 1, 2), fins[1].addDays(1), fins[3],
                    QDate(2020, 8, 15), fins[3].addDays(1)},
                   true);
-    QStringList finsSQL;
-    for (const QDate &f : fins)
-        finsSQL << ParametrosExecucao::dataSQL(f);
-    LeituraPorFins conjunta(consulta, finsSQL);
+    LeituraPorFins conjunta(consulta, fins);
 
     struct Caso
     {
@@ -360,7 +357,7 @@ TEST(InstrucaoUnificada, RefusesPassesOfDifferentHeads)
     EXPECT_THROW(InstrucaoUnificada({}), std::invalid_argument);
     EXPECT_THROW(InstrucaoUnificada({diario, outraCabeca}), std::invalid_argument);
     // Read for several ends, every pass needs the end-date term that each end replaces.
-    EXPECT_THROW(InstrucaoUnificada({diario, diario}, {"'31.03.2020'", "'30.06.2020'"}, "'31.03.2020'"),
+    EXPECT_THROW(InstrucaoUnificada({diario, diario}, {QDate(2020, 3, 31), QDate(2020, 6, 30)}, QDate(2020, 3, 31)),
                  std::invalid_argument);
 }
 
