@@ -7,7 +7,9 @@ struct ColunaLida
     Leitura leitura;
     const char *coluna;
     bool soDiario;
-    bool brancosContam; // text: LIKE tells "x" from "x "; the keys are only joined with '='
+    // Read through LIKE, SUBSTRING or ||, which tell "x" from "x "; the others are only compared
+    // with '=', IN or as numbers, which do not.
+    bool brancosContam;
 };
 
 const ColunaLida kColunas[] = {
@@ -15,13 +17,13 @@ const ColunaLida kColunas[] = {
     {Leitura::Receita, "P.CODRE", true, true},
     {Leitura::Data, "P.DATAE", true, false},
     {Leitura::TipoLancamento, "P.IE", true, false},
-    {Leitura::FonteGrupo, "P.FONGRUPO", true, true},
+    {Leitura::FonteGrupo, "P.FONGRUPO", true, false},
     {Leitura::VinculoGrupo, "P.VINGRUPO", true, true},
-    {Leitura::VinculoCodigo, "P.VINCODIGO", true, true},
+    {Leitura::VinculoCodigo, "P.VINCODIGO", true, false},
     {Leitura::Dotacao, "P.FICHA_DES", true, false},
     {Leitura::Empenho, "P.PKEMP", true, false},
-    {Leitura::Funcao, "P.CDFUNCAO", false, true},
-    {Leitura::Subfuncao, "P.CDSUBFUNCAO", false, true},
+    {Leitura::Funcao, "P.CDFUNCAO", false, false},
+    {Leitura::Subfuncao, "P.CDSUBFUNCAO", false, false},
     {Leitura::Categoria, "P.CDCATEC", false, true},
     {Leitura::Modalidade, "", false, false},
     {Leitura::Nome, "", false, false},

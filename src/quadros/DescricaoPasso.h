@@ -38,8 +38,8 @@ QString ColunaDiario(Leitura leitura);
 // Whether the reading needs no joined table.
 bool SoDiario(Leitura leitura);
 // Whether values of the line's column that differ only in trailing blanks must be told apart:
-// its texts are compared through LIKE, while the keys (FICHA_DES, PKEMP) are only joined with '=',
-// which ignores them.
+// some statement reads it through LIKE, SUBSTRING or ||, rather than only with '=', IN or as a
+// number, which ignore them.
 bool BrancosFinaisContam(Leitura leitura);
 
 // A grouped item of the statement: its expression, the name of its result column and whether

@@ -42,14 +42,26 @@ protected:
         return resultado;
     }
 
-    static void comparaTabelas(const std::vector<mem::MemTable> &esperadas, const std::vector<mem::MemTable> &obtidas)
+    // `semBrancosFinais`: texts compared without their trailing blanks, for columns whose twins the
+    // database puts in one group and shows as either of them.
+    static void comparaTabelas(const std::vector<mem::MemTable> &esperadas, const std::vector<mem::MemTable> &obtidas,
+                               bool semBrancosFinais = false)
     {
+        const auto celula = [semBrancosFinais](const mem::MemTable &t, int r, int c) {
+            const QVariant v = t.value(r, c);
+            if (!semBrancosFinais || v.typeId() != QMetaType::QString)
+                return v;
+            QString texto = v.toString();
+            while (texto.endsWith(u' '))
+                texto.chop(1);
+            return QVariant(texto);
+        };
         for (size_t t = 0; t < esperadas.size(); ++t) {
             const mem::MemTable &e = esperadas[t], &o = obtidas[t];
             ASSERT_EQ(o.rowCount(), e.rowCount()) << "table " << t;
             for (int r = 0; r < e.rowCount(); ++r)
                 for (int c = 0; c < int(e.columns().size()); ++c) {
-                    const QVariant x = e.value(r, c), y = o.value(r, c);
+                    const QVariant x = celula(e, r, c), y = celula(o, r, c);
                     EXPECT_TRUE(x.isNull() == y.isNull() && x.typeId() == y.typeId() && x == y)
                         << "table " << t << " row " << r << " column " << e.columns()[size_t(c)].name.toStdString()
                         << ": " << x.toString().toStdString() << " / " << y.toString().toStdString();
@@ -264,6 +276,41 @@ TEST_F(InstrucoesUnificadas, AccountsThatDifferOnlyInTrailingBlanks)
     const auto r = rodaAmbas(1, [](std::vector<mem::MemTable *> &t, ContextoExecucao &c) { TEnsinoQ3::GeraQuadro(*t[0], c); });
     EXPECT_GT(r[0][0].rowCount(), 0);
     comparaTabelas(r[0], r[1]);
+}
+
+// Columns compared only with '=', IN or as numbers are grouped without telling their blank-ended
+// twins apart: each twin is counted by the same passes, so the figures are those of the reference
+// statements, whichever twin the database shows. (The function, two characters wide, has no
+// blank-ended twin of 10.)
+TEST_F(InstrucoesUnificadas, CodesThatDifferOnlyInTrailingBlanks)
+{
+    db.run(QStringLiteral("INSERT INTO DESDIS VALUES (1, NULL, NULL, '3.3.90.39.00', '90')"));
+    struct Gemea
+    {
+        const char *coluna;
+        void (*troca)(Lancamento &, const QString &);
+        const char *valor;
+    };
+    const Gemea gemeas[] = {
+        {"FONGRUPO", [](Lancamento &l, const QString &v) { l.fongrupo = v; }, "01"},
+        {"VINCODIGO", [](Lancamento &l, const QString &v) { l.vincodigo = v; }, "01"},
+        {"CDSUBFUNCAO", [](Lancamento &l, const QString &v) { l.cdsubfuncao = v; }, "30"},
+    };
+    std::vector<Lancamento> linhas;
+    int i = 0;
+    for (const Gemea &g : gemeas)
+        for (const char *conta : {"522110100", "622130400"})
+            for (const QString &valor : {QString::fromLatin1(g.valor), g.valor + QStringLiteral(" ")}) {
+                ++i;
+                Lancamento l{conta, QString(), QDate(2020, 1, 2), 1, QString::number(100 * i), QString::number(i),
+                             "02", "310", "002", "10", "301", QStringLiteral("3.3.90.30.00"), 1, QVariant()};
+                g.troca(l, valor);
+                linhas.push_back(l);
+            }
+    insereLancamentos(db, linhas);
+    const auto r = rodaAmbas(1, [](std::vector<mem::MemTable *> &t, ContextoExecucao &c) { TEnsinoQ3::GeraQuadro(*t[0], c); });
+    EXPECT_EQ(r[0][0].rowCount(), 3); // a row for each pair of twins
+    comparaTabelas(r[0], r[1], true);
 }
 
 // Lines alike but in their commitment, whose rows differ in one column read each: the groups summed
