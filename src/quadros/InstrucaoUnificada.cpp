@@ -82,38 +82,33 @@ QStringList filtroDoRamo(const std::vector<TermoWhere> &ramo)
     return semReceita.isEmpty() ? TextosDosTermos(ramo, SoDiario) : semReceita;
 }
 
-// The period ends of a statement for several ends: the end-date term of the passes' own run, and
-// what stands for it in the summed journal and in each end's sums.
+// The period ends of a statement: the end-date term of the passes' own run, and what stands for it
+// in the summed journal and, with several ends, in each end's sums.
 struct Periodos
 {
     QString termoDosPassos;
-    QStringList termos;       // of each end, ascending
-    QStringList limitesDosFins; // the same bounds as typed literals
+    // Each end's bound, ascending: the same midnight as its term, as a typed literal. The text of a
+    // term is converted to a timestamp on every line it is compared with, a typed literal once.
+    QStringList limites;
 
     Periodos(const std::vector<QDate> &fins, const QDate &fimDosPassos)
     {
-        if (fins.size() < 2)
-            return;
-        termoDosPassos = TermoDataFim(ParametrosExecucao::dataSQL(fimDosPassos));
-        for (const QDate &f : fins) {
-            termos << TermoDataFim(ParametrosExecucao::dataSQL(f));
-            // The text of a term is converted to a timestamp on every line it is compared with;
-            // the same midnight written as a typed literal is converted once for the statement.
-            limitesDosFins << QStringLiteral("(%1 <= TIMESTAMP '%2')")
-                                  .arg(ColunaDiario(Leitura::Data), f.toString(Qt::ISODate));
-        }
+        if (fimDosPassos.isValid())
+            termoDosPassos = TermoDataFim(ParametrosExecucao::dataSQL(fimDosPassos));
+        for (const QDate &f : fins)
+            limites << QStringLiteral("(%1 <= TIMESTAMP '%2')").arg(ColunaDiario(Leitura::Data), f.toString(Qt::ISODate));
     }
-    bool varios() const { return termos.size() > 1; }
-    qsizetype quantos() const { return varios() ? termos.size() : 1; }
+    bool varios() const { return limites.size() > 1; }
+    qsizetype quantos() const { return varios() ? limites.size() : 1; }
 
-    // The first end whose term a line meets (the last when none before it: the journal is read
+    // The first end whose bound a line meets (the last when none before it: the journal is read
     // up to the last end only).
     QString primeiroFim() const
     {
         QString caso = QStringLiteral("CASE");
-        for (qsizetype k = 0; k + 1 < termos.size(); ++k)
-            caso += QStringLiteral(" WHEN %1 THEN %2").arg(limitesDosFins[k]).arg(k + 1);
-        return caso + QStringLiteral(" ELSE %1 END").arg(termos.size());
+        for (qsizetype k = 0; k + 1 < limites.size(); ++k)
+            caso += QStringLiteral(" WHEN %1 THEN %2").arg(limites[k]).arg(k + 1);
+        return caso + QStringLiteral(" ELSE %1 END").arg(limites.size());
     }
 };
 
@@ -212,8 +207,9 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
     if (periodos.varios() && !tem(ramos.comuns, periodos.termoDosPassos))
         throw std::invalid_argument("instruções sem o termo da data final: " + passos.front().texto().toStdString());
     QStringList filtroDiario = TextosDosTermos(ramos.comuns, SoDiario);
-    if (periodos.varios())
-        filtroDiario.replace(filtroDiario.indexOf(periodos.termoDosPassos), periodos.termos.back());
+    const qsizetype termoData = periodos.limites.isEmpty() ? -1 : filtroDiario.indexOf(periodos.termoDosPassos);
+    if (termoData >= 0)
+        filtroDiario.replace(termoData, periodos.limites.back());
     const QStringList comunsJuntos = TextosDosTermos(ramos.comuns, juntado);
     QStringList filtrosRamos, proprias;
     bool todoRamoFiltra = true;

@@ -16,12 +16,12 @@
 // so a group keeps the NULL of a branch whose lines all carry NULL, and a count of the branch's
 // lines tells whether the group exists for it at all.
 //
-// With more than one period end in `fins` (in ascending order), one statement gives the passes at
-// every end: `passos` are those of the run ending at `fimDosPassos`, whose end-date term
-// (TermoDataFim) every pass must have. The journal is read up to the last end,
-// each group also split by the first end whose term its lines meet, and every amount and count
-// is written once per end over the groups of that end and the ends before it: each end keeps its
-// own date term exactly.
+// `passos` are those of the run ending at `fimDosPassos`, one of the period ends `fins` (in
+// ascending order); the journal is read up to the last end, the end-date term (TermoDataFim) that
+// all the passes have written as the same midnight in a typed literal. With more than one end, one
+// statement gives the passes at every end, and every pass must have that term: each group is also
+// split by the first end whose bound its lines meet, and every amount and count is written once
+// per end over the groups of that end and the ends before it, so each end keeps its own bound.
 // The head's joins by a near-unique key (CabecaPassos::porChave) whose key is unique in its table
 // (JuncaoPorChave::chaveDaTabela in `chavesUnicas`) are made on the groups, which are then summed
 // again over what is read from the joined rows instead of the key.
