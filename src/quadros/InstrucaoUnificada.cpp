@@ -242,38 +242,32 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
     for (const ItemConsulta &i : cabeca.itens)
         itens << i.texto();
     // One end: each pass's amount and count over its branch. Several ends: the branches' sums
-    // per group and end first (level W), then each end's amount and count over the ends up to it.
+    // per group and period first (level W), then each pass's amount and count over the periods up
+    // to each end, an end a row.
     QStringList saidas, porFim;
     for (size_t i = 0; i < passos.size(); ++i) {
         const QString &ramo = proprias[qsizetype(i)];
-        for (qsizetype k = 0; k < periodos.quantos(); ++k) {
-            const size_t saida = i * size_t(periodos.quantos()) + size_t(k);
-            if (!periodos.varios()) {
-                const QString montante = passos[i].montante.texto(
-                    [&](const char *coluna) { return somaNoRamo(ramo, somas.soma(coluna)); });
-                saidas << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(saida))
-                       << QStringLiteral("%1 AS \"%2\"").arg(somaNoRamo(ramo, QStringLiteral("UNIF_CONTA")),
-                                                            apelidoLinhas(saida));
-                continue;
-            }
-            const auto ateOFim = [k](const QString &coluna) {
-                return QStringLiteral("SUM(CASE WHEN W.UNIF_PERIODO <= %1 THEN W.%2 END)").arg(k + 1).arg(coluna);
-            };
-            const QString montante = passos[i].montante.texto([&](const char *coluna) {
-                const QString somada = somas.soma(coluna);
-                const QString doRamo = QStringLiteral("UNIF_RAMO_%1_%2").arg(i + 1).arg(somada);
-                const QString item = somaNoRamo(ramo, somada) + QStringLiteral(" AS ") + doRamo;
-                if (!porFim.contains(item))
-                    porFim << item;
-                return ateOFim(doRamo);
-            });
-            const QString linhasDoRamo = QStringLiteral("UNIF_RAMO_%1_LINHAS").arg(i + 1);
-            const QString item = somaNoRamo(ramo, QStringLiteral("UNIF_CONTA")) + QStringLiteral(" AS ") + linhasDoRamo;
+        if (!periodos.varios()) {
+            const QString montante =
+                passos[i].montante.texto([&](const char *coluna) { return somaNoRamo(ramo, somas.soma(coluna)); });
+            saidas << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(i))
+                   << QStringLiteral("%1 AS \"%2\"").arg(somaNoRamo(ramo, QStringLiteral("UNIF_CONTA")), apelidoLinhas(i));
+            continue;
+        }
+        const auto doRamo = [&](const QString &somada, const QString &nome) {
+            const QString item = somaNoRamo(ramo, somada) + QStringLiteral(" AS ") + nome;
             if (!porFim.contains(item))
                 porFim << item;
-            saidas << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(saida))
-                   << QStringLiteral("%1 AS \"%2\"").arg(ateOFim(linhasDoRamo), apelidoLinhas(saida));
-        }
+            return QStringLiteral("SUM(W.%1)").arg(nome);
+        };
+        const QString montante = passos[i].montante.texto([&](const char *coluna) {
+            const QString somada = somas.soma(coluna);
+            return doRamo(somada, QStringLiteral("UNIF_RAMO_%1_%2").arg(i + 1).arg(somada));
+        });
+        saidas << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(i))
+               << QStringLiteral("%1 AS \"%2\"")
+                      .arg(doRamo(QStringLiteral("UNIF_CONTA"), QStringLiteral("UNIF_RAMO_%1_LINHAS").arg(i + 1)),
+                           apelidoLinhas(i));
     }
     QStringList internos = somas.itens();
     if (periodos.varios()) {
@@ -293,22 +287,31 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
                           QLatin1Char(' ');
     if (!periodos.varios())
         return QStringLiteral("SELECT ") + (itens + saidas).join(QStringLiteral(", ")) + corpo + cabeca.cauda();
-    QStringList externos, posicoes;
+    QStringList externos, posicoes, linhasDosFins;
     for (const ItemConsulta &i : cabeca.itens) {
         externos << QStringLiteral("W.") + i.coluna;
         posicoes << QString::number(posicoes.size() + 1);
     }
+    externos << QStringLiteral("F.UNIF_FIM");
+    posicoes << QString::number(posicoes.size() + 1);
+    for (qsizetype k = 0; k < periodos.quantos(); ++k)
+        linhasDosFins << QStringLiteral("SELECT %1 AS UNIF_FIM FROM RDB$DATABASE").arg(k + 1);
     const QString nivelW = QStringLiteral("SELECT ") +
                            (itens + porFim).join(QStringLiteral(", ")) + QStringLiteral(", P.UNIF_PERIODO") + corpo +
                            QStringLiteral("GROUP BY ") + cabeca.agrupamento + QStringLiteral(", P.UNIF_PERIODO");
+    // The ends are rows joined to the periods up to each, so that every column of W is named once:
+    // preparing the statement, the engine copies a derived column's whole expression wherever it
+    // is named, and W's hold the branches.
     return QStringLiteral("SELECT ") + (externos + saidas).join(QStringLiteral(", ")) + QStringLiteral(" FROM (") +
-           nivelW + QStringLiteral(") W GROUP BY ") + posicoes.join(u',');
+           nivelW + QStringLiteral(") W JOIN (") + linhasDosFins.join(QStringLiteral(" UNION ALL ")) +
+           QStringLiteral(") F ON W.UNIF_PERIODO <= F.UNIF_FIM GROUP BY ") + posicoes.join(u',');
 }
 std::vector<std::vector<fb::ResultSet>> SeparaInstrucoes(const fb::ResultSet &unificado,
                                                          const std::vector<Passo> &passos, size_t fins)
 {
-    const size_t saidas = passos.size() * fins;
-    const qsizetype chaves = unificado.columns.size() - 2 * qsizetype(saidas);
+    // The items, the end (several ends only), then each pass's amount and count.
+    const qsizetype valores = unificado.columns.size() - 2 * qsizetype(passos.size());
+    const qsizetype chaves = fins > 1 ? valores - 1 : valores;
     if (fins == 0 || chaves < 0)
         throw std::invalid_argument("resultado unificado sem as colunas dos ramos");
     std::vector<std::vector<fb::ResultSet>> separados(fins, std::vector<fb::ResultSet>(passos.size()));
@@ -318,15 +321,16 @@ std::vector<std::vector<fb::ResultSet>> SeparaInstrucoes(const fb::ResultSet &un
             doFim[i].columns << passos[i].montante.apelido;
         }
     for (const fb::Row &linha : unificado.rows) {
+        const qint64 fim = fins > 1 ? linha[size_t(chaves)].toLongLong() : 1;
+        if (fim < 1 || fim > qint64(fins))
+            throw std::invalid_argument("resultado unificado de um fim desconhecido");
         for (size_t i = 0; i < passos.size(); ++i) {
-            for (size_t k = 0; k < fins; ++k) {
-                const size_t valor = size_t(chaves) + 2 * (i * fins + k);
-                if (linha[valor + 1].toLongLong() == 0)
-                    continue;
-                fb::Row r(linha.begin(), linha.begin() + chaves);
-                r.push_back(linha[valor]);
-                separados[k][i].rows.push_back(std::move(r));
-            }
+            const size_t valor = size_t(valores) + 2 * i;
+            if (linha[valor + 1].toLongLong() == 0)
+                continue;
+            fb::Row r(linha.begin(), linha.begin() + chaves);
+            r.push_back(linha[valor]);
+            separados[size_t(fim - 1)][i].rows.push_back(std::move(r));
         }
     }
     return separados;
