@@ -36,7 +36,7 @@ public:
     }
 
     const ParametrosExecucao &parametros() const { return m_parametros; }
-    const QString &dataFimSQL() const { return m_parametros.DataFimSQL; }
+    QString dataFimSQL() const { return m_parametros.DataFimSQL(); }
     int escala() const { return m_parametros.Escala; }
 
     BasesQuadro5 bases;

@@ -147,6 +147,13 @@ private:
     QStringList m_somadas;
 };
 
+// The join of `juncoes` by the line's `leitura`; nullptr when none.
+const JuncaoPorChave *juncaoPela(const std::vector<const JuncaoPorChave *> &juncoes, Leitura leitura)
+{
+    const auto j = std::find_if(juncoes.begin(), juncoes.end(), [leitura](const JuncaoPorChave *x) { return x->leitura == leitura; });
+    return j == juncoes.end() ? nullptr : *j;
+}
+
 // The groups summed again over what is read from the rows of `juncoes` in place of their keys.
 // Each key in those tables is unique, so a key stands for its row: the least key of a group joins a
 // row with the same values read as every other key of the group (a key that joins no row and a row
@@ -160,18 +167,17 @@ QString somaPelosValoresLidos(const QString &grupos, const std::vector<Leitura> 
     QStringList itens, chavesLidas;
     QString juntas;
     for (const Leitura l : lidas) {
-        const auto j = std::find_if(juncoes.begin(), juncoes.end(), [l](const JuncaoPorChave *x) { return x->leitura == l; });
-        if (j == juncoes.end()) {
+        const JuncaoPorChave *juncao = juncaoPela(juncoes, l);
+        if (!juncao) {
             mantidas.push_back(l);
             itens << ColunaDiario(l);
             continue;
         }
-        const JuncaoPorChave &juncao = **j;
         const QString daLinha = ColunaDiario(l);
         itens << QStringLiteral("MIN(%1) AS %2").arg(daLinha, daLinha.mid(daLinha.indexOf(u'.') + 1));
-        juntas += QStringLiteral(" LEFT JOIN %1 %2 ON %2.%3 = %4").arg(juncao.tabela, juncao.apelido, juncao.chave, daLinha);
-        for (const QString &c : juncao.colunas) {
-            const QString lida = juncao.apelido + u'.' + c;
+        juntas += QStringLiteral(" LEFT JOIN %1 %2 ON %2.%3 = %4").arg(juncao->tabela, juncao->apelido, juncao->chave, daLinha);
+        for (const QString &c : juncao->colunas) {
+            const QString lida = juncao->apelido + u'.' + c;
             chavesLidas << lida << QStringLiteral("CHAR_LENGTH(%1)").arg(lida);
         }
     }
@@ -230,9 +236,7 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
         if (chavesUnicas.contains(j.chaveDaTabela()) && std::find(lidas.begin(), lidas.end(), j.leitura) != lidas.end())
             reagrupadas.push_back(&j);
     // Their keys lead the groups' order, so that joining the groups walks the key's index in order.
-    std::stable_partition(lidas.begin(), lidas.end(), [&](Leitura l) {
-        return std::any_of(reagrupadas.begin(), reagrupadas.end(), [l](const JuncaoPorChave *j) { return j->leitura == l; });
-    });
+    std::stable_partition(lidas.begin(), lidas.end(), [&](Leitura l) { return juncaoPela(reagrupadas, l) != nullptr; });
     QStringList colunas;
     for (const Leitura l : lidas)
         colunas << ColunaDiario(l);

@@ -12,14 +12,16 @@ enum class Instrucoes {
 // Run parameters of a report run, carried by its ContextoExecucao.
 struct ParametrosExecucao
 {
-    QString DataFimSQL; // end of the period as an SQL date literal, quotes included: '31.03.2020'
-    int Escala = 1;     // 1 for "R$1", 1000 for "R$1000"
+    QDate fim;      // end of the period
+    int Escala = 1; // 1 for "R$1", 1000 for "R$1000"
     Instrucoes instrucoes = Instrucoes::Unificadas;
-    QDate fim;          // the same end as a date
+
+    // The end as an SQL date literal, quotes included: '31.03.2020'.
+    QString DataFimSQL() const { return dataSQL(fim); }
 
     static QString dataSQL(const QDate &data) { return QLatin1Char('\'') + data.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\''); }
     static ParametrosExecucao para(const QDate &fim, int escala, Instrucoes instrucoes = Instrucoes::Unificadas)
     {
-        return {dataSQL(fim), escala, instrucoes, fim};
+        return {fim, escala, instrucoes};
     }
 };

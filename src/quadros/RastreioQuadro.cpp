@@ -95,7 +95,7 @@ ResultadoRastreio Rastreia(int quadro, const ParametrosExecucao &parametros,
     DefineColunasRastreio(resultado.lancamentos);
 
     std::vector<ParcelaDetalhe> parcelas;
-    const QString &fim = parametros.DataFimSQL;
+    const QString fim = parametros.DataFimSQL();
     if (quadro == 1) {
         const DescricaoQuadro d = TEnsinoQ1::Descricao(fim);
         for (int r = figura.primeira; r < figura.fim; ++r)

@@ -171,7 +171,7 @@ protected:
             const QVariant receita = t.value(r, "RECEITA");
             return !receita.isNull() && receita.toString() != "171806";
         };
-        confereTodas(1, {{"cdsQ1", &t}}, unico, TEnsinoQ1::Descricao(parametros.DataFimSQL), chave);
+        confereTodas(1, {{"cdsQ1", &t}}, unico, TEnsinoQ1::Descricao(parametros.DataFimSQL()), chave);
     }
 };
 
@@ -335,7 +335,7 @@ TEST_F(RastreioQuadro2, EveryCellIsTheSumOfItsLinesAndTheLinesAreThoseCounted)
     });
     const mem::MemTable t = gera();
     ASSERT_GT(t.rowCount(), 3);
-    confereTodas(2, {{"cdsQ2", &t}}, [](const QString &, int) { return true; }, TEnsinoQ2::Descricao(parametros.DataFimSQL),
+    confereTodas(2, {{"cdsQ2", &t}}, [](const QString &, int) { return true; }, TEnsinoQ2::Descricao(parametros.DataFimSQL()),
                  chave);
 }
 
@@ -419,7 +419,7 @@ TEST_F(RastreioQuadro3, EveryCellIsTheSumOfItsLinesAndTheLinesAreThoseCounted)
     insereDiario();
     const mem::MemTable t = gera();
     ASSERT_GE(t.rowCount(), 3);
-    confereTodas(3, {{"cdsQ3", &t}}, [](const QString &, int) { return true; }, TEnsinoQ3::Descricao(parametros.DataFimSQL),
+    confereTodas(3, {{"cdsQ3", &t}}, [](const QString &, int) { return true; }, TEnsinoQ3::Descricao(parametros.DataFimSQL()),
                  chave);
 }
 
