@@ -3,7 +3,7 @@
 // run issued bare through the Firebird layer (rows fetched, nothing built); the row assembly alone
 // for 50,000 distinct Quadro 1 revenue codes and for 100,000 distinct Quadro 3 lines; and the peak
 // resident memory of `quadros` runs.
-// Usage: quadros_bench [linhas] [repeticoes] [pasta]
+// Usage: quadros_bench [linhas] [repeticoes] [pasta], or quadros_bench montagem for the assemblies alone.
 // With a folder made by gerademo (--linhas as given), its demo year is reused instead of made anew.
 #include "DemoDatabase.h"
 #include "ExecucaoQuadro.h"
@@ -205,6 +205,11 @@ void memoria(const QString &pasta)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "montagem") == 0) {
+        montagem(50'000);
+        montagemQuadro3(100'000);
+        return 0;
+    }
     const qint64 linhas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong() : 1'000'000;
     const int repeticoes = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
 

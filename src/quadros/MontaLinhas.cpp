@@ -20,12 +20,6 @@ QString texto(const QVariant &valor)
     return valor.isNull() ? QString() : valor.toString();
 }
 
-// A key value as text; one that already is text is passed on as it is.
-QVariant textoChave(const QVariant &valor)
-{
-    return valor.typeId() == QMetaType::QString ? valor : QVariant(texto(valor));
-}
-
 // Column positions of one pass, looked up once rather than by name for every row.
 struct Posicoes
 {
@@ -70,22 +64,51 @@ int novaLinha(mem::MemTable &CDS, const Posicoes &p, const FormatoLinhas &format
               const fb::Row &row)
 {
     const int linha = CDS.append();
-    CDS.setValue(linha, p.quadro, secao.quadro);
-    CDS.setValue(linha, p.seq, secao.seq);
+    CDS.setInteger(linha, p.quadro, secao.quadro);
+    CDS.setInteger(linha, p.seq, secao.seq);
     for (const auto &[tabela, consulta] : p.copias)
-        CDS.setValue(linha, tabela, textoDaLinha(p, row, consulta));
+        CDS.setText(linha, tabela, textoDaLinha(p, row, consulta));
     if (formato.titulo) {
         QStringList textos;
         for (int c : p.colunasTitulo)
             textos << textoDaLinha(p, row, c);
-        CDS.setValue(linha, p.titulo, formato.titulo(secao, textos));
+        CDS.setText(linha, p.titulo, formato.titulo(secao, textos));
     } else {
-        CDS.setValue(linha, p.titulo, secao.titulo);
+        CDS.setText(linha, p.titulo, secao.titulo);
     }
     for (int c : p.valoresZerados)
-        CDS.setValue(linha, c, 0.0);
+        CDS.setReal(linha, c, 0.0);
     return linha;
 }
+
+// The key of a statement row after QUADRO, read in place: a text as it is, anything else as its
+// text kept in `convertidos` (one per key column), null as null (the table takes it as empty).
+struct ChaveDaLinha
+{
+    std::vector<mem::KeyValue> valores;
+    std::vector<QString> convertidos;
+
+    ChaveDaLinha(int quadro, size_t colunas) : convertidos(colunas)
+    {
+        valores.reserve(1 + colunas);
+        valores.emplace_back(qint64(quadro));
+    }
+
+    std::span<const mem::KeyValue> de(const fb::Row &row, const std::vector<int> &colunas)
+    {
+        valores.resize(1);
+        for (size_t k = 0; k < colunas.size(); ++k) {
+            const QVariant &valor = row[size_t(colunas[k])];
+            if (valor.typeId() == QMetaType::QString || valor.isNull()) {
+                valores.push_back(mem::KeyValue::of(valor));
+            } else {
+                convertidos[k] = valor.toString();
+                valores.emplace_back(convertidos[k]);
+            }
+        }
+        return valores;
+    }
+};
 
 // Whether `chave` was not in `vistas` yet; it is afterwards.
 bool primeiraVez(QSet<QStringList> &vistas, QStringList chave)
@@ -108,8 +131,7 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
     const Posicoes p(CDS, rs, formato, passo, nomes);
     const int valor = p.valor;
     const int destino = p.destino;
-    QVariantList valoresChave; // one list for all rows: clear() keeps its room
-    valoresChave.reserve(1 + qsizetype(p.chave.size()));
+    ChaveDaLinha chave(secao.quadro, p.chave.size());
     QSet<QStringList> chavesDoPasso; // revenue Quadros: the keys this pass has given
     if (passo.modo == ModoPasso::Acrescenta)
         CDS.reserve(CDS.rowCount() + int(rs.rows.size()));
@@ -123,24 +145,20 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
         }
         const double montante = valorConvertido(row[size_t(valor)], escala);
         if (passo.modo == ModoPasso::Acrescenta) {
-            CDS.setValue(novaLinha(CDS, p, formato, secao, row), destino, montante);
+            CDS.setReal(novaLinha(CDS, p, formato, secao, row), destino, montante);
             continue;
         }
-        valoresChave.clear();
-        valoresChave << qint64(secao.quadro); // already the stored form of an integer column
-        for (int c : p.chave)
-            valoresChave << textoChave(row[size_t(c)]);
-        const int existente = CDS.locate(formato.chave, valoresChave);
+        const int existente = CDS.locate(formato.chave, chave.de(row, p.chave));
         if (existente < 0) {
             // The deduction of a classification seen nowhere else is stored with its sign turned.
             const double inicial = passo.modo == ModoPasso::Subtrai
                                        ? Arredonda(-row[size_t(valor)].toDouble() / escala, 2)
                                        : montante;
-            CDS.setValue(novaLinha(CDS, p, formato, secao, row), destino, inicial);
+            CDS.setReal(novaLinha(CDS, p, formato, secao, row), destino, inicial);
         } else if (passo.modo == ModoPasso::Subtrai) {
-            CDS.setValue(existente, destino, CDS.value(existente, destino).toDouble() - montante);
+            CDS.setReal(existente, destino, CDS.value(existente, destino).toDouble() - montante);
         } else {
-            CDS.setValue(existente, destino, montante);
+            CDS.setReal(existente, destino, montante);
         }
     }
 }

@@ -73,34 +73,44 @@ static int ownTypeId(ColumnType type)
     return QMetaType::QString;
 }
 
+bool ColumnData::holdsOwnType(ColumnType type, const QVariant &v)
+{
+    return v.typeId() == ownTypeId(type);
+}
+
 void ColumnData::set(int id, const ColumnDef &column, const QVariant &v)
 {
     // Values nearly always arrive as the column's own type: those are stored as they are.
-    if (v.typeId() == ownTypeId(m_type)) {
-        storeOwn(size_t(id), column, v);
+    if (holdsOwnType(m_type, v)) {
+        storeOwn(id, column, v);
         return;
     }
     const QVariant stored = storedValue(column, v);
     if (stored.isValid())
-        storeOwn(size_t(id), column, stored);
+        storeOwn(id, column, stored);
     else
         storeNull(size_t(id));
 }
 
-void ColumnData::storeOwn(size_t i, const ColumnDef &column, const QVariant &own)
+void ColumnData::setText(int id, QString v, int size)
 {
-    m_present[i] = 1;
+    if (size > 0 && v.size() > size)
+        v.truncate(size);
+    m_present[size_t(id)] = 1;
+    m_texts[size_t(id)] = std::move(v);
+}
+
+void ColumnData::storeOwn(int id, const ColumnDef &column, const QVariant &own)
+{
     switch (m_type) {
     case ColumnType::Integer:
-        m_integers[i] = *static_cast<const qint64 *>(own.constData());
+        setInteger(id, *static_cast<const qint64 *>(own.constData()));
         break;
     case ColumnType::Float:
-        m_reals[i] = *static_cast<const double *>(own.constData());
+        setReal(id, *static_cast<const double *>(own.constData()));
         break;
     case ColumnType::Text:
-        m_texts[i] = *static_cast<const QString *>(own.constData());
-        if (column.size > 0 && m_texts[i].size() > column.size)
-            m_texts[i].truncate(column.size);
+        setText(id, *static_cast<const QString *>(own.constData()), column.size);
         break;
     }
 }

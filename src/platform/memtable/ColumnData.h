@@ -35,6 +35,20 @@ public:
     QVariant value(int id) const;
     // v as the column stores it (see storedValue); throws mem::Error when v does not fit.
     void set(int id, const ColumnDef &column, const QVariant &v);
+    // A value of the column's own type; a text is cut to size when size > 0.
+    void setInteger(int id, qint64 v)
+    {
+        m_present[size_t(id)] = 1;
+        m_integers[size_t(id)] = v;
+    }
+    void setReal(int id, double v)
+    {
+        m_present[size_t(id)] = 1;
+        m_reals[size_t(id)] = v;
+    }
+    void setText(int id, QString v, int size);
+    // Whether v holds a value of the type a column of `type` stores (not null).
+    static bool holdsOwnType(ColumnType type, const QVariant &v);
 
     // Order of two rows' values: nulls first, numbers by value, texts by their characters
     // (case-sensitive). Negative, zero or positive.
@@ -42,7 +56,7 @@ public:
 
 private:
     // `own`: a value of the column's type (not null).
-    void storeOwn(size_t i, const ColumnDef &column, const QVariant &own);
+    void storeOwn(int id, const ColumnDef &column, const QVariant &own);
     void storeNull(size_t i);
 
     ColumnType m_type;

@@ -39,19 +39,13 @@ quint64 hashReal(double d)
     return bits;
 }
 
-quint64 hashStored(const QVariant &stored, ColumnType type)
+quint64 hashSearched(const KeyValue &searched, ColumnType type)
 {
-    switch (type) {
-    case ColumnType::Text:
-        return hashText(stored.typeId() == QMetaType::QString
-                            ? QStringView(*static_cast<const QString *>(stored.constData()))
-                            : QStringView());
-    case ColumnType::Integer:
-        return !stored.isValid() ? kNullNumber : quint64(stored.toLongLong());
-    case ColumnType::Float:
-        return !stored.isValid() ? kNullNumber : hashReal(stored.toDouble());
-    }
-    return 0;
+    if (type == ColumnType::Text)
+        return hashText(searched.text()); // a null value views no text
+    if (searched.kind() == KeyValue::Kind::Null)
+        return kNullNumber;
+    return type == ColumnType::Integer ? quint64(searched.integer()) : hashReal(searched.real());
 }
 
 quint64 hashValue(const ColumnData &column, int rowId)
@@ -67,26 +61,29 @@ quint64 hashValue(const ColumnData &column, int rowId)
     return 0;
 }
 
-bool sameValue(const ColumnData &column, int rowId, const QVariant &searched)
+bool sameValue(const ColumnData &column, int rowId, const KeyValue &searched)
 {
-    if (column.type() == ColumnType::Text) {
-        const QStringView stored = column.isNull(rowId) ? QStringView() : QStringView(column.text(rowId));
-        const QStringView wanted = searched.typeId() == QMetaType::QString
-                                       ? QStringView(*static_cast<const QString *>(searched.constData()))
-                                       : QStringView();
-        return stored == wanted;
-    }
-    if (column.isNull(rowId) || !searched.isValid())
-        return column.isNull(rowId) == !searched.isValid();
+    if (column.type() == ColumnType::Text)
+        return (column.isNull(rowId) ? QStringView() : QStringView(column.text(rowId))) == searched.text();
+    const bool searchedNull = searched.kind() == KeyValue::Kind::Null;
+    if (column.isNull(rowId) || searchedNull)
+        return column.isNull(rowId) == searchedNull;
     if (column.type() == ColumnType::Integer)
-        return column.integer(rowId) == searched.toLongLong();
-    return column.real(rowId) == searched.toDouble();
+        return column.integer(rowId) == searched.integer();
+    return column.real(rowId) == searched.real();
 }
 
-bool storedForm(const ColumnDef &column, const QVariant &v)
+KeyValue::Kind kindOf(ColumnType type)
 {
-    return (column.type == ColumnType::Text && v.typeId() == QMetaType::QString) ||
-           (column.type == ColumnType::Integer && v.typeId() == QMetaType::LongLong);
+    switch (type) {
+    case ColumnType::Integer:
+        return KeyValue::Kind::Integer;
+    case ColumnType::Float:
+        return KeyValue::Kind::Real;
+    case ColumnType::Text:
+        break;
+    }
+    return KeyValue::Kind::Text;
 }
 
 } // namespace
@@ -198,17 +195,7 @@ void KeyIndex::grow()
             insert(s.hash, s.rowId);
 }
 
-bool KeyIndex::inStoredForm(const QVariantList &values) const
-{
-    if (size_t(values.size()) != m_keyColumns.size())
-        return false; // converted() says what is wrong
-    for (size_t i = 0; i < m_unlimitedColumns.size(); ++i)
-        if (!storedForm(m_unlimitedColumns[i], values[qsizetype(i)]))
-            return false;
-    return true;
-}
-
-std::vector<QVariant> KeyIndex::converted(const QVariantList &values) const
+std::vector<QVariant> KeyIndex::storedForms(const QVariantList &values) const
 {
     if (size_t(values.size()) != m_keyColumns.size())
         throw Error(QStringLiteral("A busca tem %1 valores para %2 campos-chave.")
@@ -216,12 +203,20 @@ std::vector<QVariant> KeyIndex::converted(const QVariantList &values) const
                         .arg(m_keyColumns.size()));
     std::vector<QVariant> out;
     out.reserve(m_unlimitedColumns.size());
-    for (size_t i = 0; i < m_unlimitedColumns.size(); ++i) {
-        const ColumnDef &column = m_unlimitedColumns[i];
-        const QVariant &v = values[qsizetype(i)];
-        out.push_back(storedForm(column, v) ? v : storedValue(column, v));
-    }
+    for (size_t i = 0; i < m_unlimitedColumns.size(); ++i)
+        out.push_back(storedValue(m_unlimitedColumns[i], values[qsizetype(i)]));
     return out;
+}
+
+void KeyIndex::checkKinds(std::span<const KeyValue> values) const
+{
+    if (values.size() != m_keyColumns.size())
+        throw Error(QStringLiteral("A busca tem %1 valores para %2 campos-chave.")
+                        .arg(values.size())
+                        .arg(m_keyColumns.size()));
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i].kind() != KeyValue::Kind::Null && values[i].kind() != kindOf(m_keyColumns[i].type))
+            throw Error(QStringLiteral("Valor de busca de outro tipo para o campo %1.").arg(m_keyColumns[i].name));
 }
 
 quint64 KeyIndex::hashOfRow(const Columns &columns, int rowId) const
@@ -232,15 +227,15 @@ quint64 KeyIndex::hashOfRow(const Columns &columns, int rowId) const
     return h;
 }
 
-quint64 KeyIndex::hashOfSearched(const QVariant *searched) const
+quint64 KeyIndex::hashOfSearched(std::span<const KeyValue> searched) const
 {
     quint64 h = 0xcbf29ce484222325ULL;
     for (size_t i = 0; i < m_keyColumns.size(); ++i)
-        h = mix(h, hashStored(searched[i], m_keyColumns[i].type));
+        h = mix(h, hashSearched(searched[i], m_keyColumns[i].type));
     return h;
 }
 
-bool KeyIndex::equals(const Columns &columns, int rowId, const QVariant *searched) const
+bool KeyIndex::equals(const Columns &columns, int rowId, std::span<const KeyValue> searched) const
 {
     for (size_t i = 0; i < m_columnPositions.size(); ++i)
         if (!sameValue(columns[size_t(m_columnPositions[i])], rowId, searched[i]))

@@ -2,8 +2,10 @@
 
 #include "ColumnData.h"
 #include "ColumnDef.h"
+#include "KeyValue.h"
 
 #include <QVariantList>
+#include <span>
 #include <vector>
 
 namespace mem
@@ -29,17 +31,20 @@ public:
     void setStale(int rowId);
     void clear();
 
-    // Calls visit(rowId) for every row whose key equals values (one per key column), in no
-    // particular order. Throws mem::Error when a value does not fit its column.
-    template <typename Visit> void forEachMatch(const QVariantList &values, const Columns &columns, Visit visit)
+    // values (one per key column) as the key columns store them, texts not cut to the column's
+    // size (a longer text matches no row). Throws mem::Error when the count differs or a value
+    // does not fit its column.
+    std::vector<QVariant> storedForms(const QVariantList &values) const;
+
+    // Calls visit(rowId) for every row whose key equals values (one per key column, each of its
+    // column's kind or null), in no particular order. Throws mem::Error otherwise.
+    template <typename Visit> void forEachMatch(std::span<const KeyValue> values, const Columns &columns, Visit visit)
     {
+        checkKinds(values);
         rehashStale(columns);
-        // Values usually arrive in their stored form; only the others are converted (a copy).
-        std::vector<QVariant> conversion;
-        const QVariant *searched = inStoredForm(values) ? values.constData() : (conversion = converted(values)).data();
-        const quint64 hash = hashOfSearched(searched);
+        const quint64 hash = hashOfSearched(values);
         for (size_t i = home(hash); m_slots[i].rowId >= 0; i = (i + 1) & m_mask)
-            if (m_slots[i].hash == hash && equals(columns, m_slots[i].rowId, searched))
+            if (m_slots[i].hash == hash && equals(columns, m_slots[i].rowId, values))
                 visit(m_slots[i].rowId);
     }
 
@@ -51,11 +56,10 @@ private:
     };
     enum class State : char { Absent, Hashed, Stale };
 
-    std::vector<QVariant> converted(const QVariantList &values) const;
-    bool inStoredForm(const QVariantList &values) const;
+    void checkKinds(std::span<const KeyValue> values) const;
     quint64 hashOfRow(const Columns &columns, int rowId) const;
-    quint64 hashOfSearched(const QVariant *searched) const;
-    bool equals(const Columns &columns, int rowId, const QVariant *searched) const;
+    quint64 hashOfSearched(std::span<const KeyValue> searched) const;
+    bool equals(const Columns &columns, int rowId, std::span<const KeyValue> searched) const;
 
     void rehashStale(const Columns &columns);
     size_t home(quint64 hash) const;

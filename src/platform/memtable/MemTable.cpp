@@ -84,21 +84,48 @@ QVariant MemTable::value(int row, const QString &column) const
 void MemTable::setValue(int row, int column, const QVariant &v)
 {
     checkColumn(column);
+    const ColumnDef &def = m_columns[size_t(column)];
+    // Values nearly always arrive as the column's own type; the others are converted, and so
+    // checked, before the row leaves its place in the order or in the hashes.
+    QVariant converted;
+    const QVariant &stored = ColumnData::holdsOwnType(def.type, v) ? v : (converted = storedValue(def, v));
+    m_data[size_t(column)].set(idForWriting(row, column), def, stored);
+}
+
+void MemTable::setInteger(int row, int column, qint64 v)
+{
+    checkColumn(column);
+    if (m_columns[size_t(column)].type != ColumnType::Integer)
+        return setValue(row, column, QVariant::fromValue(v));
+    m_data[size_t(column)].setInteger(idForWriting(row, column), v);
+}
+
+void MemTable::setReal(int row, int column, double v)
+{
+    checkColumn(column);
+    if (m_columns[size_t(column)].type != ColumnType::Float)
+        return setValue(row, column, v);
+    m_data[size_t(column)].setReal(idForWriting(row, column), v);
+}
+
+void MemTable::setText(int row, int column, QString v)
+{
+    checkColumn(column);
+    if (m_columns[size_t(column)].type != ColumnType::Text)
+        return setValue(row, column, v);
+    m_data[size_t(column)].setText(idForWriting(row, column), std::move(v), m_columns[size_t(column)].size);
+}
+
+int MemTable::idForWriting(int row, int column)
+{
     const int id = rowIdAt(row);
-    ColumnData &data = m_data[size_t(column)];
-    if (!m_order.sortsBy(column) && !m_keyColumn[size_t(column)]) {
-        data.set(id, m_columns[size_t(column)], v);
-        return;
-    }
-    // The value is checked before the row leaves its place in the order or in the hashes.
-    const QVariant stored = storedValue(m_columns[size_t(column)], v);
     if (m_order.sortsBy(column))
         m_order.hold(id, row, m_data);
     if (m_keyColumn[size_t(column)])
         for (auto &[keyColumns, keyIndex] : m_keyIndexes)
             if (keyIndex.covers(column))
                 keyIndex.setStale(id);
-    data.set(id, m_columns[size_t(column)], stored);
+    return id;
 }
 
 void MemTable::setValue(int row, const QString &column, const QVariant &v)
@@ -126,6 +153,21 @@ KeyIndex &MemTable::keyIndexForList(const QString &keyColumns) const
 int MemTable::locate(const QString &keyColumns, const QVariantList &values) const
 {
     KeyIndex &index = keyIndexForList(keyColumns);
+    const std::vector<QVariant> stored = index.storedForms(values);
+    std::vector<KeyValue> key;
+    key.reserve(stored.size());
+    for (const QVariant &v : stored)
+        key.push_back(KeyValue::of(v));
+    return firstMatch(index, key);
+}
+
+int MemTable::locate(const QString &keyColumns, std::span<const KeyValue> values) const
+{
+    return firstMatch(keyIndexForList(keyColumns), values);
+}
+
+int MemTable::firstMatch(KeyIndex &index, std::span<const KeyValue> values) const
+{
     m_order.settle(m_data);
     int first = -1;
     index.forEachMatch(values, m_data, [&](int id) {

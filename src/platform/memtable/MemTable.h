@@ -3,6 +3,7 @@
 #include "ColumnData.h"
 #include "ColumnDef.h"
 #include "KeyIndex.h"
+#include "KeyValue.h"
 #include "MemError.h"
 #include "RowOrder.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace mem
@@ -56,12 +58,20 @@ public:
     // null and an empty text stays an empty text.
     void setValue(int row, int column, const QVariant &v);
     void setValue(int row, const QString &column, const QVariant &v);
+    // The same for a value of the column's own type, stored without a variant; a value of another
+    // type goes through setValue's conversion.
+    void setInteger(int row, int column, qint64 v);
+    void setReal(int row, int column, double v);
+    void setText(int row, int column, QString v);
 
     // Position of the first row, in the current order, whose key columns ("QUADRO;RECEITA")
     // equal values: Integer and Float columns by number, Text columns by exact case-sensitive
     // text with null taken as empty text. -1 when none. One hash probe per call: the hash of a
     // key list is made on its first use and kept up to date with the rows appended and written.
     int locate(const QString &keyColumns, const QVariantList &values) const;
+    // The same with values already of their columns' kinds (or null), read in place: no text is
+    // copied. Throws mem::Error for a value of another kind.
+    int locate(const QString &keyColumns, std::span<const KeyValue> values) const;
 
     // Orders the rows by the columns ("QUADRO;SEQ;RECEITA"): nulls first, numbers by value,
     // texts by text order, ties in insertion order. Rows appended or edited afterwards take
@@ -83,7 +93,10 @@ private:
     int rowIdAt(int position) const;
     KeyIndex &keyIndexFor(const std::vector<int> &keyColumns) const;
     KeyIndex &keyIndexForList(const QString &keyColumns) const;
-
+    int firstMatch(KeyIndex &index, std::span<const KeyValue> values) const;
+    // The id of the row at position, about to have column written: the row leaves its place in
+    // the order and in the hashes that read the column, to take its new one when next asked.
+    int idForWriting(int row, int column);
     std::vector<ColumnDef> m_columns;
     QHash<QString, int> m_columnsByName;      // case-folded name -> column
     QHash<QString, int> m_columnsByExactName; // name as defined -> column

@@ -160,6 +160,25 @@ TEST_F(MemTableIndex, AnEditedRowStaysWhileAddressedThenMovesToItsPlace)
     EXPECT_EQ(labels(), QStringList({"nine", "one", "three"}));
 }
 
+TEST_F(MemTableIndex, TypedWritesMoveTheRowLikeVariantWrites)
+{
+    add({1, 1, "b", "one"});
+    add({1, 2, "c", "two"});
+    add({1, 3, "d", "three"});
+    t.setIndex("SEQ;RECEITA");
+    // Each edited row takes its place once the table is searched as a whole.
+    t.setInteger(0, t.columnIndex("SEQ"), 9);
+    EXPECT_EQ(t.rowsMatching("SEQ = 9"), std::vector<int>({2}));
+    EXPECT_EQ(labels(), QStringList({"two", "three", "one"}));
+    t.setText(0, t.columnIndex("RECEITA"), "e");
+    EXPECT_EQ(t.rowsMatching("SEQ = 3"), std::vector<int>({1}));
+    EXPECT_EQ(labels(), QStringList({"two", "three", "one"}));
+    t.setText(1, t.columnIndex("RECEITA"), "a");
+    t.setInteger(1, t.columnIndex("SEQ"), 2);
+    EXPECT_EQ(t.rowsMatching("SEQ = 2"), std::vector<int>({0, 1}));
+    EXPECT_EQ(labels(), QStringList({"three", "two", "one"}));
+}
+
 TEST_F(MemTableIndex, ClearKeepsTheIndexForTheNextFilling)
 {
     add({2, 1, "", "old"});
@@ -240,8 +259,16 @@ TEST(MemTableIndexRandom, KeepsTheIndexOrderThroughAppendsAndEdits)
         } else if (action < 98 || step <= 2000) { // the first half grows the blocks undisturbed
             const int row = pick(t.rowCount());
             const qint64 id = t.value(row, "ID").toLongLong();
-            t.setValue(row, "QUADRO", someQuadro());
-            t.setValue(row, "RECEITA", receitas[pick(5)]);
+            // Half the edits through the typed writers, which must move the row just the same.
+            const QVariant quadro = someQuadro(), receita = receitas[pick(5)];
+            if (quadro.isNull() || pick(2) == 0)
+                t.setValue(row, "QUADRO", quadro);
+            else
+                t.setInteger(row, 0, quadro.toLongLong());
+            if (receita.isNull() || pick(2) == 0)
+                t.setValue(row, "RECEITA", receita);
+            else
+                t.setText(row, 1, receita.toString());
             ASSERT_EQ(t.value(row, "ID").toLongLong(), id) << "the edit left its row";
         } else {
             index = indexes[pick(3)];

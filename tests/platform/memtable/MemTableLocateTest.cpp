@@ -82,13 +82,48 @@ TEST_F(MemTableLocate, FindsTheFirstRowWithEqualKeyValues)
     }
 }
 
+// Values of their columns' kinds, read in place, find what the variant lists find.
+TEST_F(MemTableLocate, TypedKeysFindTheSameRows)
+{
+    using mem::KeyValue;
+    struct Case {
+        const char *keys;
+        std::vector<KeyValue> values;
+        int expected;
+    };
+    const QString receita = "1113";
+    const Case cases[] = {
+        {"QUADRO;RECEITA", {qint64(1), QStringView(u"1112")}, 0},
+        {"QUADRO;RECEITA", {qint64(1), receita}, 1}, // two rows: the first one
+        {"QUADRO;RECEITA", {qint64(2), QStringView(u"1112")}, 2},
+        {"QUADRO;RECEITA", {qint64(3), QStringView(u"1112")}, -1},
+        {"QUADRO;RECEITA", {qint64(1), KeyValue()}, 3},          // null stored, null searched
+        {"QUADRO;RECEITA", {qint64(1), QStringView(u"")}, 3},    // null stored, empty searched
+        {"QUADRO;RECEITA", {qint64(1), QStringView(u"ab")}, -1}, // a prefix is not the text
+        {"QUADRO;RECEITA", {qint64(1), QStringView(u"abc")}, 4},
+        {"RECEITA;QUADRO", {QStringView(u"1112"), qint64(2)}, 2},
+        {"QUADRO;SEQ;RECEITA", {qint64(1), qint64(5), receita}, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " " + std::to_string(c.expected));
+        EXPECT_EQ(t.locate(c.keys, std::span<const KeyValue>(c.values)), c.expected);
+    }
+
+    const std::vector<KeyValue> wrongKind = {QStringView(u"1"), QStringView(u"1112")};
+    const std::vector<KeyValue> tooFew = {qint64(1)};
+    const std::vector<KeyValue> realForInteger = {1.0, QStringView(u"1112")};
+    EXPECT_THROW(t.locate("QUADRO;RECEITA", std::span<const KeyValue>(wrongKind)), mem::Error);
+    EXPECT_THROW(t.locate("QUADRO;RECEITA", std::span<const KeyValue>(tooFew)), mem::Error);
+    EXPECT_THROW(t.locate("QUADRO;RECEITA", std::span<const KeyValue>(realForInteger)), mem::Error);
+}
+
 TEST_F(MemTableLocate, BadKeyListsAndValuesAreFaults)
 {
     EXPECT_THROW(t.locate("QUADRO;RECEITA", {1}), mem::Error);
     EXPECT_THROW(t.locate("QUADRO;RECEITA", {1, "1112", 3}), mem::Error);
     EXPECT_THROW(t.locate("QUADRO;CODRE", {1, "1112"}), mem::Error);
     EXPECT_THROW(t.locate("QUADRO;;RECEITA", {1, "1112"}), mem::Error);
-    EXPECT_THROW(t.locate("", {}), mem::Error);
+    EXPECT_THROW(t.locate("", QVariantList{}), mem::Error);
     EXPECT_THROW(t.locate("QUADRO;RECEITA", {"um", "1112"}), mem::Error);
 }
 
@@ -109,6 +144,12 @@ TEST_F(MemTableLocate, FollowsEditsOfKeyColumns)
 
     t.setValue(1, "VALOR", 10.0); // a column outside the key changes nothing
     EXPECT_EQ(t.locate("QUADRO;RECEITA", {1, ""}), 1);
+
+    t.setText(4, t.columnIndex("RECEITA"), "xyz"); // the typed writers leave the hash as current
+    t.setInteger(6, t.columnIndex("QUADRO"), 4);
+    EXPECT_EQ(t.locate("QUADRO;RECEITA", {1, "abc"}), -1);
+    EXPECT_EQ(t.locate("QUADRO;RECEITA", {1, "xyz"}), 4);
+    EXPECT_EQ(t.locate("QUADRO;RECEITA", {4, "01"}), 6);
 
     const int added = addRow(t, 3, 1, "1112");
     EXPECT_EQ(t.locate("QUADRO;RECEITA", {3, "1112"}), added);
@@ -165,6 +206,11 @@ TEST(MemTableLocateRandom, AgreesWithAScanAfterEveryChange)
             const QVariant quadro = someQuadro();
             const QVariant receita = someReceita();
             const int found = t.locate("QUADRO;RECEITA", {quadro, receita});
+            const QString receitaTexto = receita.toString();
+            const std::vector<mem::KeyValue> typed = {
+                quadro.isNull() ? mem::KeyValue() : mem::KeyValue(quadro.toLongLong()),
+                receita.isNull() ? mem::KeyValue() : mem::KeyValue(receitaTexto)};
+            ASSERT_EQ(t.locate("QUADRO;RECEITA", std::span<const mem::KeyValue>(typed)), found) << "step " << step;
             int expected = -1;
             for (int row = 0; row < t.rowCount() && expected < 0; ++row) {
                 const QVariant q = t.value(row, "QUADRO");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using mem::ColumnType;
@@ -84,6 +85,49 @@ TEST(MemTableValues, NewRowIsNullAndWritesAreConvertedToTheColumnType)
         EXPECT_EQ(stored.typeId(), c.expected.typeId());
         EXPECT_EQ(stored, c.expected);
     }
+}
+
+// The typed writers store what setValue stores for the same value, converting a value of another
+// type the same way and refusing what it refuses.
+TEST(MemTableValues, TypedWritesStoreWhatVariantWritesStore)
+{
+    struct Case {
+        const char *column;
+        std::function<void(MemTable &, int row, int column)> write;
+        QVariant asVariant;
+    };
+    const Case cases[] = {
+        {"SEQ", [](MemTable &t, int r, int c) { t.setInteger(r, c, 7); }, QVariant(qint64(7))},
+        {"SEQ", [](MemTable &t, int r, int c) { t.setReal(r, c, 3.0); }, QVariant(3.0)},
+        {"SEQ", [](MemTable &t, int r, int c) { t.setText(r, c, "0002"); }, QVariant("0002")},
+        {"VALOR", [](MemTable &t, int r, int c) { t.setReal(r, c, -0.125); }, QVariant(-0.125)},
+        {"VALOR", [](MemTable &t, int r, int c) { t.setInteger(r, c, 7); }, QVariant(qint64(7))},
+        {"VALOR", [](MemTable &t, int r, int c) { t.setText(r, c, "1234.56"); }, QVariant("1234.56")},
+        {"TITULO", [](MemTable &t, int r, int c) { t.setText(r, c, "Transferências"); }, QVariant("Transferências")},
+        {"TITULO", [](MemTable &t, int r, int c) { t.setText(r, c, QString()); }, QVariant(QString())},
+        {"TITULO", [](MemTable &t, int r, int c) { t.setInteger(r, c, 31); }, QVariant(qint64(31))},
+        {"CATEC", [](MemTable &t, int r, int c) { t.setText(r, c, "3.1.90.91.150X"); }, QVariant("3.1.90.91.150X")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " <- " + c.asVariant.toString().toStdString());
+        MemTable typed = makeTable(), variant = makeTable();
+        c.write(typed, typed.append(), typed.columnIndex(c.column));
+        const int row = variant.append();
+        variant.setValue(row, c.column, c.asVariant);
+        const QVariant stored = typed.value(0, c.column);
+        EXPECT_FALSE(stored.isNull());
+        EXPECT_EQ(stored.typeId(), variant.value(0, c.column).typeId());
+        EXPECT_EQ(stored, variant.value(0, c.column));
+    }
+
+    MemTable t = makeTable();
+    const int row = t.append();
+    EXPECT_THROW(t.setText(row, 0, "dez"), mem::Error);
+    EXPECT_THROW(t.setReal(row, 0, 3.5), mem::Error);
+    EXPECT_THROW(t.setText(row, 3, "1,5"), mem::Error);
+    EXPECT_THROW(t.setInteger(row, 4, 1), mem::Error);
+    for (int column = 0; column < 4; ++column)
+        EXPECT_TRUE(t.value(row, column).isNull()) << column;
 }
 
 TEST(MemTableValues, ValuesThatDoNotFitTheColumnAreRefused)
