@@ -1,83 +1,16 @@
 #include "RowOrder.h"
 
+#include "ColumnRanks.h"
+
 #include <QtGlobal>
-#include <QString>
 #include <algorithm>
-#include <cstring>
-#include <numeric>
+#include <bit>
 
 namespace mem
 {
 
 // Blocks are cut at this size and split when twice as large.
 static constexpr size_t blockSize = 256;
-
-namespace
-{
-
-// One text per row whose plain code-unit order is the row's order by the sort columns, so that a
-// full sort compares one contiguous text instead of walking the columns' variants: each part
-// starts with 1 for null or 2 for a value (nulls first) and a text part ends with 0, lower than
-// any character of a text; numbers are written as big-endian 16-bit units with the sign bit turned
-// so that unsigned order is numeric order.
-QString sortKey(const Columns &rows, int id, const std::vector<int> &columns, qsizetype length)
-{
-    QString key;
-    key.reserve(length);
-    const auto appendBits = [&key](quint64 bits) {
-        for (int shift = 48; shift >= 0; shift -= 16)
-            key += QChar(char16_t((bits >> shift) & 0xFFFF));
-    };
-    for (const int position : columns) {
-        const ColumnData &c = rows[size_t(position)];
-        if (c.isNull(id)) {
-            key += QChar(char16_t(1));
-            continue;
-        }
-        key += QChar(char16_t(2));
-        switch (c.type()) {
-        case ColumnType::Text:
-            key += c.text(id);
-            key += QChar(char16_t(0));
-            break;
-        case ColumnType::Integer:
-            appendBits(quint64(c.integer(id)) ^ (quint64(1) << 63));
-            break;
-        case ColumnType::Float: {
-            const double d = c.real(id) + 0.0;
-            quint64 bits;
-            std::memcpy(&bits, &d, sizeof bits);
-            appendBits((bits >> 63) ? ~bits : bits ^ (quint64(1) << 63));
-            break;
-        }
-        }
-    }
-    return key;
-}
-
-// Texts holding the character 0 cannot be told from a shorter text by the key above. Also gives
-// the longest key, so that every key is made in one allocation.
-bool keysAreFaithful(const Columns &rows, int count, const std::vector<int> &columns, qsizetype &length)
-{
-    length = 0;
-    for (const int position : columns) {
-        const ColumnData &c = rows[size_t(position)];
-        qsizetype longest = 0;
-        if (c.type() == ColumnType::Text) {
-            for (int id = 0; id < count; ++id) {
-                if (c.isNull(id))
-                    continue;
-                if (c.text(id).contains(QChar(char16_t(0))))
-                    return false;
-                longest = std::max(longest, c.text(id).size());
-            }
-        }
-        length += 1 + (c.type() == ColumnType::Text ? longest + 1 : 4);
-    }
-    return true;
-}
-
-} // namespace
 
 void RowOrder::clear()
 {
@@ -93,21 +26,42 @@ void RowOrder::sortBy(std::vector<int> columns, const Columns &rows)
     m_waiting = -1;
     if (m_columns.empty())
         return;
-    std::vector<int> ids(static_cast<size_t>(m_count));
-    std::iota(ids.begin(), ids.end(), 0);
-    qsizetype length = 0;
-    if (keysAreFaithful(rows, m_count, m_columns, length)) {
-        std::vector<QString> keys;
-        keys.reserve(ids.size());
-        for (const int id : ids)
-            keys.push_back(sortKey(rows, id, m_columns, length));
-        // Stable: ties keep insertion order, as before() decides them.
-        std::stable_sort(ids.begin(), ids.end(), [&keys](int a, int b) {
-            return QString::compare(keys[size_t(a)], keys[size_t(b)], Qt::CaseSensitive) < 0;
-        });
-    } else {
-        std::sort(ids.begin(), ids.end(), [&](int a, int b) { return before(rows, a, b); });
+    // The rows' values become ranks among their column's values, and the ranks of the leading
+    // columns are laid side by side in one word per row, as many as fit: the sort compares that
+    // word, then the ranks of any columns left over, then the row ids, so that ties keep
+    // insertion order as before() decides them.
+    std::vector<std::pair<quint64, int>> keys(static_cast<size_t>(m_count));
+    for (int id = 0; id < m_count; ++id)
+        keys[size_t(id)].second = id;
+    std::vector<std::vector<quint32>> leftOver;
+    int bits = 0;
+    for (const int position : m_columns) {
+        ColumnRanks ranks = rankColumn(rows[size_t(position)], m_count);
+        const int width = std::bit_width(ranks.highest);
+        if (!leftOver.empty() || bits + width > 64) {
+            leftOver.push_back(std::move(ranks.ofRow));
+            continue;
+        }
+        bits += width;
+        if (width > 0)
+            for (auto &[key, id] : keys)
+                key = (key << width) | ranks.ofRow[size_t(id)];
     }
+    if (leftOver.empty()) {
+        std::sort(keys.begin(), keys.end());
+    } else {
+        std::sort(keys.begin(), keys.end(), [&leftOver](const auto &a, const auto &b) {
+            if (a.first != b.first)
+                return a.first < b.first;
+            for (const std::vector<quint32> &ranks : leftOver)
+                if (ranks[size_t(a.second)] != ranks[size_t(b.second)])
+                    return ranks[size_t(a.second)] < ranks[size_t(b.second)];
+            return a.second < b.second;
+        });
+    }
+    std::vector<int> ids(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        ids[i] = keys[i].second;
     for (size_t first = 0; first < ids.size(); first += blockSize)
         m_blocks.emplace_back(ids.begin() + first,
                               ids.begin() + std::min(first + blockSize, ids.size()));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <random>
 
 using mem::ColumnType;
@@ -290,4 +292,68 @@ TEST_F(MemTableIndex, TheOnlyRowCanBeEditedAndRefilled)
     EXPECT_EQ(t.locate("SEQ", {1}), 0);
     add({1, 0, "", "zero"});
     EXPECT_EQ(t.value(0, "LABEL"), "zero");
+}
+
+// The order of setIndex checked against a stable sort by the definition: nulls first, numbers by
+// value (-0.0 and 0.0 alike), texts by their characters, ties in insertion order. Six columns of
+// thousands of distinct values each do not fit one word of ranks, and texts that hold the
+// character 0 or are prefixes of one another must still sort as texts.
+TEST(MemTableIndexRandom, OrdersAsAStableSortByTheDefinition)
+{
+    std::mt19937 random(1231);
+    auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+    const std::vector<QVariant> specialReals = {0.0, -0.0, -1.5, 1e300, -1e300, QVariant()};
+    const std::vector<QVariant> specialIntegers = {qint64(0), std::numeric_limits<qint64>::min(),
+                                                   std::numeric_limits<qint64>::max(), qint64(-1), QVariant()};
+    const std::vector<QVariant> specialTexts = {"", QVariant(), "a", QString::fromUtf8("a\0", 2), QString::fromUtf8("a\0b", 3), "ab", "A"};
+    MemTable t;
+    std::vector<mem::ColumnDef> columns = {{"ID", ColumnType::Integer}};
+    for (int c = 0; c < 6; ++c)
+        columns.push_back({QStringLiteral("T%1").arg(c), ColumnType::Text});
+    columns.push_back({"I", ColumnType::Integer});
+    columns.push_back({"R", ColumnType::Float});
+    t.define(columns);
+    auto someText = [&](int distinct) {
+        return pick(4) == 0 ? specialTexts[size_t(pick(int(specialTexts.size())))]
+                            : QVariant(QString::number(pick(distinct)));
+    };
+    // Rows come in pairs alike in T0 to T4 (thousands of values each), so that T5, I and R,
+    // beyond the word of ranks in the first index, decide between them.
+    const int rows = 6000;
+    for (int id = 0; id < rows; ++id) {
+        const int row = t.append();
+        t.setValue(row, "ID", id);
+        for (int c = 0; c < 5; ++c)
+            t.setValue(row, c + 1, id % 2 == 0 ? someText(5000) : t.value(row - 1, c + 1));
+        t.setValue(row, "T5", someText(3));
+        t.setValue(row, "I", pick(3) == 0 ? specialIntegers[size_t(pick(5))] : QVariant(pick(50) - 25));
+        t.setValue(row, "R", pick(3) == 0 ? specialReals[size_t(pick(6))] : QVariant(pick(40) / 4.0 - 5));
+    }
+    auto compare = [&t](int a, int b, const QString &column) {
+        const QVariant x = t.value(a, column), y = t.value(b, column);
+        if (x.isNull() || y.isNull())
+            return int(y.isNull()) - int(x.isNull());
+        if (x.typeId() == QMetaType::QString)
+            return QString::compare(x.toString(), y.toString(), Qt::CaseSensitive);
+        if (x.typeId() == QMetaType::Double)
+            return x.toDouble() < y.toDouble() ? -1 : (y.toDouble() < x.toDouble() ? 1 : 0);
+        return x.toLongLong() < y.toLongLong() ? -1 : (y.toLongLong() < x.toLongLong() ? 1 : 0);
+    };
+    for (const QString index : {"T0;T1;T2;T3;T4;T5;I;R", "R;I", "T5;R;T0", "T5;T4;I"}) {
+        SCOPED_TRACE(index.toStdString());
+        t.setIndex("");
+        std::vector<int> expected(rows);
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            for (const QString &column : index.split(';'))
+                if (const int order = compare(a, b, column))
+                    return order < 0;
+            return false;
+        });
+        t.setIndex(index);
+        std::vector<int> ordered;
+        for (int row = 0; row < rows; ++row)
+            ordered.push_back(int(t.value(row, "ID").toLongLong()));
+        EXPECT_EQ(ordered, expected);
+    }
 }

@@ -1,0 +1,130 @@
+#include "ColumnRanks.h"
+
+#include <QHashFunctions>
+#include <QStringView>
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+namespace mem
+{
+namespace
+{
+
+// A number's bits turned so that their unsigned order is the numbers' order (0.0 and -0.0 alike).
+quint64 orderedBits(const ColumnData &c, int id)
+{
+    if (c.type() == ColumnType::Integer)
+        return quint64(c.integer(id)) ^ (quint64(1) << 63);
+    const double d = c.real(id) + 0.0;
+    quint64 bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return (bits >> 63) ? ~bits : bits ^ (quint64(1) << 63);
+}
+
+ColumnRanks rankNumbers(const ColumnData &c, int rows)
+{
+    // Rows in a run share their value: only the first of each run is looked at twice.
+    std::vector<quint64> values;
+    for (int id = 0; id < rows; ++id)
+        if (!c.isNull(id) && (values.empty() || orderedBits(c, id) != values.back()))
+            values.push_back(orderedBits(c, id));
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+
+    ColumnRanks ranks{std::vector<quint32>(size_t(rows), 0), quint32(values.size())};
+    quint64 previous = 0;
+    quint32 previousRank = 0;
+    for (int id = 0; id < rows; ++id) {
+        if (c.isNull(id))
+            continue;
+        const quint64 bits = orderedBits(c, id);
+        if (previousRank == 0 || bits != previous) {
+            previousRank = quint32(std::lower_bound(values.begin(), values.end(), bits) - values.begin()) + 1;
+            previous = bits;
+        }
+        ranks.ofRow[size_t(id)] = previousRank;
+    }
+    return ranks;
+}
+
+// The distinct texts of a column numbered from 0 as they are met: one array of slots, each
+// holding a number + 1 (0: empty), probed linearly from the text's hash.
+class DistinctTexts
+{
+public:
+    quint32 numberOf(QStringView text)
+    {
+        if (2 * (m_texts.size() + 1) > m_slots.size())
+            grow();
+        size_t i = qHash(text) & m_mask;
+        for (; m_slots[i] != 0; i = (i + 1) & m_mask)
+            if (m_texts[m_slots[i] - 1] == text)
+                return m_slots[i] - 1;
+        m_texts.push_back(text);
+        m_slots[i] = quint32(m_texts.size());
+        return quint32(m_texts.size()) - 1;
+    }
+    const std::vector<QStringView> &texts() const { return m_texts; }
+
+private:
+    void grow()
+    {
+        m_slots.assign(std::max<size_t>(64, 2 * m_slots.size()), 0);
+        m_mask = m_slots.size() - 1;
+        for (size_t n = 0; n < m_texts.size(); ++n) {
+            size_t i = qHash(m_texts[n]) & m_mask;
+            while (m_slots[i] != 0)
+                i = (i + 1) & m_mask;
+            m_slots[i] = quint32(n) + 1;
+        }
+    }
+
+    std::vector<QStringView> m_texts;
+    std::vector<quint32> m_slots;
+    size_t m_mask = 0;
+};
+
+ColumnRanks rankTexts(const ColumnData &c, int rows)
+{
+    // Rows are numbered by their distinct text; a row that repeats its predecessor's text, the
+    // usual case, costs no lookup.
+    ColumnRanks ranks{std::vector<quint32>(size_t(rows), 0), 0};
+    DistinctTexts distinct;
+    QStringView previous;
+    quint32 previousNumber = 0;
+    for (int id = 0; id < rows; ++id) {
+        if (c.isNull(id))
+            continue;
+        const QStringView text = c.text(id);
+        if (previousNumber == 0 || text != previous) {
+            previousNumber = distinct.numberOf(text) + 1;
+            previous = text;
+        }
+        ranks.ofRow[size_t(id)] = previousNumber;
+    }
+    // Then the numbers are put in the texts' order; texts met in order, as a statement often
+    // gives them, need no sort.
+    const std::vector<QStringView> &texts = distinct.texts();
+    const auto before = [&texts](quint32 a, quint32 b) { return texts[a].compare(texts[b], Qt::CaseSensitive) < 0; };
+    std::vector<quint32> byText(texts.size());
+    std::iota(byText.begin(), byText.end(), 0);
+    if (!std::is_sorted(byText.begin(), byText.end(), before))
+        std::sort(byText.begin(), byText.end(), before);
+    std::vector<quint32> rankOfNumber(texts.size() + 1, 0);
+    for (size_t r = 0; r < byText.size(); ++r)
+        rankOfNumber[byText[r] + 1] = quint32(r) + 1;
+    for (quint32 &rank : ranks.ofRow)
+        rank = rankOfNumber[rank];
+    ranks.highest = quint32(texts.size());
+    return ranks;
+}
+
+} // namespace
+
+ColumnRanks rankColumn(const ColumnData &column, int rows)
+{
+    return column.type() == ColumnType::Text ? rankTexts(column, rows) : rankNumbers(column, rows);
+}
+
+} // namespace mem
