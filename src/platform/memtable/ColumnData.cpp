@@ -16,7 +16,7 @@ void ColumnData::appendNull()
         m_reals.push_back(0.0);
         break;
     case ColumnType::Text:
-        m_texts.emplace_back();
+        m_textNumbers.push_back(0);
         break;
     }
 }
@@ -32,7 +32,8 @@ void ColumnData::reserve(size_t rows)
         m_reals.reserve(rows);
         break;
     case ColumnType::Text:
-        m_texts.reserve(rows);
+        m_textNumbers.reserve(rows);
+        m_pool.reserve(rows + 1); // room only: pages are taken as texts arrive
         break;
     }
 }
@@ -42,7 +43,9 @@ void ColumnData::clear()
     m_present.clear();
     m_integers.clear();
     m_reals.clear();
-    m_texts.clear();
+    m_textNumbers.clear();
+    m_pool.resize(1);
+    m_lastPooledShared = false;
 }
 
 QVariant ColumnData::value(int id) const
@@ -97,7 +100,19 @@ void ColumnData::setText(int id, QString v, int size)
     if (size > 0 && v.size() > size)
         v.truncate(size);
     m_present[size_t(id)] = 1;
-    m_texts[size_t(id)] = std::move(v);
+    quint32 &number = m_textNumbers[size_t(id)];
+    const quint32 last = quint32(m_pool.size() - 1);
+    QString &lastText = m_pool.back();
+    if (last > 0 && v == lastText && v.isNull() == lastText.isNull()) {
+        m_lastPooledShared = m_lastPooledShared || number != last;
+        number = last;
+    } else if (last > 0 && number == last && !m_lastPooledShared) {
+        lastText = std::move(v); // the row rewrites a text no other row holds
+    } else {
+        m_pool.push_back(std::move(v));
+        m_lastPooledShared = false;
+        number = last + 1;
+    }
 }
 
 void ColumnData::storeOwn(int id, const ColumnDef &column, const QVariant &own)
@@ -126,7 +141,7 @@ void ColumnData::storeNull(size_t i)
         m_reals[i] = 0.0;
         break;
     case ColumnType::Text:
-        m_texts[i] = QString();
+        m_textNumbers[i] = 0;
         break;
     }
 }

@@ -13,6 +13,11 @@ namespace mem
 // of many rows keeps plain integers, doubles and texts side by side rather than a variant per
 // cell. A null is a missing value; a null text and an empty text differ here (the key lookups
 // take them as equal, the filters do not).
+//
+// Texts sit in a pool, each row holding the number of its text: a row given the same text as
+// the one stored just before it shares that text's entry. Rows are mostly filled in the order
+// of the classification they repeat, so a column of a few codes or names costs four bytes a row
+// rather than a text each.
 class ColumnData
 {
 public:
@@ -27,7 +32,7 @@ public:
     // The value of a row that is not null, read as the column's type.
     qint64 integer(int id) const { return m_integers[size_t(id)]; }
     double real(int id) const { return m_reals[size_t(id)]; }
-    const QString &text(int id) const { return m_texts[size_t(id)]; }
+    const QString &text(int id) const { return m_pool[m_textNumbers[size_t(id)]]; }
     // An Integer or Float value as a double.
     double number(int id) const { return m_type == ColumnType::Float ? real(id) : double(integer(id)); }
 
@@ -64,7 +69,9 @@ private:
     // Only the vector of the column's type holds values; the others stay empty.
     std::vector<qint64> m_integers;
     std::vector<double> m_reals;
-    std::vector<QString> m_texts;
+    std::vector<quint32> m_textNumbers; // by row id, into m_pool
+    std::vector<QString> m_pool{QString()}; // entry 0: the text of rows without one
+    bool m_lastPooledShared = false;        // whether several rows hold the pool's last entry
 };
 
 // A table's rows, stored column by column; a row is its id, the order in which it was appended.

@@ -130,6 +130,39 @@ TEST(MemTableValues, TypedWritesStoreWhatVariantWritesStore)
         EXPECT_TRUE(t.value(row, column).isNull()) << column;
 }
 
+// Rows given the text of the row before share it; rewriting one row's text, shared or not, leaves
+// every other row with its own, and a null text and an empty one stay as they were written.
+TEST(MemTableValues, RowsThatRepeatATextKeepTheirOwnWhenRewritten)
+{
+    MemTable t = makeTable();
+    const int titulo = t.columnIndex("TITULO");
+    struct Step {
+        int row; // -1: a new row
+        QString text;
+    };
+    const Step steps[] = {
+        {-1, "a"}, {-1, "a"}, {-1, "b"}, {1, "c"},  // shared "a" rewritten in one row
+        {2, "d"},  {-1, "d"}, {3, "e"},  {3, "f"},  // "d" shared by rows 2 and 3, then 3 alone
+        {-1, "f"}, {-1, ""},  {-1, QString()}, {5, "g"}, {0, "g"}, {6, "g"},
+    };
+    std::vector<QString> expected;
+    for (const Step &step : steps) {
+        const int row = step.row < 0 ? t.append() : step.row;
+        if (step.row < 0)
+            expected.push_back({});
+        (row % 2 == 0) ? t.setText(row, titulo, step.text) : t.setValue(row, titulo, step.text);
+        expected[size_t(row)] = step.text;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const QString stored = t.value(r, titulo).toString();
+            ASSERT_EQ(stored, expected[size_t(r)]) << "row " << r << " after writing row " << row;
+            ASSERT_EQ(stored.isNull(), expected[size_t(r)].isNull()) << "row " << r;
+        }
+    }
+    t.clear();
+    t.setText(t.append(), titulo, "h");
+    EXPECT_EQ(t.value(0, titulo).toString(), "h");
+}
+
 TEST(MemTableValues, ValuesThatDoNotFitTheColumnAreRefused)
 {
     struct Case {
