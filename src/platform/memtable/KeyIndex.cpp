@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace mem
@@ -127,19 +128,20 @@ void KeyIndex::clear()
     m_state.clear();
     m_hash.clear();
     m_stale.clear();
+    m_keysRepeat = false;
+    m_lastFound = -1;
 }
 
 void KeyIndex::rehashStale(const Columns &columns)
 {
-    // Room for all of them first: the slots double while few rows sit in them, rather than every
-    // row already placed being placed again at each doubling.
-    while (2 * (m_used + m_stale.size()) > m_slots.size())
-        grow();
+    // Room for all of them first, made once, rather than every row already placed being placed
+    // again at each doubling.
+    growFor(m_used + m_stale.size());
     for (const int rowId : m_stale) {
         const quint64 hash = hashOfRow(columns, rowId);
         m_hash[size_t(rowId)] = hash;
         m_state[size_t(rowId)] = State::Hashed;
-        insert(hash, rowId);
+        insert(hash, rowId, &columns);
     }
     m_stale.clear();
 }
@@ -150,14 +152,15 @@ size_t KeyIndex::home(quint64 hash) const
     return size_t((hash * 0x9e3779b97f4a7c15ULL) >> m_shift);
 }
 
-void KeyIndex::insert(quint64 hash, int rowId)
+void KeyIndex::insert(quint64 hash, int rowId, const Columns *columns)
 {
-    if (2 * (m_used + 1) > m_slots.size())
-        grow();
+    growFor(m_used + 1);
+    // A row with the same key has the same home, so it lies on the way to the free slot.
     size_t i = home(hash);
-    while (m_slots[i].rowId >= 0)
-        i = (i + 1) & m_mask;
-    m_slots[i] = {hash, rowId};
+    for (; m_slots[i].rowId >= 0; i = (i + 1) & m_mask)
+        if (columns && !m_keysRepeat && m_slots[i].tag == tagOf(hash) && sameKey(*columns, m_slots[i].rowId, rowId))
+            m_keysRepeat = true;
+    m_slots[i] = {tagOf(hash), rowId};
     ++m_used;
 }
 
@@ -172,7 +175,7 @@ void KeyIndex::erase(quint64 hash, int rowId)
     // Backward shift: a later slot of the run moves into the hole unless its home lies
     // cyclically after the hole, so that every probe still reaches its row without tombstones.
     for (size_t j = (i + 1) & m_mask; m_slots[j].rowId >= 0; j = (j + 1) & m_mask) {
-        const size_t k = home(m_slots[j].hash);
+        const size_t k = home(m_hash[size_t(m_slots[j].rowId)]);
         const bool homeAfterHole = i <= j ? (i < k && k <= j) : (i < k || k <= j);
         if (!homeAfterHole) {
             m_slots[i] = m_slots[j];
@@ -183,16 +186,21 @@ void KeyIndex::erase(quint64 hash, int rowId)
     --m_used;
 }
 
-void KeyIndex::grow()
+void KeyIndex::growFor(size_t rows)
 {
-    std::vector<Slot> old(m_slots.size() * 2);
+    if (2 * rows <= m_slots.size())
+        return;
+    size_t size = m_slots.size();
+    while (2 * rows > size)
+        size *= 2;
+    std::vector<Slot> old(size);
     old.swap(m_slots);
     m_mask = m_slots.size() - 1;
-    --m_shift;
+    m_shift = 64 - std::countr_zero(m_slots.size());
     m_used = 0;
     for (const Slot &s : old)
         if (s.rowId >= 0)
-            insert(s.hash, s.rowId);
+            insert(m_hash[size_t(s.rowId)], s.rowId);
 }
 
 std::vector<QVariant> KeyIndex::storedForms(const QVariantList &values) const
@@ -240,6 +248,24 @@ bool KeyIndex::equals(const Columns &columns, int rowId, std::span<const KeyValu
     for (size_t i = 0; i < m_columnPositions.size(); ++i)
         if (!sameValue(columns[size_t(m_columnPositions[i])], rowId, searched[i]))
             return false;
+    return true;
+}
+
+bool KeyIndex::sameKey(const Columns &columns, int rowA, int rowB) const
+{
+    for (const int position : m_columnPositions) {
+        const ColumnData &c = columns[size_t(position)];
+        if (c.type() == ColumnType::Text) {
+            if ((c.isNull(rowA) ? QStringView() : QStringView(c.text(rowA))) !=
+                (c.isNull(rowB) ? QStringView() : QStringView(c.text(rowB))))
+                return false;
+        } else if (c.isNull(rowA) || c.isNull(rowB)) {
+            if (c.isNull(rowA) != c.isNull(rowB))
+                return false;
+        } else if (c.number(rowA) != c.number(rowB)) {
+            return false;
+        }
+    }
     return true;
 }
 

@@ -20,6 +20,10 @@ namespace mem
 // stale and hashed again at the next lookup: a row filled column by column is hashed once, not
 // once per column. The slots sit in one array (open addressing, linear probing), each holding a
 // row's hash and id, so a probe reads one cache line rather than chasing list nodes.
+//
+// While no two rows share a key, a lookup first tries the row appended after the one it found
+// last: the passes of a Quadro give their classifications in the same order, one after another,
+// and that row is then found without hashing the key or touching the slots.
 class KeyIndex
 {
 public:
@@ -42,30 +46,46 @@ public:
     {
         checkKinds(values);
         rehashStale(columns);
+        const size_t next = size_t(m_lastFound + 1);
+        if (!m_keysRepeat && m_lastFound >= 0 && next < m_state.size() && m_state[next] == State::Hashed &&
+            equals(columns, int(next), values)) {
+            m_lastFound = int(next); // the only row with this key
+            visit(m_lastFound);
+            return;
+        }
         const quint64 hash = hashOfSearched(values);
         for (size_t i = home(hash); m_slots[i].rowId >= 0; i = (i + 1) & m_mask)
-            if (m_slots[i].hash == hash && equals(columns, m_slots[i].rowId, values))
-                visit(m_slots[i].rowId);
+            if (m_slots[i].tag == tagOf(hash) && equals(columns, m_slots[i].rowId, values)) {
+                m_lastFound = m_slots[i].rowId;
+                visit(m_lastFound);
+            }
     }
 
 private:
+    // Eight bytes, so that the slots of a large table take half the cache lines: the high half
+    // of the row's hash tells most rows apart before their values are compared, and the whole
+    // hash, kept by row, places the row again when the slots grow.
     struct Slot
     {
-        quint64 hash = 0;
+        quint32 tag = 0;
         int rowId = -1; // -1: empty
     };
+    static quint32 tagOf(quint64 hash) { return quint32(hash >> 32); }
     enum class State : char { Absent, Hashed, Stale };
 
     void checkKinds(std::span<const KeyValue> values) const;
     quint64 hashOfRow(const Columns &columns, int rowId) const;
     quint64 hashOfSearched(std::span<const KeyValue> searched) const;
     bool equals(const Columns &columns, int rowId, std::span<const KeyValue> searched) const;
+    bool sameKey(const Columns &columns, int rowA, int rowB) const;
 
     void rehashStale(const Columns &columns);
     size_t home(quint64 hash) const;
-    void insert(quint64 hash, int rowId);
+    // Places the row; with `columns`, also notes whether a row placed before has the same key.
+    void insert(quint64 hash, int rowId, const Columns *columns = nullptr);
     void erase(quint64 hash, int rowId);
-    void grow();
+    // Slots for at least `rows` rows at most half full, the rows placed again.
+    void growFor(size_t rows);
 
     std::vector<ColumnDef> m_keyColumns;
     std::vector<ColumnDef> m_unlimitedColumns; // the key columns without their size limit
@@ -77,6 +97,8 @@ private:
     std::vector<State> m_state;  // by row id
     std::vector<quint64> m_hash; // by row id, of the rows hashed
     std::vector<int> m_stale;
+    bool m_keysRepeat = false; // two rows have had the same key since the last clear()
+    int m_lastFound = -1;
 };
 
 } // namespace mem

@@ -276,3 +276,37 @@ TEST(MemTableLocateCopy, CopiedTableSearchesItsOwnRows)
 }
 
 } // namespace
+
+// Keys sought in the order of their rows, as the passes of a Quadro seek them, and again after
+// a row takes the key of an earlier one: every lookup still gives the first row in the current
+// order with that key, whatever the index.
+TEST(MemTableLocateInOrder, RowsSoughtOneAfterAnotherAreTheFirstWithTheirKey)
+{
+    for (const char *index : {"", "RECEITA", "SEQ;RECEITA"}) {
+        SCOPED_TRACE(index);
+        MemTable t = makeTable();
+        t.setIndex(index);
+        const int rows = 60;
+        for (int r = 0; r < rows; ++r)
+            addRow(t, 1, rows - r, QString::number(1000 + r * 7 % rows));
+        auto scan = [&t](const QString &receita) {
+            for (int row = 0; row < t.rowCount(); ++row)
+                if (t.value(row, "RECEITA").toString() == receita)
+                    return row;
+            return -1;
+        };
+        auto seekAllInRowOrder = [&] {
+            for (int r = 0; r < rows; ++r) {
+                const QString receita = QString::number(1000 + r * 7 % rows);
+                const std::vector<mem::KeyValue> key = {qint64(1), receita};
+                ASSERT_EQ(t.locate("QUADRO;RECEITA", std::span<const mem::KeyValue>(key)), scan(receita))
+                    << "key of row " << r;
+            }
+        };
+        seekAllInRowOrder();
+        // The row appended after row 20 now has row 21's key as well as its own position.
+        const int row22 = t.locate("QUADRO;RECEITA", {1, QString::number(1000 + 22 * 7 % rows)});
+        t.setValue(row22, "RECEITA", QString::number(1000 + 21 * 7 % rows));
+        seekAllInRowOrder();
+    }
+}
