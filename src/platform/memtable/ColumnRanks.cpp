@@ -48,30 +48,52 @@ ColumnRanks rankNumbers(const ColumnData &c, int rows)
     return ranks;
 }
 
-// The distinct texts of a column numbered from 0 as they are met: one array of slots, each
-// holding a number + 1 (0: empty), probed linearly from the text's hash.
+// The distinct texts of a column numbered from 0 as they are met. While they are met in order, as
+// a statement's rows often give them, they stay a sorted list searched by halves, and a text
+// greater than all before it is new without a search; the first one met out of order puts them
+// in a hash (one array of slots holding a number + 1, 0 for empty, probed linearly).
 class DistinctTexts
 {
 public:
     quint32 numberOf(QStringView text)
     {
+        if (m_slots.empty()) {
+            if (m_texts.empty() || m_texts.back().compare(text, Qt::CaseSensitive) < 0)
+                return add(text);
+            const auto found = std::lower_bound(m_texts.begin(), m_texts.end(), text, [](QStringView a, QStringView b) {
+                return a.compare(b, Qt::CaseSensitive) < 0;
+            });
+            if (*found == text)
+                return quint32(found - m_texts.begin());
+            m_inOrder = false;
+            rehash(64);
+        }
         if (2 * (m_texts.size() + 1) > m_slots.size())
-            grow();
+            rehash(2 * m_slots.size());
         size_t i = qHash(text) & m_mask;
         for (; m_slots[i] != 0; i = (i + 1) & m_mask)
             if (m_texts[m_slots[i] - 1] == text)
                 return m_slots[i] - 1;
-        m_texts.push_back(text);
-        m_slots[i] = quint32(m_texts.size());
-        return quint32(m_texts.size()) - 1;
+        m_slots[i] = add(text) + 1;
+        return m_slots[i] - 1;
     }
     const std::vector<QStringView> &texts() const { return m_texts; }
+    // Whether the numbers follow the texts' order.
+    bool inOrder() const { return m_inOrder; }
 
 private:
-    void grow()
+    quint32 add(QStringView text)
     {
-        m_slots.assign(std::max<size_t>(64, 2 * m_slots.size()), 0);
-        m_mask = m_slots.size() - 1;
+        m_texts.push_back(text);
+        return quint32(m_texts.size()) - 1;
+    }
+
+    void rehash(size_t size)
+    {
+        while (2 * (m_texts.size() + 1) > size)
+            size *= 2;
+        m_slots.assign(size, 0);
+        m_mask = size - 1;
         for (size_t n = 0; n < m_texts.size(); ++n) {
             size_t i = qHash(m_texts[n]) & m_mask;
             while (m_slots[i] != 0)
@@ -81,8 +103,9 @@ private:
     }
 
     std::vector<QStringView> m_texts;
-    std::vector<quint32> m_slots;
+    std::vector<quint32> m_slots; // empty while the texts are in order
     size_t m_mask = 0;
+    bool m_inOrder = true;
 };
 
 ColumnRanks rankTexts(const ColumnData &c, int rows)
@@ -103,20 +126,20 @@ ColumnRanks rankTexts(const ColumnData &c, int rows)
         }
         ranks.ofRow[size_t(id)] = previousNumber;
     }
-    // Then the numbers are put in the texts' order; texts met in order, as a statement often
-    // gives them, need no sort.
     const std::vector<QStringView> &texts = distinct.texts();
-    const auto before = [&texts](quint32 a, quint32 b) { return texts[a].compare(texts[b], Qt::CaseSensitive) < 0; };
+    ranks.highest = quint32(texts.size());
+    if (distinct.inOrder())
+        return ranks; // the numbers are the ranks
+    // Otherwise the numbers are put in the texts' order.
     std::vector<quint32> byText(texts.size());
     std::iota(byText.begin(), byText.end(), 0);
-    if (!std::is_sorted(byText.begin(), byText.end(), before))
-        std::sort(byText.begin(), byText.end(), before);
+    std::sort(byText.begin(), byText.end(),
+              [&texts](quint32 a, quint32 b) { return texts[a].compare(texts[b], Qt::CaseSensitive) < 0; });
     std::vector<quint32> rankOfNumber(texts.size() + 1, 0);
     for (size_t r = 0; r < byText.size(); ++r)
         rankOfNumber[byText[r] + 1] = quint32(r) + 1;
     for (quint32 &rank : ranks.ofRow)
         rank = rankOfNumber[rank];
-    ranks.highest = quint32(texts.size());
     return ranks;
 }
 

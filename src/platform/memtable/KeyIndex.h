@@ -19,7 +19,7 @@ namespace mem
 // A row whose key is being written (a new row, or one whose key column changes) is set aside as
 // stale and hashed again at the next lookup: a row filled column by column is hashed once, not
 // once per column. The slots sit in one array (open addressing, linear probing), each holding a
-// row's hash and id, so a probe reads one cache line rather than chasing list nodes.
+// row's hash tag and id, so a probe reads one cache line rather than chasing list nodes.
 //
 // While no two rows share a key, a lookup first tries the row appended after the one it found
 // last: the passes of a Quadro give their classifications in the same order, one after another,

@@ -312,6 +312,7 @@ TEST(MemTableIndexRandom, OrdersAsAStableSortByTheDefinition)
         columns.push_back({QStringLiteral("T%1").arg(c), ColumnType::Text});
     columns.push_back({"I", ColumnType::Integer});
     columns.push_back({"R", ColumnType::Float});
+    columns.push_back({"S", ColumnType::Text}); // in order for the first half of the rows, not after
     t.define(columns);
     auto someText = [&](int distinct) {
         return pick(4) == 0 ? specialTexts[size_t(pick(int(specialTexts.size())))]
@@ -328,6 +329,7 @@ TEST(MemTableIndexRandom, OrdersAsAStableSortByTheDefinition)
         t.setValue(row, "T5", someText(3));
         t.setValue(row, "I", pick(3) == 0 ? specialIntegers[size_t(pick(5))] : QVariant(pick(50) - 25));
         t.setValue(row, "R", pick(3) == 0 ? specialReals[size_t(pick(6))] : QVariant(pick(40) / 4.0 - 5));
+        t.setValue(row, "S", QStringLiteral("%1").arg(id < rows / 2 ? id / 2 : pick(rows), 5, 10, QLatin1Char('0')));
     }
     auto compare = [&t](int a, int b, const QString &column) {
         const QVariant x = t.value(a, column), y = t.value(b, column);
@@ -339,7 +341,7 @@ TEST(MemTableIndexRandom, OrdersAsAStableSortByTheDefinition)
             return x.toDouble() < y.toDouble() ? -1 : (y.toDouble() < x.toDouble() ? 1 : 0);
         return x.toLongLong() < y.toLongLong() ? -1 : (y.toLongLong() < x.toLongLong() ? 1 : 0);
     };
-    for (const QString index : {"T0;T1;T2;T3;T4;T5;I;R", "R;I", "T5;R;T0", "T5;T4;I"}) {
+    for (const QString index : {"T0;T1;T2;T3;T4;T5;I;R", "R;I", "T5;R;T0", "T5;T4;I", "S", "T5;S"}) {
         SCOPED_TRACE(index.toStdString());
         t.setIndex("");
         std::vector<int> expected(rows);
