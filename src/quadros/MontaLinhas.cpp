@@ -110,11 +110,33 @@ struct ChaveDaLinha
     }
 };
 
-// Whether `chave` was not in `vistas` yet; it is afterwards.
-bool primeiraVez(QSet<QStringList> &vistas, QStringList chave)
+// The row's key (the texts of `colunas`) as one text: the text itself for one column, else each
+// text after its length, so that two keys make the same text only when all their texts are equal.
+QString chaveEmTexto(const fb::Row &row, const std::vector<int> &colunas)
+{
+    if (colunas.size() == 1)
+        return texto(row[size_t(colunas.front())]);
+    QStringList partes;
+    qsizetype tamanho = 0;
+    for (int c : colunas) {
+        partes << texto(row[size_t(c)]);
+        tamanho += 2 + partes.back().size();
+    }
+    QString chave;
+    chave.reserve(tamanho);
+    for (const QString &parte : partes) {
+        chave += QChar(char16_t(parte.size() >> 16));
+        chave += QChar(char16_t(parte.size() & 0xFFFF));
+        chave += parte;
+    }
+    return chave;
+}
+
+// Whether the row's key was not in `vistas` yet; it is afterwards.
+bool primeiraVez(QSet<QString> &vistas, const fb::Row &row, const std::vector<int> &colunas)
 {
     const qsizetype antes = vistas.size();
-    vistas.insert(std::move(chave));
+    vistas.insert(chaveEmTexto(row, colunas));
     return vistas.size() > antes;
 }
 
@@ -132,17 +154,14 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
     const int valor = p.valor;
     const int destino = p.destino;
     ChaveDaLinha chave(secao.quadro, p.chave.size());
-    QSet<QStringList> chavesDoPasso; // revenue Quadros: the keys this pass has given
+    QSet<QString> chavesDoPasso; // revenue Quadros: the keys this pass has given
+    if (formato.nomeiaReceitas())
+        chavesDoPasso.reserve(qsizetype(rs.rows.size()));
     if (passo.modo == ModoPasso::Acrescenta)
         CDS.reserve(CDS.rowCount() + int(rs.rows.size()));
     for (const fb::Row &row : rs.rows) {
-        if (formato.nomeiaReceitas()) {
-            QStringList chave;
-            for (int c : p.chave)
-                chave << texto(row[size_t(c)]);
-            if (!primeiraVez(chavesDoPasso, std::move(chave)))
-                continue;
-        }
+        if (formato.nomeiaReceitas() && !primeiraVez(chavesDoPasso, row, p.chave))
+            continue;
         const double montante = valorConvertido(row[size_t(valor)], escala);
         if (passo.modo == ModoPasso::Acrescenta) {
             CDS.setReal(novaLinha(CDS, p, formato, secao, row), destino, montante);

@@ -123,6 +123,42 @@ TEST_P(MontaLinhasMecanica, GroupsOfEachPassWithNullAmounts)
     EXPECT_EQ(t.value(1, "ACUMULADO").toDouble(), 0.0); // 30 - NULL
 }
 
+// A revenue layout counts a key once per pass: the join names a code once per name it finds. Keys
+// of several columns are told apart by all their texts, not by the texts run together.
+TEST(MontaLinhasReceitas, AKeyGivenAgainInThePassCountsNoMore)
+{
+    mem::MemTable t;
+    t.define({{"QUADRO", mem::ColumnType::Integer},
+              {"SEQ", mem::ColumnType::Integer},
+              {"GRUPO", mem::ColumnType::Text, 5},
+              {"RECEITA", mem::ColumnType::Text, 13},
+              {"TITULO", mem::ColumnType::Text, 255},
+              {"VALOR", mem::ColumnType::Float}});
+    FormatoLinhas formato;
+    formato.chave = "QUADRO;GRUPO;RECEITA";
+    formato.colunasChaveConsulta = {"GRUPO", "CODRE"};
+    formato.colunasValor = {"VALOR"};
+    formato.copias = {{"GRUPO", "GRUPO"}, {"RECEITA", "CODRE"}};
+    formato.colunaCodigoReceita = "CODRE";
+    formato.colunaNomeReceita = "NOMRE";
+    fb::ResultSet rs;
+    rs.columns = {"GRUPO", "CODRE", "NOMRE", "V"};
+    rs.rows = {{"1", "12", "um", 1000.0},  {"11", "2", "dois", 2000.0}, {"1", "12", "outro nome", 1000.0},
+               {"", "112", "tres", 3000.0}, {"112", "", "quatro", 4000.0}, {QVariant(), "112", "cinco", 9000.0}};
+    for (const ModoPasso modo : {ModoPasso::Acrescenta, ModoPasso::Subtrai}) {
+        const Passo passo{nullptr, {Montante::Saldo::DebitoMenosCredito, false, "V"}, {}, "VALOR", modo};
+        AplicaPasso(t, rs, formato, {1, 1, "sec"}, passo, 1000);
+    }
+    ASSERT_EQ(t.rowCount(), 4);
+    const std::pair<QVariantList, double> esperados[] = {
+        {{1, "1", "12"}, 0.0}, {{1, "11", "2"}, 0.0}, {{1, "", "112"}, 0.0}, {{1, "112", ""}, 0.0}};
+    for (const auto &[chave, valor] : esperados) {
+        const int linha = t.locate(formato.chave, chave);
+        ASSERT_GE(linha, 0) << chave[1].toString().toStdString() << "/" << chave[2].toString().toStdString();
+        EXPECT_EQ(t.value(linha, "VALOR").toDouble(), valor);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Instrucoes, MontaLinhasMecanica,
                          ::testing::Values(Instrucoes::Especificadas, Instrucoes::Unificadas),
                          [](const auto &info) {
