@@ -1,7 +1,8 @@
 // The health minimum panel on a one-million-line demo journal: each quarter's run alone (Quadro 5 up to
 // that quarter end), the panel's whole computation (CalculaIndiceSaude over
 // the year, every quarter the journal reaches), and the chart and printout built from its table.
-// Medians of the repetitions after one warm-up run, and the process's peak resident memory.
+// Medians of the repetitions after one warm-up run; the panel against a full-year Quadro 5 run just
+// before it, in pairs; and the process's peak resident memory.
 // Usage: indice_bench [PASTA] [repeticoes]
 //   PASTA: a program folder with TELV.INI, as gerademo makes it; without it a demo year of one
 //   million lines is made in a temporary folder first.
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -66,9 +68,22 @@ int main(int argc, char *argv[])
     mem::MemTable indice;
     const double total =
         medianaDe(repeticoes, [&] { CalculaIndiceSaude(dm, QDate(ano, 12, 31), 15.0, indice, espera); });
-    std::printf("Panel computation (CalculaIndiceSaude, %d quarters): %.3f s, %.2f times one full-year Quadro 5 "
-                "(target <= 1.2)\n",
+    std::printf("Panel computation (CalculaIndiceSaude, %d quarters): %.3f s, %.2f times the median full-year Quadro 5 "
+                "above\n",
                 indice.rowCount(), total, anoInteiro > 0.0 ? total / anoInteiro : 0.0);
+    // The machine's speed drifts between the blocks above; a panel against the Quadro 5 run just
+    // before it compares the two in the same conditions.
+    std::vector<double> razoes;
+    for (int i = 0; i < repeticoes; ++i) {
+        mem::MemTable a, b, c;
+        const double quadro5 =
+            segundos([&] { ExecutaQuadro({5, QDate(ano, 12, 31), 1, {}}, dm, {&a, &b, &c}, espera); });
+        razoes.push_back(segundos([&] { CalculaIndiceSaude(dm, QDate(ano, 12, 31), 15.0, indice, espera); }) /
+                         quadro5);
+    }
+    std::printf("Panel against the full-year Quadro 5 run just before it, %d pairs: median %.2f times, worst %.2f "
+                "(target <= 1.2)\n",
+                repeticoes, mediana(razoes), *std::max_element(razoes.begin(), razoes.end()));
 
     const double grafico = medianaDe(repeticoes, [&] { std::unique_ptr<QChart>(CriaGraficoIndice(indice, 15.0)); });
     const RegistroCliente cliente = dm.cdsCliente();
