@@ -40,26 +40,29 @@ quint64 hashReal(double d)
     return bits;
 }
 
-quint64 hashSearched(const KeyValue &searched, ColumnType type)
+quint64 hashOfValue(const KeyValue &value, ColumnType type)
 {
     if (type == ColumnType::Text)
-        return hashText(searched.text()); // a null value views no text
-    if (searched.kind() == KeyValue::Kind::Null)
+        return hashText(value.text()); // a null value views no text
+    if (value.kind() == KeyValue::Kind::Null)
         return kNullNumber;
-    return type == ColumnType::Integer ? quint64(searched.integer()) : hashReal(searched.real());
+    return type == ColumnType::Integer ? quint64(value.integer()) : hashReal(value.real());
 }
 
-quint64 hashValue(const ColumnData &column, int rowId)
+// A row's stored value as a key value, so that rows are hashed and compared as searched keys are.
+KeyValue keyValueOf(const ColumnData &column, int rowId)
 {
+    if (column.isNull(rowId))
+        return {};
     switch (column.type()) {
-    case ColumnType::Text:
-        return hashText(column.isNull(rowId) ? QStringView() : QStringView(column.text(rowId)));
     case ColumnType::Integer:
-        return column.isNull(rowId) ? kNullNumber : quint64(column.integer(rowId));
+        return KeyValue(column.integer(rowId));
     case ColumnType::Float:
-        return column.isNull(rowId) ? kNullNumber : hashReal(column.real(rowId));
+        return KeyValue(column.real(rowId));
+    case ColumnType::Text:
+        break;
     }
-    return 0;
+    return KeyValue(QStringView(column.text(rowId)));
 }
 
 bool sameValue(const ColumnData &column, int rowId, const KeyValue &searched)
@@ -205,10 +208,7 @@ void KeyIndex::growFor(size_t rows)
 
 std::vector<QVariant> KeyIndex::storedForms(const QVariantList &values) const
 {
-    if (size_t(values.size()) != m_keyColumns.size())
-        throw Error(QStringLiteral("A busca tem %1 valores para %2 campos-chave.")
-                        .arg(values.size())
-                        .arg(m_keyColumns.size()));
+    checkCount(size_t(values.size()));
     std::vector<QVariant> out;
     out.reserve(m_unlimitedColumns.size());
     for (size_t i = 0; i < m_unlimitedColumns.size(); ++i)
@@ -216,12 +216,15 @@ std::vector<QVariant> KeyIndex::storedForms(const QVariantList &values) const
     return out;
 }
 
+void KeyIndex::checkCount(size_t values) const
+{
+    if (values != m_keyColumns.size())
+        throw Error(QStringLiteral("A busca tem %1 valores para %2 campos-chave.").arg(values).arg(m_keyColumns.size()));
+}
+
 void KeyIndex::checkKinds(std::span<const KeyValue> values) const
 {
-    if (values.size() != m_keyColumns.size())
-        throw Error(QStringLiteral("A busca tem %1 valores para %2 campos-chave.")
-                        .arg(values.size())
-                        .arg(m_keyColumns.size()));
+    checkCount(values.size());
     for (size_t i = 0; i < values.size(); ++i)
         if (values[i].kind() != KeyValue::Kind::Null && values[i].kind() != kindOf(m_keyColumns[i].type))
             throw Error(QStringLiteral("Valor de busca de outro tipo para o campo %1.").arg(m_keyColumns[i].name));
@@ -231,7 +234,7 @@ quint64 KeyIndex::hashOfRow(const Columns &columns, int rowId) const
 {
     quint64 h = 0xcbf29ce484222325ULL;
     for (const int position : m_columnPositions)
-        h = mix(h, hashValue(columns[size_t(position)], rowId));
+        h = mix(h, hashOfValue(keyValueOf(columns[size_t(position)], rowId), columns[size_t(position)].type()));
     return h;
 }
 
@@ -239,7 +242,7 @@ quint64 KeyIndex::hashOfSearched(std::span<const KeyValue> searched) const
 {
     quint64 h = 0xcbf29ce484222325ULL;
     for (size_t i = 0; i < m_keyColumns.size(); ++i)
-        h = mix(h, hashSearched(searched[i], m_keyColumns[i].type));
+        h = mix(h, hashOfValue(searched[i], m_keyColumns[i].type));
     return h;
 }
 
@@ -253,19 +256,9 @@ bool KeyIndex::equals(const Columns &columns, int rowId, std::span<const KeyValu
 
 bool KeyIndex::sameKey(const Columns &columns, int rowA, int rowB) const
 {
-    for (const int position : m_columnPositions) {
-        const ColumnData &c = columns[size_t(position)];
-        if (c.type() == ColumnType::Text) {
-            if ((c.isNull(rowA) ? QStringView() : QStringView(c.text(rowA))) !=
-                (c.isNull(rowB) ? QStringView() : QStringView(c.text(rowB))))
-                return false;
-        } else if (c.isNull(rowA) || c.isNull(rowB)) {
-            if (c.isNull(rowA) != c.isNull(rowB))
-                return false;
-        } else if (c.number(rowA) != c.number(rowB)) {
+    for (const int position : m_columnPositions)
+        if (!sameValue(columns[size_t(position)], rowA, keyValueOf(columns[size_t(position)], rowB)))
             return false;
-        }
-    }
     return true;
 }
 

@@ -73,6 +73,7 @@ private:
     static quint32 tagOf(quint64 hash) { return quint32(hash >> 32); }
     enum class State : char { Absent, Hashed, Stale };
 
+    void checkCount(size_t values) const;
     void checkKinds(std::span<const KeyValue> values) const;
     quint64 hashOfRow(const Columns &columns, int rowId) const;
     quint64 hashOfSearched(std::span<const KeyValue> searched) const;
