@@ -90,13 +90,22 @@ struct Periodos
     // Each end's bound, ascending: the same midnight as its term, as a typed literal. The text of a
     // term is converted to a timestamp on every line it is compared with, a typed literal once.
     QStringList limites;
+    // The lines after each end but the last (the same midnights, the other side).
+    QStringList depois;
 
     Periodos(const std::vector<QDate> &fins, const QDate &fimDosPassos)
     {
         if (fimDosPassos.isValid())
             termoDosPassos = TermoDataFim(ParametrosExecucao::dataSQL(fimDosPassos));
-        for (const QDate &f : fins)
-            limites << QStringLiteral("(%1 <= TIMESTAMP '%2')").arg(ColunaDiario(Leitura::Data), f.toString(Qt::ISODate));
+        const auto termo = [](const char *comparacao, const QDate &f) {
+            return QStringLiteral("(%1 %2 TIMESTAMP '%3')")
+                .arg(ColunaDiario(Leitura::Data), QLatin1String(comparacao), f.toString(Qt::ISODate));
+        };
+        for (size_t k = 0; k < fins.size(); ++k) {
+            limites << termo("<=", fins[k]);
+            if (k + 1 < fins.size())
+                depois << termo(">", fins[k]);
+        }
     }
     bool varios() const { return limites.size() > 1; }
     qsizetype quantos() const { return varios() ? limites.size() : 1; }
@@ -110,14 +119,31 @@ struct Periodos
             caso += QStringLiteral(" WHEN %1 THEN %2").arg(limites[k]).arg(k + 1);
         return caso + QStringLiteral(" ELSE %1 END").arg(limites.size());
     }
+    // The lines whose first end is each end, in turn: what primeiroFim tells apart, one term each.
+    QStringList faixas() const
+    {
+        QStringList f = {limites.front()};
+        for (qsizetype k = 1; k + 1 < limites.size(); ++k)
+            f << QStringLiteral("(%1 AND %2)").arg(depois[k - 1], limites[k]);
+        return f << depois.back();
+    }
+    // The ends as rows, numbered from 1 (UNIF_FIM).
+    QString linhas() const
+    {
+        QStringList l;
+        for (qsizetype k = 0; k < quantos(); ++k)
+            l << QStringLiteral("SELECT %1 AS UNIF_FIM FROM RDB$DATABASE").arg(k + 1);
+        return l.join(QStringLiteral(" UNION ALL "));
+    }
 };
 
 // The journal summed per group of the columns the statement reads (derived table P): each summed
-// journal column once, and the line count.
+// journal column once, and the line count (UNIF_SOMA_1..., UNIF_CONTA). Summed by period, each sum
+// and count is a column per period (UNIF_SOMA_1_1..., suffixed by the period's number).
 class SomasDiario
 {
 public:
-    explicit SomasDiario(const QStringList &colunas) : m_itens(colunas) {}
+    explicit SomasDiario(const QStringList &colunas) : m_colunas(colunas) {}
 
     // The derived column that holds the sum of `coluna` ("P.DEBIT").
     QString soma(const char *coluna)
@@ -127,23 +153,53 @@ public:
         if (s < 0) {
             s = m_somadas.size();
             m_somadas << x;
-            m_itens << QStringLiteral("SUM(%1) AS UNIF_SOMA_%2").arg(x).arg(s + 1);
         }
         return QStringLiteral("UNIF_SOMA_%1").arg(s + 1);
     }
 
-    QStringList itens() const { return QStringList(m_itens) << QStringLiteral("COUNT(*) AS UNIF_CONTA"); }
-    // The same sums over groups of the derived table, under the same names.
-    QStringList somasDosGrupos() const
+    // The sums' and the count's names.
+    QStringList nomes() const
+    {
+        QStringList n;
+        for (qsizetype s = 0; s < m_somadas.size(); ++s)
+            n << QStringLiteral("UNIF_SOMA_%1").arg(s + 1);
+        return n << QStringLiteral("UNIF_CONTA");
+    }
+
+    // The columns, the sums and the count over the journal lines; with `faixas`, the lines of each
+    // period, each sum and count once per period.
+    QStringList itens(const QStringList &faixas = {}) const
+    {
+        QStringList itens = m_colunas;
+        const QStringList n = nomes();
+        if (faixas.isEmpty()) {
+            for (qsizetype s = 0; s < m_somadas.size(); ++s)
+                itens << QStringLiteral("SUM(%1) AS %2").arg(m_somadas[s], n[s]);
+            return itens << QStringLiteral("COUNT(*) AS UNIF_CONTA");
+        }
+        for (qsizetype k = 0; k < faixas.size(); ++k) {
+            for (qsizetype s = 0; s < m_somadas.size(); ++s)
+                itens << QStringLiteral("SUM(CASE WHEN %1 THEN %2 END) AS %3_%4").arg(faixas[k], m_somadas[s], n[s]).arg(k + 1);
+            itens << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END) AS UNIF_CONTA_%2").arg(faixas[k]).arg(k + 1);
+        }
+        return itens;
+    }
+    // The same sums over groups of the derived table, under the same names (`periodos` of them
+    // per sum when summed by period).
+    QStringList somasDosGrupos(qsizetype periodos = 0) const
     {
         QStringList somas;
-        for (qsizetype s = 0; s < m_somadas.size(); ++s)
-            somas << QStringLiteral("SUM(P.UNIF_SOMA_%1) AS UNIF_SOMA_%1").arg(s + 1);
-        return somas << QStringLiteral("SUM(P.UNIF_CONTA) AS UNIF_CONTA");
+        for (const QString &nome : nomes()) {
+            if (periodos == 0)
+                somas << QStringLiteral("SUM(P.%1) AS %1").arg(nome);
+            for (qsizetype k = 1; k <= periodos; ++k)
+                somas << QStringLiteral("SUM(P.%1_%2) AS %1_%2").arg(nome).arg(k);
+        }
+        return somas;
     }
 
 private:
-    QStringList m_itens;
+    QStringList m_colunas;
     QStringList m_somadas;
 };
 
@@ -159,9 +215,10 @@ const JuncaoPorChave *juncaoPela(const std::vector<const JuncaoPorChave *> &junc
 // row with the same values read as every other key of the group (a key that joins no row and a row
 // of nulls read alike), and the statement above, joining by it as written, gives what it gives
 // over the groups of every key; with a few hundred groups in place of one per commitment.
+// `periodos`: how many periods the sums are columns for (0: not summed by period).
 QString somaPelosValoresLidos(const QString &grupos, const std::vector<Leitura> &lidas,
                               const std::vector<const JuncaoPorChave *> &juncoes, const SomasDiario &somas,
-                              bool porPeriodo)
+                              qsizetype periodos)
 {
     std::vector<Leitura> mantidas;
     QStringList itens, chavesLidas;
@@ -182,13 +239,34 @@ QString somaPelosValoresLidos(const QString &grupos, const std::vector<Leitura> 
         }
     }
     QStringList chaves = chavesDasColunas(mantidas) + chavesLidas;
-    itens += somas.somasDosGrupos();
-    if (porPeriodo) {
-        itens << QStringLiteral("P.UNIF_PERIODO");
-        chaves << QStringLiteral("P.UNIF_PERIODO");
-    }
+    itens += somas.somasDosGrupos(periodos);
     return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + grupos +
            QStringLiteral(") P") + juntas + QStringLiteral(" GROUP BY ") + chaves.join(QStringLiteral(", "));
+}
+
+// The groups summed by period in columns (`lidas` and the sums of `somas`), a row per period that
+// has lines: the sums and count of that period under their own names, and its number in
+// UNIF_PERIODO, as the groups split by period give them.
+QString periodosEmLinhas(const QString &grupos, const std::vector<Leitura> &lidas, const SomasDiario &somas,
+                         const Periodos &periodos)
+{
+    QStringList itens;
+    for (const Leitura l : lidas) {
+        const QString coluna = ColunaDiario(l);
+        itens << QStringLiteral("P.") + coluna.mid(coluna.indexOf(u'.') + 1);
+    }
+    const auto doPeriodo = [&](const QString &nome) {
+        QString caso = QStringLiteral("CASE UNIF_F.UNIF_FIM");
+        for (qsizetype k = 1; k < periodos.quantos(); ++k)
+            caso += QStringLiteral(" WHEN %1 THEN P.%2_%1").arg(k).arg(nome);
+        return caso + QStringLiteral(" ELSE P.%1_%2 END").arg(nome).arg(periodos.quantos());
+    };
+    for (const QString &nome : somas.nomes())
+        itens << doPeriodo(nome) + QStringLiteral(" AS ") + nome;
+    itens << QStringLiteral("UNIF_F.UNIF_FIM AS UNIF_PERIODO");
+    return QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + grupos +
+           QStringLiteral(") P JOIN (") + periodos.linhas() + QStringLiteral(") UNIF_F ON ") +
+           doPeriodo(QStringLiteral("UNIF_CONTA")) + QStringLiteral(" > 0");
 }
 
 QString somaNoRamo(const QString &ramo, const QString &coluna)
@@ -273,8 +351,13 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
                       .arg(doRamo(QStringLiteral("UNIF_CONTA"), QStringLiteral("UNIF_RAMO_%1_LINHAS").arg(i + 1)),
                            apelidoLinhas(i));
     }
-    QStringList internos = somas.itens();
-    if (periodos.varios()) {
+    // Split by period, a group of commitments becomes a group per period of its lines, each joined
+    // to its commitment; when the groups are summed again over the joined rows, the periods are
+    // columns up to that sum instead, so that each group is joined once. Otherwise the period is a
+    // key of the groups: judged once per line rather than once per sum and period.
+    const bool periodosEmColunas = periodos.varios() && !reagrupadas.empty();
+    QStringList internos = somas.itens(periodosEmColunas ? periodos.faixas() : QStringList());
+    if (periodos.varios() && !periodosEmColunas) {
         internos << periodos.primeiroFim() + QStringLiteral(" AS UNIF_PERIODO");
         chavesGrupo << periodos.primeiroFim();
     }
@@ -285,21 +368,21 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
     if (!chavesGrupo.isEmpty())
         grupos += QStringLiteral(" GROUP BY ") + chavesGrupo.join(QStringLiteral(", "));
     if (!reagrupadas.empty())
-        grupos = somaPelosValoresLidos(grupos, lidas, reagrupadas, somas, periodos.varios());
+        grupos = somaPelosValoresLidos(grupos, lidas, reagrupadas, somas, periodosEmColunas ? periodos.quantos() : 0);
+    if (periodosEmColunas)
+        grupos = periodosEmLinhas(grupos, lidas, somas, periodos);
     const QString corpo = QStringLiteral(" FROM (") + grupos + QStringLiteral(") P ") + cabeca.juncoes +
                           QStringLiteral("WHERE ") + Conjuncao(QStringList(comunsJuntos) << Disjuncao(proprias)) +
                           QLatin1Char(' ');
     if (!periodos.varios())
         return QStringLiteral("SELECT ") + (itens + saidas).join(QStringLiteral(", ")) + corpo + cabeca.cauda();
-    QStringList externos, posicoes, linhasDosFins;
+    QStringList externos, posicoes;
     for (const ItemConsulta &i : cabeca.itens) {
         externos << QStringLiteral("W.") + i.coluna;
         posicoes << QString::number(posicoes.size() + 1);
     }
     externos << QStringLiteral("F.UNIF_FIM");
     posicoes << QString::number(posicoes.size() + 1);
-    for (qsizetype k = 0; k < periodos.quantos(); ++k)
-        linhasDosFins << QStringLiteral("SELECT %1 AS UNIF_FIM FROM RDB$DATABASE").arg(k + 1);
     const QString nivelW = QStringLiteral("SELECT ") +
                            (itens + porFim).join(QStringLiteral(", ")) + QStringLiteral(", P.UNIF_PERIODO") + corpo +
                            QStringLiteral("GROUP BY ") + cabeca.agrupamento + QStringLiteral(", P.UNIF_PERIODO");
@@ -307,7 +390,7 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
     // preparing the statement, the engine copies a derived column's whole expression wherever it
     // is named, and W's hold the branches.
     return QStringLiteral("SELECT ") + (externos + saidas).join(QStringLiteral(", ")) + QStringLiteral(" FROM (") +
-           nivelW + QStringLiteral(") W JOIN (") + linhasDosFins.join(QStringLiteral(" UNION ALL ")) +
+           nivelW + QStringLiteral(") W JOIN (") + periodos.linhas() +
            QStringLiteral(") F ON W.UNIF_PERIODO <= F.UNIF_FIM GROUP BY ") + posicoes.join(u',');
 }
 std::vector<std::vector<fb::ResultSet>> SeparaInstrucoes(const fb::ResultSet &unificado,
