@@ -24,7 +24,8 @@
 // per end over the groups of that end and the ends before it, so each end keeps its own bound.
 // The head's joins by a near-unique key (CabecaPassos::porChave) whose key is unique in its table
 // (JuncaoPorChave::chaveDaTabela in `chavesUnicas`) are made on the groups, which are then summed
-// again over what is read from the joined rows instead of the key.
+// again over what is read from the joined rows instead of the key; with several ends, those groups
+// hold each period's sums as columns up to that sum, and are split by period after it.
 // Throws std::invalid_argument for passes of different heads, or none, or several ends with
 // passes lacking the end-date term.
 QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<QDate> &fins = {},
