@@ -29,6 +29,13 @@ bool juntado(Leitura leitura)
     return !SoDiario(leitura);
 }
 
+// The name of the journal column that `leitura` reads, without the table's alias.
+QString nomeDaColuna(Leitura leitura)
+{
+    const QString coluna = ColunaDiario(leitura);
+    return coluna.mid(coluna.indexOf(u'.') + 1);
+}
+
 // The journal columns read by the items, the joins, the common terms that need the joins and
 // every branch, by what reads them: a group of the derived table stands for lines they all treat
 // alike.
@@ -90,22 +97,13 @@ struct Periodos
     // Each end's bound, ascending: the same midnight as its term, as a typed literal. The text of a
     // term is converted to a timestamp on every line it is compared with, a typed literal once.
     QStringList limites;
-    // The lines after each end but the last (the same midnights, the other side).
-    QStringList depois;
 
-    Periodos(const std::vector<QDate> &fins, const QDate &fimDosPassos)
+    Periodos(const std::vector<QDate> &fins, const QDate &fimDosPassos) : m_fins(fins)
     {
         if (fimDosPassos.isValid())
             termoDosPassos = TermoDataFim(ParametrosExecucao::dataSQL(fimDosPassos));
-        const auto termo = [](const char *comparacao, const QDate &f) {
-            return QStringLiteral("(%1 %2 TIMESTAMP '%3')")
-                .arg(ColunaDiario(Leitura::Data), QLatin1String(comparacao), f.toString(Qt::ISODate));
-        };
-        for (size_t k = 0; k < fins.size(); ++k) {
-            limites << termo("<=", fins[k]);
-            if (k + 1 < fins.size())
-                depois << termo(">", fins[k]);
-        }
+        for (const QDate &f : fins)
+            limites << termo("<=", f);
     }
     bool varios() const { return limites.size() > 1; }
     qsizetype quantos() const { return varios() ? limites.size() : 1; }
@@ -124,8 +122,8 @@ struct Periodos
     {
         QStringList f = {limites.front()};
         for (qsizetype k = 1; k + 1 < limites.size(); ++k)
-            f << QStringLiteral("(%1 AND %2)").arg(depois[k - 1], limites[k]);
-        return f << depois.back();
+            f << QStringLiteral("(%1 AND %2)").arg(termo(">", m_fins[size_t(k) - 1]), limites[k]);
+        return f << termo(">", m_fins[m_fins.size() - 2]);
     }
     // The ends as rows, numbered from 1 (UNIF_FIM).
     QString linhas() const
@@ -135,6 +133,15 @@ struct Periodos
             l << QStringLiteral("SELECT %1 AS UNIF_FIM FROM RDB$DATABASE").arg(k + 1);
         return l.join(QStringLiteral(" UNION ALL "));
     }
+
+private:
+    static QString termo(const char *comparacao, const QDate &fim)
+    {
+        return QStringLiteral("(%1 %2 TIMESTAMP '%3')")
+            .arg(ColunaDiario(Leitura::Data), QLatin1String(comparacao), fim.toString(Qt::ISODate));
+    }
+
+    std::vector<QDate> m_fins;
 };
 
 // The journal summed per group of the columns the statement reads (derived table P): each summed
@@ -231,7 +238,7 @@ QString somaPelosValoresLidos(const QString &grupos, const std::vector<Leitura> 
             continue;
         }
         const QString daLinha = ColunaDiario(l);
-        itens << QStringLiteral("MIN(%1) AS %2").arg(daLinha, daLinha.mid(daLinha.indexOf(u'.') + 1));
+        itens << QStringLiteral("MIN(%1) AS %2").arg(daLinha, nomeDaColuna(l));
         juntas += QStringLiteral(" LEFT JOIN %1 %2 ON %2.%3 = %4").arg(juncao->tabela, juncao->apelido, juncao->chave, daLinha);
         for (const QString &c : juncao->colunas) {
             const QString lida = juncao->apelido + u'.' + c;
@@ -251,10 +258,8 @@ QString periodosEmLinhas(const QString &grupos, const std::vector<Leitura> &lida
                          const Periodos &periodos)
 {
     QStringList itens;
-    for (const Leitura l : lidas) {
-        const QString coluna = ColunaDiario(l);
-        itens << QStringLiteral("P.") + coluna.mid(coluna.indexOf(u'.') + 1);
-    }
+    for (const Leitura l : lidas)
+        itens << QStringLiteral("P.") + nomeDaColuna(l);
     const auto doPeriodo = [&](const QString &nome) {
         QString caso = QStringLiteral("CASE UNIF_F.UNIF_FIM");
         for (qsizetype k = 1; k < periodos.quantos(); ++k)
