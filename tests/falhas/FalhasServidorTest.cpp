@@ -30,30 +30,42 @@ fb::Client &cliente()
     return fb::Client::load(fb::Client::defaultLibraryName());
 }
 
-// A journal long enough that a Quadro 5 run over the server takes a while.
-void preencheDiario(const QString &caminho, int linhas)
+// A small journal, and a revenue code whose rebuilt number is still missing, so that a Quadro 1
+// run must write its RECTAB row.
+void preparaAno(const QString &caminho)
 {
     fb::Attachment base(cliente(), comoSuite(caminho));
     fb::Transaction tr(base);
-    fb::execute(tr, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-        "WHILE (I < %1) DO BEGIN "
-        "INSERT INTO CONDIA_TCE (ID, BALCO, CODRE, DATAE, IE, DEBIT, CREDI) VALUES "
-        "(:I + 1, IIF(MOD(:I, 2) = 0, '621200000', '622130000'), '1113' || LPAD(MOD(:I, 997), 4, '0'), "
-        "DATEADD(MOD(:I, 80) DAY TO DATE '2020-01-01'), 1, 0, 1.25); "
-        "I = I + 1; END END").arg(linhas));
+    fb::execute(tr, "INSERT INTO CONDIA_TCE (ID, BALCO, CODRE, DATAE, IE, DEBIT, CREDI) VALUES "
+                    "(1, '621200000', '11130311', '2020-03-10', 1, 0, 123.45)");
+    fb::execute(tr, "INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1113.03.11.00', 'IRRF')");
     tr.commit();
 }
 
-// True once the command's own connection (not its throw-away test) runs statements on the journal.
-bool comandoConsultaODiario(const QString &caminho, qint64 pid)
+// Another program that changed the RECTAB row and keeps its transaction open: a Quadro 1 run
+// waits in the rebuild for as long as this lives (up to its five lock waits).
+struct LinhaReceitaSegura
+{
+    explicit LinhaReceitaSegura(const QString &caminho)
+        : base(cliente(), comoSuite(caminho)), tr(base)
+    {
+        fb::execute(tr, "UPDATE RECTAB SET NOMRE = 'IRRF alterado' WHERE CODRE = '1113.03.11.00'");
+    }
+    fb::Attachment base;
+    fb::Transaction tr;
+};
+
+// True while the command's connection is inside its statement on RECTAB: the rebuild waiting
+// for the row held above.
+bool comandoEsperaNaReconstrucao(const QString &caminho, qint64 pid)
 {
     fb::Attachment monitor(cliente(), comoSuite(caminho));
     fb::Transaction tr(monitor);
     const fb::ResultSet rs = fb::query(
         tr, QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS S JOIN MON$ATTACHMENTS A "
                            "ON A.MON$ATTACHMENT_ID = S.MON$ATTACHMENT_ID "
-                           "WHERE A.MON$REMOTE_PID = ? AND S.MON$SQL_TEXT CONTAINING 'CONDIA_TCE'"),
+                           "WHERE A.MON$REMOTE_PID = ? AND S.MON$STATE = 1 "
+                           "AND S.MON$SQL_TEXT CONTAINING 'UPDATE RECTAB'"),
         {pid});
     return rs.rows.front().front().toLongLong() > 0;
 }
@@ -64,12 +76,15 @@ TEST(FalhasComServidor, RefusedLoginKilledServerAndStoppedServer)
 {
     ServidorFirebird servidor;
     const QString caminho = servidor.criaBase(QStringLiteral("ARQ2020/TELV2020.FDB"));
-    preencheDiario(caminho, 300000);
+    preparaAno(caminho);
     const IniFile ini(servidor.pasta(), QStringLiteral("TELV.INI"));
     ini.writeString("TELV", "ano", "2020");
     ini.writeString("TELV", "Servidor", "localhost");
     ini.writeString("TELV", "SO_Servidor", "LINUX");
     ini.writeString("TELV", "Caminho_Base_Dados", servidor.pasta());
+    // Five waits of five seconds: the run stays in the rebuild long enough to be found there.
+    ini.writeString("MERIVON", "ESPERA_BLOQUEIO", "5");
+    const QStringList q1 = {"1", "--fim", "31/03/2020", "--config", servidor.pasta()};
     const QStringList q5 = {"5", "--fim", "31/03/2020", "--config", servidor.pasta()};
     const QString naoEncontrada = Tdm::kBaseNaoEncontrada + "\n";
 
@@ -84,20 +99,24 @@ TEST(FalhasComServidor, RefusedLoginKilledServerAndStoppedServer)
         EXPECT_TRUE(r.saida.isEmpty());
     }
     {
-        SCOPED_TRACE("servidor morto durante o Quadro 5");
+        SCOPED_TRACE("servidor morto durante o Quadro 1");
+        // The run is killed at a point it is known to have reached and cannot leave: its
+        // rebuild waits for a row that another program holds.
+        auto outroPrograma = std::make_unique<LinhaReceitaSegura>(caminho);
         QProcess processo;
-        const qint64 pid = ProcessoQuadros::inicia(processo, q5, {});
-        const QDeadlineTimer prazo(60000);
+        const qint64 pid = ProcessoQuadros::inicia(processo, q1, {});
+        const QDeadlineTimer prazo(20000);
         bool morto = false;
         while (!morto && processo.state() == QProcess::Running && !prazo.hasExpired()) {
-            if (comandoConsultaODiario(caminho, pid)) {
+            if (comandoEsperaNaReconstrucao(caminho, pid)) {
                 servidor.mata();
                 morto = true;
             }
             QThread::msleep(20);
         }
+        outroPrograma.reset();
         const ProcessoQuadros r = ProcessoQuadros::aguarda(processo, 60000);
-        ASSERT_TRUE(morto) << "the run ended before the server could be killed: " << r.erros.toStdString();
+        ASSERT_TRUE(morto) << "the run was never seen waiting in the rebuild: " << r.erros.toStdString();
         EXPECT_TRUE(r.terminouBem);
         EXPECT_EQ(r.codigo, SaidaFalhaBase);
         // the lost connection in the window's Portuguese words, not the server's English

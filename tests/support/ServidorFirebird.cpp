@@ -76,9 +76,10 @@ ServidorFirebird::ServidorFirebird()
     if (m_pid < 0)
         throw std::runtime_error("fork failed");
     if (m_pid == 0) {
-        // The server runs as its own user, as the package installs it.
+        // The server runs as its own user, as the package installs it, and dies with this process
+        // even when a test is killed before it can stop the server: nothing is left on port 3050.
         ::execle("/usr/bin/setpriv", "setpriv", "--reuid=firebird", "--regid=firebird", "--init-groups",
-                 "/usr/sbin/firebird", static_cast<char *>(nullptr), ambiente.data());
+                 "--pdeathsig", "KILL", "/usr/sbin/firebird", static_cast<char *>(nullptr), ambiente.data());
         ::_exit(127);
     }
     const QDeadlineTimer prazo(15000);
