@@ -35,8 +35,8 @@ int main(int argc, char *argv[])
     for (int r = 0; r < tabela.rowCount(); ++r) {
         std::printf("  %-26s %9lld lines  debit %16.2f  credit %16.2f\n",
                     qPrintable(tabela.value(r, CriticasDiario::CRITICA).toString()),
-                    tabela.value(r, CriticasDiario::LINHAS).toLongLong(), tabela.value(r, CriticasDiario::DEBITO).toDouble(),
-                    tabela.value(r, CriticasDiario::CREDITO).toDouble());
+                    tabela.value(r, CriticasDiario::LINHAS).toLongLong(), Dinheiro::deValor(tabela.value(r, CriticasDiario::DEBITO)).paraDouble(),
+                    Dinheiro::deValor(tabela.value(r, CriticasDiario::CREDITO)).paraDouble());
         if (tabela.value(r, CriticasDiario::LINHAS).toLongLong() > tabela.value(maior, CriticasDiario::LINHAS).toLongLong())
             maior = r;
     }

@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
 
     mem::MemTable indice;
     const double total =
-        medianaDe(repeticoes, [&] { CalculaIndiceSaude(dm, QDate(ano, 12, 31), 15.0, indice, espera); });
+        medianaDe(repeticoes, [&] { CalculaIndiceSaude(dm, QDate(ano, 12, 31), Dinheiro::deCentavos(1500), indice, espera); });
     std::printf("Panel computation (CalculaIndiceSaude, %d quarters): %.3f s, %.2f times the median full-year Quadro 5 "
                 "above\n",
                 indice.rowCount(), total, anoInteiro > 0.0 ? total / anoInteiro : 0.0);
@@ -78,17 +78,17 @@ int main(int argc, char *argv[])
         mem::MemTable a, b, c;
         const double quadro5 =
             segundos([&] { ExecutaQuadro({5, QDate(ano, 12, 31), 1, {}}, dm, {&a, &b, &c}, espera); });
-        razoes.push_back(segundos([&] { CalculaIndiceSaude(dm, QDate(ano, 12, 31), 15.0, indice, espera); }) /
+        razoes.push_back(segundos([&] { CalculaIndiceSaude(dm, QDate(ano, 12, 31), Dinheiro::deCentavos(1500), indice, espera); }) /
                          quadro5);
     }
     std::printf("Panel against the full-year Quadro 5 run just before it, %d pairs: median %.2f times, worst %.2f "
                 "(target <= 1.2)\n",
                 repeticoes, mediana(razoes), *std::max_element(razoes.begin(), razoes.end()));
 
-    const double grafico = medianaDe(repeticoes, [&] { std::unique_ptr<QChart>(CriaGraficoIndice(indice, 15.0)); });
+    const double grafico = medianaDe(repeticoes, [&] { std::unique_ptr<QChart>(CriaGraficoIndice(indice, Dinheiro::deCentavos(1500))); });
     const RegistroCliente cliente = dm.cdsCliente();
     const QByteArray logo = dm.cdsLogo();
-    const double impresso = medianaDe(repeticoes, [&] { DocumentoIndiceSaude(indice, 15.0, cliente, logo); });
+    const double impresso = medianaDe(repeticoes, [&] { DocumentoIndiceSaude(indice, Dinheiro::deCentavos(1500), cliente, logo); });
     std::printf("Chart %.3f s, printout page %.3f s\n", grafico, impresso);
     std::printf("Peak memory (maxrss) %ld MB\n", picoMegabytes());
     return 0;

@@ -9,22 +9,21 @@
 #include "TrabalhoComando.h"
 
 #include <QJsonDocument>
-#include <QLocale>
 
 namespace {
 
-QByteArray resultadoEmJson(const TabelaNomeada &tabela, double total)
+QByteArray resultadoEmJson(const TabelaNomeada &tabela, Dinheiro total)
 {
     QJsonObject documento = tabelasEmObjetoJson({tabela});
-    documento.insert(QStringLiteral("total"), total);
+    documento.insert(QStringLiteral("total"), total.paraDouble());
     documento.insert(QStringLiteral("registros"), tabela.second->rowCount());
     return QJsonDocument(documento).toJson(QJsonDocument::Indented);
 }
 
-QByteArray resultadoEmCsv(const TabelaNomeada &tabela, double total)
+QByteArray resultadoEmCsv(const TabelaNomeada &tabela, Dinheiro total)
 {
     return tabelasEmCsv({tabela}) + QStringLiteral("\ntotal,%1\nregistros,%2\n")
-                                        .arg(QString::number(total, 'f', QLocale::FloatingPointShortest))
+                                        .arg(total.texto())
                                         .arg(tabela.second->rowCount())
                                         .toUtf8();
 }
@@ -52,7 +51,7 @@ int executaComandoConsulta(const QStringList &argumentos, QTextStream &saida, QT
         mem::MemTable cdsConsulta;
         CdsConsulta::Carrega(base.Conexao(), instrucao, cdsConsulta);
         const TabelaNomeada tabela(QStringLiteral("cdsConsulta"), &cdsConsulta);
-        const double total = CdsConsulta::Total(cdsConsulta);
+        const Dinheiro total = CdsConsulta::Total(cdsConsulta);
         return EntregaResultado(saida, erros,
                                 opcoes->formato == QLatin1String("json") ? resultadoEmJson(tabela, total)
                                                                          : resultadoEmCsv(tabela, total),

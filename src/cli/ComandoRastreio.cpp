@@ -23,22 +23,17 @@ namespace {
 QByteArray resultadoEmJson(const ResultadoRastreio &r)
 {
     QJsonObject documento = tabelasEmObjetoJson({{QStringLiteral("lancamentos"), &r.lancamentos}});
-    documento.insert(QStringLiteral("valor"), r.valor);
-    documento.insert(QStringLiteral("total"), r.total);
+    documento.insert(QStringLiteral("valor"), r.valor.paraDouble());
+    documento.insert(QStringLiteral("total"), r.total.paraDouble());
     documento.insert(QStringLiteral("registros"), r.lancamentos.rowCount());
     return QJsonDocument(documento).toJson(QJsonDocument::Indented);
-}
-
-QString numero(double v)
-{
-    return QString::number(v, 'f', QLocale::FloatingPointShortest);
 }
 
 QByteArray resultadoEmCsv(const ResultadoRastreio &r)
 {
     return tabelasEmCsv({{QStringLiteral("lancamentos"), &r.lancamentos}}) +
            QStringLiteral("\nvalor,%1\ntotal,%2\nregistros,%3\n")
-               .arg(numero(r.valor), numero(r.total))
+               .arg(r.valor.texto(), r.total.texto())
                .arg(r.lancamentos.rowCount())
                .toUtf8();
 }

@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 namespace {
 
@@ -14,8 +13,9 @@ QJsonValue valorJson(const QVariant &v, mem::ColumnType tipo)
     switch (tipo) {
     case mem::ColumnType::Integer:
         return QJsonValue(v.toLongLong());
-    case mem::ColumnType::Float:
-        return QJsonValue(v.toDouble());
+    case mem::ColumnType::Money:
+        // The double nearest to an amount of cents writes back as its exact decimal (1226.67).
+        return QJsonValue(Dinheiro::deValor(v).paraDouble());
     case mem::ColumnType::Text:
         break;
     }
@@ -26,8 +26,8 @@ QString campoCsv(const QVariant &v, mem::ColumnType tipo)
 {
     if (v.isNull())
         return {};
-    if (tipo == mem::ColumnType::Float)
-        return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+    if (tipo == mem::ColumnType::Money)
+        return Dinheiro::deValor(v).texto();
     QString texto = v.toString();
     if (tipo == mem::ColumnType::Text &&
         (texto.contains(QLatin1Char(',')) || texto.contains(QLatin1Char('"')) || texto.contains(QLatin1Char('\n')) ||

@@ -61,8 +61,10 @@ void TdmBase::Tratar_Erro_Base(const QString &vErro)
 QString TdmBase::FormataComMascara(const QString &vMascara, const QVariant &vValor)
 {
     static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    const double valor = ValorNulo(vValor) ? 0.0 : vValor.toDouble();
-    return FormataDecimal(valor, FormatoComMilhar(vMascara, brasil));
+    const FormatoDecimal formato = FormatoComMilhar(vMascara, brasil);
+    if (vValor.typeId() == qMetaTypeId<Dinheiro>())
+        return FormataDecimal(vValor.value<Dinheiro>(), formato);
+    return FormataDecimal(ValorNulo(vValor) ? 0.0 : vValor.toDouble(), formato);
 }
 
 ConjuntoCliente &TdmBase::conjuntoCliente(const QString &nome) const

@@ -40,6 +40,8 @@ QString FormataValor(TipoCampo tipo, const std::optional<QVariant> &valor)
     case TipoCampo::Flutuante:
     case TipoCampo::Moeda:
     case TipoCampo::DecimalFixo:
+        if (v.typeId() == qMetaTypeId<Dinheiro>())
+            return FormataDecimal(v.value<Dinheiro>(), formatoNumerico());
         return FormataDecimal(v.toDouble(), formatoNumerico());
     case TipoCampo::Data:
         return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));

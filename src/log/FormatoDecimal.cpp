@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-QString FormataDecimal(double valor, const FormatoDecimal &formato)
+namespace {
+
+// `digitos`: the magnitude with decimaisMaximos decimals, C locale.
+QString formata(const QString &digitos, bool negativo, const FormatoDecimal &formato)
 {
-    const QString digitos = QString::number(std::abs(valor), 'f', formato.decimaisMaximos);
     const qsizetype ponto = digitos.indexOf(u'.');
     QString inteiros = ponto < 0 ? digitos : digitos.left(ponto);
     QString decimais = ponto < 0 ? QString() : digitos.mid(ponto + 1);
@@ -23,7 +25,20 @@ QString FormataDecimal(double valor, const FormatoDecimal &formato)
     if (!decimais.isEmpty())
         texto += formato.separadorDecimal + decimais;
     const bool zero = QString(digitos).remove(u'0').remove(u'.').isEmpty();
-    if (valor < 0 && !zero)
+    if (negativo && !zero)
         texto.prepend(u'-');
     return texto;
+}
+
+} // namespace
+
+QString FormataDecimal(double valor, const FormatoDecimal &formato)
+{
+    return formata(QString::number(std::abs(valor), 'f', formato.decimaisMaximos), valor < 0, formato);
+}
+
+QString FormataDecimal(Dinheiro valor, const FormatoDecimal &formato)
+{
+    const bool negativo = valor < Dinheiro();
+    return formata((negativo ? -valor : valor).emCasas(formato.decimaisMaximos), negativo, formato);
 }

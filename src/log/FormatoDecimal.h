@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dinheiro.h"
+
 #include <QChar>
 #include <QString>
 
@@ -17,3 +19,5 @@ struct FormatoDecimal
 // Rounds the exact binary value to decimaisMaximos places, drops optional trailing zeros and
 // groups the integer digits by three. A value that rounds to zero is written without a sign.
 QString FormataDecimal(double valor, const FormatoDecimal &formato);
+// The same from the exact decimal value of an amount.
+QString FormataDecimal(Dinheiro valor, const FormatoDecimal &formato);

@@ -4,6 +4,7 @@
 #include "PendingFiles.h"
 #include "UserFileMode.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -16,6 +17,8 @@ namespace {
 
 const char *const kFormatoValor = "#,##0.00";
 const char *const kFormatoPercentual = "0.00%";
+const char *const kFormatoData = "dd/mm/yyyy";
+const char *const kFormatoDataHora = "dd/mm/yyyy hh:mm:ss";
 
 QString mensagemFalha(const QString &arquivo, const QString &motivo)
 {
@@ -28,6 +31,8 @@ struct Formatos
     lxw_format *texto[2];
     lxw_format *valor[2];
     lxw_format *percentual[2];
+    lxw_format *data[2];
+    lxw_format *dataHora[2];
     lxw_format *entidade;
 
     explicit Formatos(lxw_workbook *livro)
@@ -36,6 +41,8 @@ struct Formatos
             texto[negrito] = novo(livro, negrito, nullptr);
             valor[negrito] = novo(livro, negrito, kFormatoValor);
             percentual[negrito] = novo(livro, negrito, kFormatoPercentual);
+            data[negrito] = novo(livro, negrito, kFormatoData);
+            dataHora[negrito] = novo(livro, negrito, kFormatoDataHora);
         }
         entidade = novo(livro, true, nullptr);
         format_set_font_size(entidade, 12);
@@ -48,6 +55,7 @@ struct Formatos
             return valor[negrito];
         case TipoColuna::Percentual:
             return percentual[negrito];
+        case TipoColuna::Data:
         case TipoColuna::Texto:
             break;
         }
@@ -78,6 +86,13 @@ public:
     void numero(int linha, int coluna, double valor, lxw_format *formato)
     {
         confere(worksheet_write_number(m_folha, lxw_row_t(linha), lxw_col_t(coluna), valor, formato));
+    }
+    void data(int linha, int coluna, const QDateTime &valor, lxw_format *formato)
+    {
+        const QDate d = valor.date();
+        const QTime t = valor.time();
+        lxw_datetime quando = {d.year(), d.month(), d.day(), t.hour(), t.minute(), double(t.second())};
+        confere(worksheet_write_datetime(m_folha, lxw_row_t(linha), lxw_col_t(coluna), &quando, formato));
     }
     void largura(int coluna, double caracteres)
     {
@@ -120,8 +135,21 @@ void escreveFolha(Escrita &escrita, const Formatos &formatos, const QStringList 
                 escrita.texto(linha, int(c), v.toString(), formatos.texto[l.negrito]);
                 continue;
             }
+            if (v.typeId() == QMetaType::QDateTime) {
+                const QDateTime quando = v.toDateTime();
+                escrita.data(linha, int(c), quando,
+                             quando.time() == QTime(0, 0) ? formatos.data[l.negrito] : formatos.dataHora[l.negrito]);
+                continue;
+            }
             const TipoColuna tipo = folha.colunas[c].tipo;
-            const double valor = tipo == TipoColuna::Percentual ? v.toDouble() / 100.0 : v.toDouble();
+            if (v.typeId() != qMetaTypeId<Dinheiro>()) { // an integer: a number as it is
+                escrita.numero(linha, int(c), double(v.toLongLong()), formatos.de(tipo, l.negrito));
+                continue;
+            }
+            // A cell's number is a double: the one nearest to the exact amount, or to the exact
+            // fraction a percentage stands for (16.25 -> 0.1625).
+            const qint64 centavos = v.value<Dinheiro>().centavos();
+            const double valor = tipo == TipoColuna::Percentual ? double(centavos) / 10000.0 : double(centavos) / 100.0;
             escrita.numero(linha, int(c), valor, formatos.de(tipo, l.negrito));
         }
         ++linha;

@@ -7,7 +7,7 @@
 // How a Quadro's result tables appear in its spreadsheet: one sheet per table, with the columns,
 // group headings, footers and totals of the printed report, so that the sheet reads as the page.
 
-enum class TipoColuna { Texto, Valor, Percentual };
+enum class TipoColuna { Texto, Valor, Percentual, Data };
 
 struct ColunaFolha
 {

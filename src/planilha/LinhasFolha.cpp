@@ -84,10 +84,10 @@ private:
             if (m_folha.colunas[c].tipo != TipoColuna::Valor || de >= ate)
                 continue;
             const int campo = coluna(m_folha.colunas[c].campos.front());
-            double soma = 0.0;
+            Dinheiro soma;
             for (int r = de; r < ate; ++r)
-                soma += m_tabela.value(r, campo).toDouble();
-            linha.celulas[c] = soma;
+                soma += Dinheiro::deValor(m_tabela.value(r, campo));
+            linha.celulas[c] = QVariant::fromValue(soma);
         }
         return linha;
     }
@@ -121,7 +121,7 @@ private:
                 l.celulas.emplace_back(texto(linha, c.campos, c.separador));
             } else {
                 const QVariant v = m_tabela.value(linha, coluna(c.campos.front()));
-                l.celulas.push_back(v.isNull() ? QVariant() : QVariant(v.toDouble()));
+                l.celulas.push_back(v);
             }
         }
         if (m_folha.negritoPeloTitulo)

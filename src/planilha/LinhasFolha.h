@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <vector>
 
-// One row of a sheet: a cell per column, a QString, a double (amounts and percentages as the
+// One row of a sheet: a cell per column, a QString, a Dinheiro (amounts and percentages as the
 // table stores them) or null for an empty cell.
 struct LinhaFolha
 {

@@ -51,7 +51,7 @@ QStringList ColunasDeValor(const QString &tabela)
     QStringList colunas;
     if (const auto t = tabelaVazia(tabela))
         for (const mem::ColumnDef &c : t->columns())
-            if (c.type == mem::ColumnType::Float && !percentual(c.name))
+            if (c.type == mem::ColumnType::Money && !percentual(c.name))
                 colunas << c.name;
     return colunas;
 }

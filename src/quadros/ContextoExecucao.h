@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConsultaClasse.h"
+#include "Dinheiro.h"
 #include "DescricaoPasso.h"
 #include "LeituraPorFins.h"
 #include "NomesReceita.h"
@@ -15,8 +16,8 @@
 // and divided by in GeraQuadroC; 0 until a B run sets them, which leaves C's percentages missing.
 struct BasesQuadro5
 {
-    double previsao = 0.0;    // PREV_ATUAL
-    double arrecadacao = 0.0; // ACUMULADO
+    Dinheiro previsao;    // PREV_ATUAL
+    Dinheiro arrecadacao; // ACUMULADO
 };
 
 // The state of one report run, made by the run and handed to every generator it calls: the run

@@ -215,8 +215,8 @@ void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTabl
         tabela.define({{QStringLiteral("CRITICA"), mem::ColumnType::Text, 30},
                        {QStringLiteral("DESCRICAO"), mem::ColumnType::Text, 200},
                        {QStringLiteral("LINHAS"), mem::ColumnType::Integer},
-                       {QStringLiteral("DEBITO"), mem::ColumnType::Float},
-                       {QStringLiteral("CREDITO"), mem::ColumnType::Float}});
+                       {QStringLiteral("DEBITO"), mem::ColumnType::Money},
+                       {QStringLiteral("CREDITO"), mem::ColumnType::Money}});
     tabela.clear();
 
     try {
@@ -261,7 +261,7 @@ Contagem Conta(fb::Attachment &conexao, const QString &nome, const Parametros &p
     fb::Transaction transacao(conexao, fb::Transaction::Access::ReadOnly);
     const fb::Row valores = fb::query(transacao, sql).rows.front();
     transacao.commit();
-    return {valores[0].toLongLong(), valores[1].toDouble(), valores[2].toDouble()};
+    return {valores[0].toLongLong(), Dinheiro::deValor(valores[1]), Dinheiro::deValor(valores[2])};
 }
 
 void Lista(fb::Attachment &conexao, const QString &nome, const Parametros &parametros, mem::MemTable &linhas)

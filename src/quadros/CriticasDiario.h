@@ -48,8 +48,8 @@ void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTabl
 struct Contagem
 {
     qint64 linhas = 0;
-    double debito = 0;
-    double credito = 0;
+    Dinheiro debito;
+    Dinheiro credito;
 };
 Contagem Conta(fb::Attachment &conexao, const QString &nome, const Parametros &parametros);
 

@@ -1,6 +1,5 @@
 #include "IndiceSaude.h"
 
-#include "Arredonda.h"
 #include "EtapasExecucao.h"
 #include "InstrucoesConfiguradas.h"
 #include "LeituraPorFins.h"
@@ -14,11 +13,11 @@ const char *const kDespesas[] = {"EMPENHADO", "EMPENHADO_PER", "LIQUIDADO", "LIQ
 void defineColunas(mem::MemTable &indice)
 {
     std::vector<mem::ColumnDef> colunas = {{QStringLiteral("FIM"), mem::ColumnType::Text, 10},
-                                           {QStringLiteral("BASE"), mem::ColumnType::Float},
-                                           {QStringLiteral("MINIMO"), mem::ColumnType::Float}};
+                                           {QStringLiteral("BASE"), mem::ColumnType::Money},
+                                           {QStringLiteral("MINIMO"), mem::ColumnType::Money}};
     for (const char *campo : kDespesas)
-        colunas.push_back({QString::fromLatin1(campo), mem::ColumnType::Float});
-    colunas.push_back({QStringLiteral("FALTA_PAGO"), mem::ColumnType::Float});
+        colunas.push_back({QString::fromLatin1(campo), mem::ColumnType::Money});
+    colunas.push_back({QStringLiteral("FALTA_PAGO"), mem::ColumnType::Money});
     indice.define(std::move(colunas));
 }
 
@@ -45,7 +44,7 @@ std::vector<QDate> trimestresCobertos(const QDate &ate, const QDate &ultimaDataD
 
 } // namespace
 
-void CalculaIndiceSaude(Tdm &dm, const QDate &ate, double percentualMinimo, mem::MemTable &indice,
+void CalculaIndiceSaude(Tdm &dm, const QDate &ate, Dinheiro percentualMinimo, mem::MemTable &indice,
                         FabricaTelaEspera &espera)
 {
     if (!indice.hasDefinitions())
@@ -63,15 +62,15 @@ void CalculaIndiceSaude(Tdm &dm, const QDate &ate, double percentualMinimo, mem:
         mem::MemTable a, b, c;
         TEnsinoQ5::GeraQuadro(a, b, c, contexto);
         const int liquida = linhaDespesaLiquida(c);
-        const double base = contexto.bases.arrecadacao;
-        const double minimo = Arredonda(base * percentualMinimo / 100.0, 2);
+        const Dinheiro base = contexto.bases.arrecadacao;
+        const Dinheiro minimo = base.vezesPercentual(percentualMinimo);
         const int r = indice.append();
         indice.setValue(r, QStringLiteral("FIM"), fim.toString(Qt::ISODate));
-        indice.setValue(r, QStringLiteral("BASE"), base);
-        indice.setValue(r, QStringLiteral("MINIMO"), minimo);
+        indice.setValue(r, QStringLiteral("BASE"), QVariant::fromValue(base));
+        indice.setValue(r, QStringLiteral("MINIMO"), QVariant::fromValue(minimo));
         for (const char *campo : kDespesas)
             indice.setValue(r, QString::fromLatin1(campo), liquida < 0 ? QVariant() : c.value(liquida, campo));
-        const double pago = liquida < 0 ? 0.0 : c.value(liquida, QStringLiteral("PAGO")).toDouble();
-        indice.setValue(r, QStringLiteral("FALTA_PAGO"), minimo > pago ? Arredonda(minimo - pago, 2) : 0.0);
+        const Dinheiro pago = liquida < 0 ? Dinheiro() : Dinheiro::deValor(c.value(liquida, QStringLiteral("PAGO")));
+        indice.setValue(r, QStringLiteral("FALTA_PAGO"), QVariant::fromValue(minimo > pago ? minimo - pago : Dinheiro()));
     }
 }

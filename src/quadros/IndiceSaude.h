@@ -16,5 +16,5 @@ class Tdm;
 // The journal's last date is read once, one wait screen covers the year, and with unified
 // statements each statement shape reads the journal once for all the quarters (LeituraPorFins).
 // Database errors propagate.
-void CalculaIndiceSaude(Tdm &dm, const QDate &ate, double percentualMinimo, mem::MemTable &indice,
+void CalculaIndiceSaude(Tdm &dm, const QDate &ate, Dinheiro percentualMinimo, mem::MemTable &indice,
                         FabricaTelaEspera &espera);

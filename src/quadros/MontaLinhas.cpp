@@ -77,7 +77,7 @@ int novaLinha(mem::MemTable &CDS, const Posicoes &p, const FormatoLinhas &format
         CDS.setText(linha, p.titulo, secao.titulo);
     }
     for (int c : p.valoresZerados)
-        CDS.setReal(linha, c, 0.0);
+        CDS.setMoney(linha, c, Dinheiro());
     return linha;
 }
 
@@ -142,9 +142,9 @@ bool primeiraVez(QSet<QString> &vistas, const fb::Row &row, const std::vector<in
 
 } // namespace
 
-double valorConvertido(const QVariant &valor, int escala)
+Dinheiro valorConvertido(const QVariant &valor, int escala)
 {
-    return Arredonda(valor.toDouble() / escala, 2);
+    return Arredonda(ValorExato(Dinheiro::deValor(valor)).divididoPor(escala));
 }
 
 void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Secao &secao,
@@ -162,22 +162,22 @@ void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinha
     for (const fb::Row &row : rs.rows) {
         if (formato.nomeiaReceitas() && !primeiraVez(chavesDoPasso, row, p.chave))
             continue;
-        const double montante = valorConvertido(row[size_t(valor)], escala);
+        const Dinheiro montante = valorConvertido(row[size_t(valor)], escala);
         if (passo.modo == ModoPasso::Acrescenta) {
-            CDS.setReal(novaLinha(CDS, p, formato, secao, row), destino, montante);
+            CDS.setMoney(novaLinha(CDS, p, formato, secao, row), destino, montante);
             continue;
         }
         const int existente = CDS.locate(formato.chave, chave.de(row, p.chave));
         if (existente < 0) {
             // The deduction of a classification seen nowhere else is stored with its sign turned.
-            const double inicial = passo.modo == ModoPasso::Subtrai
-                                       ? Arredonda(-row[size_t(valor)].toDouble() / escala, 2)
-                                       : montante;
-            CDS.setReal(novaLinha(CDS, p, formato, secao, row), destino, inicial);
+            const Dinheiro inicial = passo.modo == ModoPasso::Subtrai
+                                         ? Arredonda(ValorExato(-Dinheiro::deValor(row[size_t(valor)])).divididoPor(escala))
+                                         : montante;
+            CDS.setMoney(novaLinha(CDS, p, formato, secao, row), destino, inicial);
         } else if (passo.modo == ModoPasso::Subtrai) {
-            CDS.setReal(existente, destino, CDS.value(existente, destino).toDouble() - montante);
+            CDS.setMoney(existente, destino, Dinheiro::deValor(CDS.value(existente, destino)) - montante);
         } else {
-            CDS.setReal(existente, destino, montante);
+            CDS.setMoney(existente, destino, montante);
         }
     }
 }

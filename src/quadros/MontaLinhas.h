@@ -47,8 +47,9 @@ struct FormatoLinhas
     bool nomeiaReceitas() const { return !colunaNomeReceita.isEmpty(); }
 };
 
-// The amount as stored: divided by the scale, then rounded to two decimals.
-double valorConvertido(const QVariant &valor, int escala);
+// The amount of a statement row (null read as 0) as stored: divided by the scale, then rounded to
+// two decimals by Arredonda.
+Dinheiro valorConvertido(const QVariant &valor, int escala);
 
 // Turns the rows of one pass's statement into result rows. `nomes` names the revenue codes of a
 // format that asks for it (without them, the statement's names are kept).

@@ -469,22 +469,25 @@ private:
         }
         const int sinalDebito = sinal * passo.montante.sinalDebito();
         for (int linha : g.linhas) {
-            double valor = 0.0;
-            if (!nulo)
-                valor = sinalDebito * (m_linhas.value(linha, LinhasDiario::DEBIT).toDouble() -
-                                       m_linhas.value(linha, LinhasDiario::CREDI).toDouble());
+            Dinheiro valor;
+            if (!nulo) {
+                valor = Dinheiro::deValor(m_linhas.value(linha, LinhasDiario::DEBIT)) -
+                        Dinheiro::deValor(m_linhas.value(linha, LinhasDiario::CREDI));
+                if (sinalDebito < 0)
+                    valor = -valor;
+            }
             acrescenta(linha, origem, valor);
         }
     }
 
     // A line of the table: its journal columns as read, then ORIGEM and VALOR.
-    void acrescenta(int linha, const QString &origem, double valor)
+    void acrescenta(int linha, const QString &origem, Dinheiro valor)
     {
         const int r = m_lancamentos.append();
         for (int c = 0; c < LinhasDiario::kColunas; ++c)
             m_lancamentos.setValue(r, c, m_linhas.value(linha, c));
         m_lancamentos.setValue(r, LinhasDiario::kColunas, origem);
-        m_lancamentos.setValue(r, LinhasDiario::kColunas + 1, valor);
+        m_lancamentos.setMoney(r, LinhasDiario::kColunas + 1, valor);
     }
 
     fb::Attachment &m_conexao;
@@ -507,7 +510,7 @@ private:
 void DefineColunasRastreio(mem::MemTable &lancamentos)
 {
     LinhasDiario::DefineColunas(lancamentos, {{QStringLiteral("ORIGEM"), mem::ColumnType::Text, 160},
-                                              {QStringLiteral("VALOR"), mem::ColumnType::Float}});
+                                              {QStringLiteral("VALOR"), mem::ColumnType::Money}});
 }
 
 void RastreiaDetalhes(fb::Attachment &conexao, const DescricaoQuadro &gerador, const mem::MemTable &tabela,

@@ -10,7 +10,6 @@
 #include "TEnsinoQ5.h"
 #include "TotalizaLinha.h"
 
-#include <cmath>
 
 
 namespace {
@@ -42,22 +41,12 @@ void parcelasQuadro1(const DescricaoQuadro &d, const mem::MemTable &q1, int linh
         parcelas.push_back({linha, coluna, sinal});
 }
 
-double soma(const mem::MemTable &t, const FiguraQuadro &f)
+Dinheiro soma(const mem::MemTable &t, const FiguraQuadro &f)
 {
-    double total = 0.0;
+    Dinheiro total;
     for (int r = f.primeira; r < f.fim; ++r)
-        total += t.value(r, f.coluna).toDouble();
+        total += Dinheiro::deValor(t.value(r, f.coluna));
     return total;
-}
-
-// The sum of VALOR, added exactly in cents.
-double totalDe(const mem::MemTable &lancamentos)
-{
-    const int valor = lancamentos.columnIndex(QStringLiteral("VALOR"));
-    qint64 centavos = 0;
-    for (int r = 0; r < lancamentos.rowCount(); ++r)
-        centavos += std::llround(lancamentos.value(r, valor).toDouble() * 100.0);
-    return double(centavos) / 100.0;
 }
 
 const mem::MemTable &tabelaDe(const std::map<QString, const mem::MemTable *> &tabelas, const QString &nome)
@@ -143,9 +132,9 @@ ResultadoRastreio Rastreia(int quadro, const ParametrosExecucao &parametros,
         }
         RastreiaDetalhes(conexao, TEnsinoQ3::Descricao(fim), q3, parcelas, resultado.lancamentos);
     }
-    resultado.total = totalDe(resultado.lancamentos);
-    // Each detail value was rounded when stored; Quadro 5 rounds its sums once more.
-    resultado.arredondamentos = int(parcelas.size()) + (quadro == 5 ? 3 : 0);
+    resultado.total = resultado.lancamentos.sum(QStringLiteral("VALOR"));
+    // Each detail value was rounded when stored; Quadro 5's sums of them are exact.
+    resultado.arredondamentos = int(parcelas.size());
     return resultado;
 }
 
@@ -153,6 +142,10 @@ bool DifereSoPeloArredondamento(const ResultadoRastreio &r)
 {
     if (r.escala == 1)
         return false;
-    const double diferenca = std::abs(r.total / r.escala - r.valor);
-    return diferenca >= 0.005 && diferenca <= 0.005 * r.arredondamentos + 1e-9;
+    // |total / escala - valor| between half a cent and half a cent per rounding, in cents times
+    // 2 * escala so that it stays exact.
+    __int128 dobro = 2 * (__int128(r.total.centavos()) - __int128(r.valor.centavos()) * r.escala);
+    if (dobro < 0)
+        dobro = -dobro;
+    return dobro >= r.escala && dobro <= __int128(r.escala) * r.arredondamentos;
 }

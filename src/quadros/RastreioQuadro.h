@@ -24,8 +24,8 @@ struct FiguraQuadro
 struct ResultadoRastreio
 {
     mem::MemTable lancamentos; // see DefineColunasRastreio
-    double valor = 0.0;        // the figure as the Quadro gives it, in its scale
-    double total = 0.0;        // the sum of VALOR, in reais, exact in cents
+    Dinheiro valor; // the figure as the Quadro gives it, in its scale
+    Dinheiro total; // the sum of VALOR, in reais
     int escala = 1;
     QString nota; // said beside the figure when it is traced through another one (cdsQ5B)
     int arredondamentos = 0; // stored values rounded on the way from the lines to the figure

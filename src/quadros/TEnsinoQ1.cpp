@@ -171,9 +171,9 @@ void TEnsinoQ1::DefineColunas(mem::MemTable &CDS)
                     {QStringLiteral("SEQ"), mem::ColumnType::Integer},
                     {QStringLiteral("RECEITA"), mem::ColumnType::Text, 20}, // all of CODRE
                     {QStringLiteral("TITULO"), mem::ColumnType::Text, 255},
-                    {QStringLiteral("PREV_INICIAL"), mem::ColumnType::Float},
-                    {QStringLiteral("PREV_ATUAL"), mem::ColumnType::Float},
-                    {QStringLiteral("ACUMULADO"), mem::ColumnType::Float}});
+                    {QStringLiteral("PREV_INICIAL"), mem::ColumnType::Money},
+                    {QStringLiteral("PREV_ATUAL"), mem::ColumnType::Money},
+                    {QStringLiteral("ACUMULADO"), mem::ColumnType::Money}});
 }
 
 DescricaoQuadro TEnsinoQ1::Descricao(const QString &dataFimSQL)

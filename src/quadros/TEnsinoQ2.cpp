@@ -137,9 +137,9 @@ void TEnsinoQ2::DefineColunas(mem::MemTable &CDS)
                     {QStringLiteral("VINCODIGONOME"), mem::ColumnType::Text, 70},
                     {QStringLiteral("CODRE"), mem::ColumnType::Text, 20}, // all of the journal's CODRE
                     {QStringLiteral("NOMRE"), mem::ColumnType::Text, 60},
-                    {QStringLiteral("PREV_INICIAL"), mem::ColumnType::Float},
-                    {QStringLiteral("PREV_ATUAL"), mem::ColumnType::Float},
-                    {QStringLiteral("ACUMULADO"), mem::ColumnType::Float}});
+                    {QStringLiteral("PREV_INICIAL"), mem::ColumnType::Money},
+                    {QStringLiteral("PREV_ATUAL"), mem::ColumnType::Money},
+                    {QStringLiteral("ACUMULADO"), mem::ColumnType::Money}});
 }
 
 DescricaoQuadro TEnsinoQ2::Descricao(const QString &dataFimSQL)

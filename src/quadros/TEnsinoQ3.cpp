@@ -233,11 +233,11 @@ void TEnsinoQ3::DefineColunas(mem::MemTable &CDS)
                     {QStringLiteral("CATEC"), mem::ColumnType::Text, 13},
                     {QStringLiteral("MODALIDADE"), mem::ColumnType::Text, 3},
                     {QStringLiteral("NOME"), mem::ColumnType::Text, 60},
-                    {QStringLiteral("INICIAL"), mem::ColumnType::Float},
-                    {QStringLiteral("ATUALIZADO"), mem::ColumnType::Float},
-                    {QStringLiteral("EMPENHADO"), mem::ColumnType::Float},
-                    {QStringLiteral("LIQUIDADO"), mem::ColumnType::Float},
-                    {QStringLiteral("PAGO"), mem::ColumnType::Float}});
+                    {QStringLiteral("INICIAL"), mem::ColumnType::Money},
+                    {QStringLiteral("ATUALIZADO"), mem::ColumnType::Money},
+                    {QStringLiteral("EMPENHADO"), mem::ColumnType::Money},
+                    {QStringLiteral("LIQUIDADO"), mem::ColumnType::Money},
+                    {QStringLiteral("PAGO"), mem::ColumnType::Money}});
 }
 
 void TEnsinoQ3::GeraQuadro(mem::MemTable &CDS, ContextoExecucao &contexto)

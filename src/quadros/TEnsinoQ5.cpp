@@ -1,6 +1,5 @@
 #include "TEnsinoQ5.h"
 
-#include "Arredonda.h"
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ3.h"
 
@@ -40,17 +39,18 @@ const char *const kF4 = "   ((FONGRUPO='01' OR FONGRUPO='03' OR FONGRUPO ='04') 
 
 // Expense columns of cdsQ5C, each beside its percentage column.
 const std::array<const char *, 3> kDespesas = {"EMPENHADO", "LIQUIDADO", "PAGO"};
-using Despesas = std::array<double, 3>;
+using Despesas = std::array<Dinheiro, 3>;
 
 QString texto(const char *s)
 {
     return QString::fromUtf8(s);
 }
 
-// A share of the base in percent, missing when the base is 0.
-QVariant percentual(double valor, double base)
+// A share of the base in percent, the exact quotient rounded; missing when the base is 0.
+QVariant percentual(Dinheiro valor, Dinheiro base)
 {
-    return base != 0.0 ? QVariant(Arredonda(valor / base * 100, 2)) : QVariant();
+    const auto p = valor.percentualDe(base);
+    return p ? QVariant::fromValue(*p) : QVariant();
 }
 
 mem::MemTable quadro1(ContextoExecucao &contexto)
@@ -79,12 +79,12 @@ int novaLinhaC(mem::MemTable &CDS, int ordem, const char *subgrupo, const char *
     return linha;
 }
 
-// Each amount rounded, its percentage of the collected base from the amount as given.
-void escreveDespesas(mem::MemTable &CDS, int linha, const Despesas &valores, double baseArrecadacao)
+// Each amount with its percentage of the collected base.
+void escreveDespesas(mem::MemTable &CDS, int linha, const Despesas &valores, Dinheiro baseArrecadacao)
 {
     for (size_t i = 0; i < kDespesas.size(); ++i) {
         const QString coluna = texto(kDespesas[i]);
-        CDS.setValue(linha, coluna, Arredonda(valores[i], 2));
+        CDS.setValue(linha, coluna, QVariant::fromValue(valores[i]));
         CDS.setValue(linha, coluna + QStringLiteral("_PER"), percentual(valores[i], baseArrecadacao));
     }
 }
@@ -98,8 +98,8 @@ void TEnsinoQ5::DefineColunasA(mem::MemTable &CDS)
                     {QStringLiteral("GRUPO"), mem::ColumnType::Text, 80},
                     {QStringLiteral("SUBGRUPO"), mem::ColumnType::Text, 80},
                     {QStringLiteral("TITULO"), mem::ColumnType::Text, 80},
-                    {QStringLiteral("VALOR1"), mem::ColumnType::Float},
-                    {QStringLiteral("VALOR2"), mem::ColumnType::Float}});
+                    {QStringLiteral("VALOR1"), mem::ColumnType::Money},
+                    {QStringLiteral("VALOR2"), mem::ColumnType::Money}});
 }
 
 void TEnsinoQ5::DefineColunasB(mem::MemTable &CDS)
@@ -109,8 +109,8 @@ void TEnsinoQ5::DefineColunasB(mem::MemTable &CDS)
                     {QStringLiteral("GRUPO"), mem::ColumnType::Text, 80},
                     {QStringLiteral("COLUNA1"), mem::ColumnType::Text, 80},
                     {QStringLiteral("COLUNA2"), mem::ColumnType::Text, 80},
-                    {QStringLiteral("VALOR1"), mem::ColumnType::Float},
-                    {QStringLiteral("VALOR2"), mem::ColumnType::Float}});
+                    {QStringLiteral("VALOR1"), mem::ColumnType::Money},
+                    {QStringLiteral("VALOR2"), mem::ColumnType::Money}});
 }
 
 void TEnsinoQ5::DefineColunasC(mem::MemTable &CDS)
@@ -121,14 +121,14 @@ void TEnsinoQ5::DefineColunasC(mem::MemTable &CDS)
                     {QStringLiteral("GRUPO"), mem::ColumnType::Text, 255},
                     {QStringLiteral("SUBGRUPO"), mem::ColumnType::Text, 255},
                     {QStringLiteral("TITULO"), mem::ColumnType::Text, 255},
-                    {QStringLiteral("DOTACAO"), mem::ColumnType::Float},
-                    {QStringLiteral("DOTACAO_PER"), mem::ColumnType::Float},
-                    {QStringLiteral("EMPENHADO"), mem::ColumnType::Float},
-                    {QStringLiteral("EMPENHADO_PER"), mem::ColumnType::Float},
-                    {QStringLiteral("LIQUIDADO"), mem::ColumnType::Float},
-                    {QStringLiteral("LIQUIDADO_PER"), mem::ColumnType::Float},
-                    {QStringLiteral("PAGO"), mem::ColumnType::Float},
-                    {QStringLiteral("PAGO_PER"), mem::ColumnType::Float}});
+                    {QStringLiteral("DOTACAO"), mem::ColumnType::Money},
+                    {QStringLiteral("DOTACAO_PER"), mem::ColumnType::Money},
+                    {QStringLiteral("EMPENHADO"), mem::ColumnType::Money},
+                    {QStringLiteral("EMPENHADO_PER"), mem::ColumnType::Money},
+                    {QStringLiteral("LIQUIDADO"), mem::ColumnType::Money},
+                    {QStringLiteral("LIQUIDADO_PER"), mem::ColumnType::Money},
+                    {QStringLiteral("PAGO"), mem::ColumnType::Money},
+                    {QStringLiteral("PAGO_PER"), mem::ColumnType::Money}});
 }
 
 const std::vector<TEnsinoQ5::LinhaReceita> &TEnsinoQ5::LinhasReceita()
@@ -169,9 +169,9 @@ void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, ContextoExecucao &contexto)
         CDS.setValue(linha, QStringLiteral("SUBGRUPO"), QStringLiteral("RECEITAS"));
         CDS.setValue(linha, QStringLiteral("TITULO"), texto(r.titulo));
         CDS.setValue(linha, QStringLiteral("VALOR1"),
-                     Arredonda(q1.sum(QStringLiteral("PREV_ATUAL"), texto(r.filtroQuadro1)), 2));
+                     QVariant::fromValue(q1.sum(QStringLiteral("PREV_ATUAL"), texto(r.filtroQuadro1))));
         CDS.setValue(linha, QStringLiteral("VALOR2"),
-                     Arredonda(q1.sum(QStringLiteral("ACUMULADO"), texto(r.filtroQuadro1)), 2));
+                     QVariant::fromValue(q1.sum(QStringLiteral("ACUMULADO"), texto(r.filtroQuadro1))));
     }
 }
 
@@ -179,13 +179,13 @@ void TEnsinoQ5::GeraQuadroB(mem::MemTable &CDS, ContextoExecucao &contexto)
 {
     DefineColunasB(CDS);
     const mem::MemTable q1 = quadro1(contexto);
-    const double previsao = q1.sum(QStringLiteral("PREV_ATUAL"), texto(FiltroTotalReceitas));
-    const double arrecadacao = q1.sum(QStringLiteral("ACUMULADO"), texto(FiltroTotalReceitas));
-    contexto.bases = {Arredonda(previsao, 2), Arredonda(arrecadacao, 2)};
+    const Dinheiro previsao = q1.sum(QStringLiteral("PREV_ATUAL"), texto(FiltroTotalReceitas));
+    const Dinheiro arrecadacao = q1.sum(QStringLiteral("ACUMULADO"), texto(FiltroTotalReceitas));
+    contexto.bases = {previsao, arrecadacao};
 
-    // Of the unrounded totals: times the percentage first, then over 100.
-    const auto minimo = [](double total) {
-        return total != 0.0 ? Arredonda(total * PercentualMinimo / 100, 2) : 0.0;
+    // The exact share of each total, rounded once (15% of 8.609.545,10 is 1.291.431,765: ,77).
+    const auto minimo = [](Dinheiro total) {
+        return QVariant::fromValue(total.vezesPercentual(Dinheiro::deCentavos(PercentualMinimo * 100)));
     };
     const int linha = CDS.append();
     CDS.setValue(linha, QStringLiteral("ORDEM"), 1);
@@ -203,21 +203,20 @@ void TEnsinoQ5::GeraQuadroC(mem::MemTable &CDS, ContextoExecucao &contexto)
     TEnsinoQ3::GeraQuadro(q3, contexto);
     const BasesQuadro5 bases = contexto.bases;
 
-    // The net expense starts from row 1 rounded; each deduction enters unrounded and every
-    // difference is rounded again.
+    // The net expense: row 1 less each deduction, all exact amounts of cents.
     Despesas liquida{};
     bool primeira = true;
     for (const LinhaDespesa &d : LinhasDespesa()) {
         const Despesas valores = somaDespesas(q3, d.filtroDespesas);
         const int linha = novaLinhaC(CDS, d.ordem, d.subgrupo, d.titulo);
         if (d.filtroDotacao) {
-            const double dotacao = q3.sum(QStringLiteral("ATUALIZADO"), texto(d.filtroDotacao));
-            CDS.setValue(linha, QStringLiteral("DOTACAO"), Arredonda(dotacao, 2));
+            const Dinheiro dotacao = q3.sum(QStringLiteral("ATUALIZADO"), texto(d.filtroDotacao));
+            CDS.setValue(linha, QStringLiteral("DOTACAO"), QVariant::fromValue(dotacao));
             CDS.setValue(linha, QStringLiteral("DOTACAO_PER"), percentual(dotacao, bases.previsao));
         }
         escreveDespesas(CDS, linha, valores, bases.arrecadacao);
         for (size_t i = 0; i < liquida.size(); ++i)
-            liquida[i] = Arredonda(primeira ? valores[i] : liquida[i] - valores[i], 2);
+            liquida[i] = primeira ? valores[i] : liquida[i] - valores[i];
         primeira = false;
     }
     escreveDespesas(CDS, novaLinhaC(CDS, 2, "DESPESA LÍQUIDA", TituloDespesaLiquida), liquida, bases.arrecadacao);

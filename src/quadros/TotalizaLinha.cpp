@@ -28,28 +28,31 @@ std::vector<OperandoExpressao> OperandosExpressao(const QString &expressao)
 
 void TotalizaLinha(const QString &campoChave, int alvo, const QString &expressao, mem::MemTable &CDS)
 {
-    std::array<double, 3> totais{0.0, 0.0, 0.0};
+    // Exact running totals: a product or a quotient is rounded only once, when written.
+    std::array<ValorExato, 3> totais{};
     for (const auto &[operando, c] : OperandosExpressao(expressao)) {
         const QString filtro = campoChave + QStringLiteral(" = ") + operando;
-        std::array<double, 3> somas{};
+        std::array<ValorExato, 3> somas{};
         for (size_t i = 0; i < kColunas.size(); ++i)
             somas[i] = CDS.sum(kColunas[i], filtro);
         for (size_t i = 0; i < kColunas.size(); ++i) {
             switch (c.unicode()) {
             case u'+':
-                totais[i] += somas[i];
+                totais[i] = totais[i] + somas[i];
                 break;
             case u'-':
-                totais[i] -= somas[i];
+                totais[i] = totais[i] - somas[i];
                 break;
             case u'*':
-                totais[i] *= somas[i];
+                totais[i] = totais[i] * somas[i];
                 break;
             default:
-                if (somas[0] != 0.0)
-                    totais[i] /= somas[i];
+                // A zero first sum zeroes all three; a zero sum of another column cannot divide
+                // either, and zeroes its own total.
+                if (!somas[0].isZero() && !somas[i].isZero())
+                    totais[i] = totais[i] / somas[i];
                 else
-                    totais[i] = 0.0;
+                    totais[i] = ValorExato();
             }
         }
     }
@@ -58,5 +61,5 @@ void TotalizaLinha(const QString &campoChave, int alvo, const QString &expressao
     if (linha < 0)
         return;
     for (size_t i = 0; i < kColunas.size(); ++i)
-        CDS.setValue(linha, kColunas[i], Arredonda(totais[i], 2));
+        CDS.setMoney(linha, CDS.columnIndex(kColunas[i]), Arredonda(totais[i]));
 }

@@ -26,7 +26,7 @@ void DefineColunas(mem::MemTable &cds)
                 // The journal's category codes have up to 13 characters: none is cut.
                 {QStringLiteral("CATEC"), ColumnType::Text, 13},
                 {QStringLiteral("NOME"), ColumnType::Text, 60},
-                {QStringLiteral("EMPENHADO"), ColumnType::Float}});
+                {QStringLiteral("EMPENHADO"), ColumnType::Money}});
 }
 
 void Carrega(fb::Attachment &conexao, const QString &sql, mem::MemTable &cds)
@@ -65,15 +65,9 @@ void Carrega(fb::Attachment &conexao, const QString &sql, mem::MemTable &cds)
     }
 }
 
-double Total(const mem::MemTable &cds)
+Dinheiro Total(const mem::MemTable &cds)
 {
-    qint64 centavos = 0;
-    for (int r = 0; r < cds.rowCount(); ++r) {
-        const QVariant valor = cds.value(r, EMPENHADO);
-        if (!valor.isNull())
-            centavos += std::llround(valor.toDouble() * 100.0);
-    }
-    return double(centavos) / 100.0;
+    return cds.sum(cds.columns()[EMPENHADO].name);
 }
 
 } // namespace CdsConsulta

@@ -25,6 +25,6 @@ void DefineColunas(mem::MemTable &cds);
 void Carrega(fb::Attachment &conexao, const QString &sql, mem::MemTable &cds);
 
 // SUM(EMPENHADO) over the loaded rows, added exactly in cents.
-double Total(const mem::MemTable &cds);
+Dinheiro Total(const mem::MemTable &cds);
 
 } // namespace CdsConsulta

@@ -12,7 +12,7 @@ QString campo(const QVariant &valor, int coluna)
         return {};
     switch (coluna) {
     case CdsConsulta::EMPENHADO:
-        return FormatoConsulta::decimal(valor.toDouble());
+        return FormatoConsulta::decimal(Dinheiro::deValor(valor));
     case CdsConsulta::DATAE:
         return FormatoConsulta::data(valor.toString());
     default:
@@ -22,7 +22,7 @@ QString campo(const QVariant &valor, int coluna)
 
 } // namespace
 
-void ExportaConsultaCsv(const mem::MemTable &cds, double total, const QString &caminho)
+void ExportaConsultaCsv(const mem::MemTable &cds, Dinheiro total, const QString &caminho)
 {
     ArquivoCsv arquivo(caminho);
     QStringList nomes;

@@ -9,4 +9,4 @@
 // decimal comma, lines ending in CR LF, and a last line with "TOTAL" and the total. The file is
 // written beside its target and renamed into place when complete; throws std::runtime_error
 // (text in Portuguese, UTF-8) when it cannot be, and the target is then left as it was.
-void ExportaConsultaCsv(const mem::MemTable &cds, double total, const QString &caminho);
+void ExportaConsultaCsv(const mem::MemTable &cds, Dinheiro total, const QString &caminho);

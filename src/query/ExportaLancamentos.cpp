@@ -5,6 +5,8 @@
 #include "FormatoConsulta.h"
 #include "ModeloLancamentos.h"
 
+#include <QDateTime>
+
 namespace {
 
 const QString kTotal = QStringLiteral("TOTAL");
@@ -22,7 +24,7 @@ QString campoCsv(const ModeloLancamentos &grade, int linha, int coluna)
     if (grade.colunas()[size_t(coluna)].formato != FormatoColuna::Valor)
         return grade.texto(linha, coluna);
     const QVariant valor = grade.linhas().value(linha, coluna);
-    return valor.isNull() ? QString() : FormatoConsulta::decimal(valor.toDouble());
+    return valor.isNull() ? QString() : FormatoConsulta::decimal(Dinheiro::deValor(valor));
 }
 
 QVariant celulaXlsx(const ModeloLancamentos &grade, int linha, int coluna)
@@ -33,8 +35,14 @@ QVariant celulaXlsx(const ModeloLancamentos &grade, int linha, int coluna)
     switch (grade.colunas()[size_t(coluna)].formato) {
     case FormatoColuna::Valor:
     case FormatoColuna::Inteiro:
-        return valor.toDouble();
-    case FormatoColuna::Data:
+        return valor;
+    case FormatoColuna::Data: {
+        // A date cell, which the spreadsheet sorts and filters as a date.
+        const QDateTime quando = QDateTime::fromString(valor.toString(), Qt::ISODate);
+        if (quando.isValid())
+            return quando;
+        break;
+    }
     case FormatoColuna::Texto:
         break;
     }
@@ -77,7 +85,9 @@ void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha
     for (const ColunaGrade &c : grade.colunas()) {
         ColunaFolha coluna;
         coluna.titulo = c.titulo;
-        coluna.tipo = c.formato == FormatoColuna::Valor ? TipoColuna::Valor : TipoColuna::Texto;
+        coluna.tipo = c.formato == FormatoColuna::Valor  ? TipoColuna::Valor
+                      : c.formato == FormatoColuna::Data ? TipoColuna::Data
+                                                         : TipoColuna::Texto;
         coluna.largura = c.formato == FormatoColuna::Data ? 19.0 : 14.0;
         montada.colunas.push_back(coluna);
     }
@@ -93,7 +103,7 @@ void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha
         total.celulas[0] = kTotal;
         for (int c = 0; c < colunas; ++c)
             if (grade.colunas()[size_t(c)].somada)
-                total.celulas[size_t(c)] = grade.total(c);
+                total.celulas[size_t(c)] = QVariant::fromValue(grade.total(c));
         montada.linhas.push_back(std::move(total));
     }
     EscreveXlsx(caminho, cabecalho, {montada});

@@ -7,24 +7,24 @@
 namespace FormatoConsulta
 {
 
-QString moeda(double valor)
+QString moeda(Dinheiro valor)
 {
-    return rpt::formatValue(valor, QStringLiteral("R$ #,##0.00"));
+    return rpt::formatValue(QVariant::fromValue(valor), QStringLiteral("R$ #,##0.00"));
 }
 
-QString valor(double valor)
+QString valor(Dinheiro valor)
 {
-    return rpt::formatValue(valor, QStringLiteral("#,##0.00"));
+    return rpt::formatValue(QVariant::fromValue(valor), QStringLiteral("#,##0.00"));
 }
 
 QString quantidade(qint64 n)
 {
-    return rpt::formatValue(double(n), QStringLiteral("#,##0"));
+    return rpt::formatValue(QVariant::fromValue(n), QStringLiteral("#,##0"));
 }
 
-QString decimal(double valor)
+QString decimal(Dinheiro valor)
 {
-    return rpt::formatValue(valor, QStringLiteral("0.00"));
+    return rpt::formatValue(QVariant::fromValue(valor), QStringLiteral("0.00"));
 }
 
 QString data(const QString &dataIso)

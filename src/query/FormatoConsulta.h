@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dinheiro.h"
+
 #include <QString>
 
 // Values of cdsConsulta as the screen and its export show them, with Brazilian separators
@@ -8,13 +10,13 @@ namespace FormatoConsulta
 {
 
 // "R$ 1.234,56"; a negative amount "-R$ 1.234,56".
-QString moeda(double valor);
+QString moeda(Dinheiro valor);
 // "1.234,56": an amount in a grid, without the currency sign.
-QString valor(double valor);
+QString valor(Dinheiro valor);
 // "217.301": a count, grouped by thousands.
 QString quantidade(qint64 n);
 // "1234,56": decimal comma, no grouping, for spreadsheets.
-QString decimal(double valor);
+QString decimal(Dinheiro valor);
 // A DATAE text ("yyyy-MM-ddTHH:mm:ss") as "dd/mm/yyyy", with the time when it is not midnight.
 QString data(const QString &dataIso);
 

@@ -45,7 +45,7 @@ QVariant ModeloConsulta::data(const QModelIndex &index, int role) const
         return {};
     switch (index.column()) {
     case CdsConsulta::EMPENHADO:
-        return FormatoConsulta::moeda(valor.toDouble());
+        return FormatoConsulta::moeda(Dinheiro::deValor(valor));
     case CdsConsulta::DATAE:
         return FormatoConsulta::data(valor.toString());
     default:

@@ -24,15 +24,9 @@ void ModeloLancamentos::limpa()
     endResetModel();
 }
 
-double ModeloLancamentos::total(int coluna) const
+Dinheiro ModeloLancamentos::total(int coluna) const
 {
-    qint64 centavos = 0;
-    for (int r = 0; r < m_linhas.rowCount(); ++r) {
-        const QVariant valor = m_linhas.value(r, coluna);
-        if (!valor.isNull())
-            centavos += std::llround(valor.toDouble() * 100.0);
-    }
-    return double(centavos) / 100.0;
+    return m_linhas.sum(m_linhas.columns()[size_t(coluna)].name);
 }
 
 QString ModeloLancamentos::texto(int linha, int coluna) const
@@ -42,7 +36,7 @@ QString ModeloLancamentos::texto(int linha, int coluna) const
         return {};
     switch (m_colunas[size_t(coluna)].formato) {
     case FormatoColuna::Valor:
-        return FormatoConsulta::valor(valor.toDouble());
+        return FormatoConsulta::valor(Dinheiro::deValor(valor));
     case FormatoColuna::Data:
         return FormatoConsulta::data(valor.toString());
     case FormatoColuna::Inteiro:

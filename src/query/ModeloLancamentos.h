@@ -24,7 +24,7 @@ public:
     const mem::MemTable &linhas() const { return m_linhas; }
     const std::vector<ColunaGrade> &colunas() const { return m_colunas; }
     // The sum of column `coluna` over all lines, added exactly in cents, null counting as 0.
-    double total(int coluna) const;
+    Dinheiro total(int coluna) const;
     // A cell as the grid shows it; empty for null.
     QString texto(int linha, int coluna) const;
 

@@ -141,9 +141,9 @@ void TFrmCriticasDiario::mostraCriticas()
         contagem->setFont(negrito);
         contagem->setToolTip(linhas == 0 ? QStringLiteral("Nenhum lançamento") : QString());
         TabelaCriticas->setItem(r, ColLinhas, contagem);
-        TabelaCriticas->setItem(r, ColDebito, item(FormatoConsulta::valor(m_criticas.value(r, CriticasDiario::DEBITO).toDouble())));
+        TabelaCriticas->setItem(r, ColDebito, item(FormatoConsulta::valor(Dinheiro::deValor(m_criticas.value(r, CriticasDiario::DEBITO)))));
         TabelaCriticas->setItem(r, ColCredito,
-                                item(FormatoConsulta::valor(m_criticas.value(r, CriticasDiario::CREDITO).toDouble())));
+                                item(FormatoConsulta::valor(Dinheiro::deValor(m_criticas.value(r, CriticasDiario::CREDITO)))));
     }
     TabelaCriticas->setCurrentCell(-1, -1);
     Grade->limpa();

@@ -51,7 +51,7 @@ QString NomeTrimestre(const QString &fim)
     return QStringLiteral("%1º trimestre").arg((data.month() + 2) / 3);
 }
 
-QChart *CriaGraficoIndice(const mem::MemTable &indice, double percentualMinimo)
+QChart *CriaGraficoIndice(const mem::MemTable &indice, Dinheiro percentualMinimo)
 {
     auto *grafico = new QChart;
     grafico->setAnimationOptions(QChart::NoAnimation);
@@ -64,7 +64,7 @@ QChart *CriaGraficoIndice(const mem::MemTable &indice, double percentualMinimo)
     grafico->setTitleFont(fonteTitulo);
 
     auto *barras = new QBarSeries;
-    double maior = percentualMinimo;
+    double maior = percentualMinimo.paraDouble();
     QStringList trimestres;
     for (int r = 0; r < indice.rowCount(); ++r) {
         const QString fim = indice.value(r, QStringLiteral("FIM")).toString();
@@ -77,7 +77,8 @@ QChart *CriaGraficoIndice(const mem::MemTable &indice, double percentualMinimo)
         conjunto->setBorderColor(b.cor.darker(130));
         conjunto->setLabelColor(Qt::black);
         for (int r = 0; r < indice.rowCount(); ++r) {
-            const double valor = indice.value(r, QString::fromLatin1(b.campo)).toDouble();
+            // A bar is a drawing: its height may be a double.
+            const double valor = Dinheiro::deValor(indice.value(r, QString::fromLatin1(b.campo))).paraDouble();
             conjunto->append(valor);
             maior = std::max(maior, valor);
         }
@@ -97,8 +98,8 @@ QChart *CriaGraficoIndice(const mem::MemTable &indice, double percentualMinimo)
     minimo->setPen(traco);
     // Across the whole width: from the left edge of the first quarter to the right of the last.
     const double n = std::max<qsizetype>(1, trimestres.size());
-    minimo->append(-0.5, percentualMinimo);
-    minimo->append(n - 0.5, percentualMinimo);
+    minimo->append(-0.5, percentualMinimo.paraDouble());
+    minimo->append(n - 0.5, percentualMinimo.paraDouble());
     grafico->addSeries(minimo);
 
     auto *eixoTrimestres = new QBarCategoryAxis;
@@ -126,7 +127,7 @@ QChart *CriaGraficoIndice(const mem::MemTable &indice, double percentualMinimo)
     return grafico;
 }
 
-QImage ImagemGraficoIndice(const mem::MemTable &indice, double percentualMinimo, const QSize &tamanho, qreal escala)
+QImage ImagemGraficoIndice(const mem::MemTable &indice, Dinheiro percentualMinimo, const QSize &tamanho, qreal escala)
 {
     QGraphicsScene cena;
     QChart *grafico = CriaGraficoIndice(indice, percentualMinimo);

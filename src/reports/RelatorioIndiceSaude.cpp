@@ -47,7 +47,7 @@ MolduraQuadro moldura()
             QStringLiteral("Índice da Saúde")};
 }
 
-void montaTabela(rpt::Report &relatorio, double percentualMinimo)
+void montaTabela(rpt::Report &relatorio, Dinheiro percentualMinimo)
 {
     double esquerda = kEsquerda;
     relatorio.detail.height = 4.2;
@@ -78,7 +78,7 @@ void montaTabela(rpt::Report &relatorio, double percentualMinimo)
 
 } // namespace
 
-rpt::Document DocumentoIndiceSaude(const mem::MemTable &indice, double percentualMinimo,
+rpt::Document DocumentoIndiceSaude(const mem::MemTable &indice, Dinheiro percentualMinimo,
                                    const RegistroCliente &cliente, const QByteArray &logo)
 {
     const rpt::ListDataSource fonteCliente = FonteCliente(cliente, logo);

@@ -128,7 +128,7 @@ void TFrmIndiceSaude::mostraIndice()
     const std::unique_ptr<QChart> anterior(m_vista->chart());
     m_vista->setChart(CriaGraficoIndice(m_indice, m_percentual));
     const bool temLinhas = m_indice.rowCount() > 0;
-    const bool falta = temLinhas && m_indice.value(m_indice.rowCount() - 1, QStringLiteral("FALTA_PAGO")).toDouble() > 0.0;
+    const bool falta = temLinhas && Dinheiro::deValor(m_indice.value(m_indice.rowCount() - 1, QStringLiteral("FALTA_PAGO"))) > Dinheiro();
     // An amount stays whole on its line when the text wraps.
     LblFalta->setText(TextoFaltaMinimo(m_indice, m_percentual).replace(QStringLiteral("R$ "), QStringLiteral("R$\u00A0")));
     LblFalta->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 11pt; color: %1;")

@@ -33,7 +33,7 @@ public:
     ~TFrmIndiceSaude() override;
 
     const mem::MemTable &indice() const { return m_indice; }
-    double percentualMinimo() const { return m_percentual; }
+    Dinheiro percentualMinimo() const { return m_percentual; }
     QChart *grafico() const;
     QLabel *LblFalta = nullptr;
     QPushButton *BtnAtualizar = nullptr;
@@ -65,6 +65,6 @@ private:
     FabricaTelaEspera &m_espera;
     Mensagens &m_mensagens;
     mem::MemTable m_indice;
-    double m_percentual = 15.0;
+    Dinheiro m_percentual = Dinheiro::deCentavos(1500);
     QChartView *m_vista = nullptr;
 };

@@ -330,14 +330,15 @@ void TFrmQuadro::avisaHorarioNoUltimoDia(const QDate &fim)
     const QString moeda = QStringLiteral("R$ #,##0.00");
     const QString texto =
         tarde.linhas == 1
-            ? QStringLiteral("Há 1 lançamento de %2 com horário após 00:00:00, que este quadro deixa de fora: "
+            ? QStringLiteral("Há %1 lançamento de %2 com horário após 00:00:00, que este quadro deixa de fora: "
                              "débito de %3 e crédito de %4.")
             : QStringLiteral("Há %1 lançamentos de %2 com horário após 00:00:00, que este quadro deixa de fora: "
                              "débitos de %3 e créditos de %4.");
     m_servicos.mensagens.mostra(QStringLiteral("Críticas do Diário"),
                                 texto.arg(tarde.linhas)
                                     .arg(fim.toString(QStringLiteral("dd/MM/yyyy")),
-                                         rpt::formatValue(tarde.debito, moeda), rpt::formatValue(tarde.credito, moeda)),
+                                         rpt::formatValue(QVariant::fromValue(tarde.debito), moeda),
+                                         rpt::formatValue(QVariant::fromValue(tarde.credito), moeda)),
                                 IconeMensagem::Aviso);
 }
 

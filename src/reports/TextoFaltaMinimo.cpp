@@ -4,32 +4,31 @@
 #include "EstiloQuadros.h"
 
 #include <QDate>
-#include <QLocale>
 
-QString TextoReais(double valor)
+QString TextoReais(Dinheiro valor)
 {
-    return QStringLiteral("R$ ") + rpt::formatValue(valor, kFormatoValor);
+    return QStringLiteral("R$ ") + rpt::formatValue(QVariant::fromValue(valor), kFormatoValor);
 }
 
-QString TextoPercentualMinimo(double percentual)
+QString TextoPercentualMinimo(Dinheiro percentual)
 {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(percentual, 'g', 6) + QLatin1Char('%');
+    return percentual.texto().replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
 }
 
-QString TextoFaltaMinimo(const mem::MemTable &indice, double percentualMinimo)
+QString TextoFaltaMinimo(const mem::MemTable &indice, Dinheiro percentualMinimo)
 {
     if (indice.rowCount() == 0)
         return {};
     const int ultima = indice.rowCount() - 1;
-    const auto valor = [&](const char *campo) { return indice.value(ultima, QString::fromLatin1(campo)).toDouble(); };
+    const auto valor = [&](const char *campo) { return Dinheiro::deValor(indice.value(ultima, QString::fromLatin1(campo))); };
     const QString ate =
         QDate::fromString(indice.value(ultima, QStringLiteral("FIM")).toString(), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
     const QString percentual = TextoPercentualMinimo(percentualMinimo);
     const QString detalhe = QStringLiteral("(mínimo de %1: %2; pago: %3)")
                                 .arg(percentual, TextoReais(valor("MINIMO")), TextoReais(valor("PAGO")));
-    const double falta = valor("FALTA_PAGO");
-    if (falta > 0.0)
+    const Dinheiro falta = valor("FALTA_PAGO");
+    if (falta > Dinheiro())
         return QStringLiteral("Até %1 faltam %2 de despesa paga para atingir o mínimo %3.")
             .arg(ate, TextoReais(falta), detalhe);
-    return QStringLiteral("Mínimo atingido até %1: falta %2 %3.").arg(ate, TextoReais(0.0), detalhe);
+    return QStringLiteral("Mínimo atingido até %1: falta %2 %3.").arg(ate, TextoReais(Dinheiro()), detalhe);
 }

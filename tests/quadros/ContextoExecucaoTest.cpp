@@ -1,3 +1,4 @@
+#include "DinheiroTeste.h"
 #include "QuadroFixture.h"
 #include "TEnsinoQ1.h"
 #include "TEnsinoQ5.h"
@@ -58,15 +59,15 @@ TEST_F(DuasExecucoes, InterleavedRunsKeepTheirOwnParametersAndBases)
     // The other run did see other figures, so leaking them would show.
     ASSERT_NE(tela.bases.arrecadacao, trimestre.bases.arrecadacao);
     ASSERT_NE(valores(outroQ1), valores(q1));
-    EXPECT_EQ(tela.bases.arrecadacao, 433.33);
+    EXPECT_EQ(tela.bases.arrecadacao, 433.33_r);
 
     EXPECT_EQ(trimestre.bases.previsao, sozinho.bases.previsao);
-    EXPECT_EQ(trimestre.bases.arrecadacao, 100000.00);
+    EXPECT_EQ(trimestre.bases.arrecadacao, 100000.00_r);
     EXPECT_EQ(valores(q1), valores(q1Sozinho));
     EXPECT_EQ(valores(a), valores(aSozinho));
     EXPECT_EQ(valores(b), valores(bSozinho));
     EXPECT_EQ(valores(c), valores(cSozinho));
-    EXPECT_EQ(c.value(0, "EMPENHADO_PER").toDouble(), 12.35); // 12345.67 of the March base 100000.00
+    EXPECT_EQ(Dinheiro::deValor(c.value(0, "EMPENHADO_PER")).paraDouble(), 12.35); // 12345.67 of the March base 100000.00
 }
 
 // A context that has had no B run gives C no bases: its percentages are missing, whatever
@@ -81,7 +82,7 @@ TEST_F(DuasExecucoes, AFreshRunStartsWithoutBases)
     ContextoExecucao nova(consulta, marco());
     mem::MemTable soC;
     TEnsinoQ5::GeraQuadroC(soC, nova);
-    EXPECT_EQ(soC.value(0, "EMPENHADO").toDouble(), 12345.67);
+    EXPECT_EQ(Dinheiro::deValor(soC.value(0, "EMPENHADO")).paraDouble(), 12345.67);
     EXPECT_TRUE(soC.value(0, "EMPENHADO_PER").isNull());
     EXPECT_TRUE(soC.value(0, "DOTACAO_PER").isNull());
 }

@@ -122,8 +122,8 @@ protected:
             const QString nome = t.value(i, CriticasDiario::CRITICA).toString();
             EXPECT_EQ(nome, CriticasDiario::Nomes().value(i));
             EXPECT_FALSE(t.value(i, CriticasDiario::DESCRICAO).toString().isEmpty());
-            r[nome] = {t.value(i, CriticasDiario::LINHAS).toLongLong(), t.value(i, CriticasDiario::DEBITO).toDouble(),
-                       t.value(i, CriticasDiario::CREDITO).toDouble(), lista(nome, p)};
+            r[nome] = {t.value(i, CriticasDiario::LINHAS).toLongLong(), Dinheiro::deValor(t.value(i, CriticasDiario::DEBITO)).paraDouble(),
+                       Dinheiro::deValor(t.value(i, CriticasDiario::CREDITO)).paraDouble(), lista(nome, p)};
         }
         return r;
     }

@@ -1,3 +1,4 @@
+#include "DinheiroTeste.h"
 #include "LinhasDiario.h"
 
 #include "Diario.h"
@@ -65,8 +66,8 @@ TEST_F(LinhasDoDiario, ColumnsAreTheJournalsInTheirOrderAndTypes)
         EXPECT_EQ(colunas[size_t(c)].name, nomes[c]);
     using mem::ColumnType;
     EXPECT_EQ(colunas[LinhasDiario::IE].type, ColumnType::Integer);
-    EXPECT_EQ(colunas[LinhasDiario::DEBIT].type, ColumnType::Float);
-    EXPECT_EQ(colunas[LinhasDiario::CREDI].type, ColumnType::Float);
+    EXPECT_EQ(colunas[LinhasDiario::DEBIT].type, ColumnType::Money);
+    EXPECT_EQ(colunas[LinhasDiario::CREDI].type, ColumnType::Money);
     EXPECT_EQ(colunas[LinhasDiario::PKEMP].type, ColumnType::Integer);
     // The widest values of CONDIA_TCE fit uncut.
     EXPECT_EQ(colunas[LinhasDiario::CODRE].size, 20);
@@ -81,14 +82,14 @@ TEST_F(LinhasDoDiario, ReadsEveryLineTypedInDateOrderWithNullsKept)
     // Null dates first, then by date.
     for (int c = 0; c < LinhasDiario::kColunas; ++c)
         EXPECT_TRUE(t.value(0, c).isNull()) << "coluna " << c;
-    const QVariantList completa = {"621200000", "11180231", "2020-03-31T14:05:09", qint64(7), 0.10,
-                                   123456789012.34, "02", "310", "001", "10", "301", "3.3.90.30.00",
+    const QVariantList completa = {"621200000", "11180231", "2020-03-31T14:05:09", qint64(7), QVariant::fromValue(0.10_r),
+                                   QVariant::fromValue(123456789012.34_r), "02", "310", "001", "10", "301", "3.3.90.30.00",
                                    qint64(12), qint64(345)};
     for (int c = 0; c < LinhasDiario::kColunas; ++c)
         EXPECT_EQ(t.value(2, c), completa[c]) << "coluna " << c;
     EXPECT_EQ(t.value(1, LinhasDiario::CODRE), QString("Ação€"));
     EXPECT_EQ(t.value(1, LinhasDiario::DATAE), QString("2020-01-02T00:00:00"));
-    EXPECT_EQ(t.value(1, LinhasDiario::DEBIT), -5.05);
+    EXPECT_EQ(t.value(1, LinhasDiario::DEBIT), QVariant::fromValue(-5.05_r));
     EXPECT_TRUE(t.value(1, LinhasDiario::CREDI).isNull());
 }
 
@@ -96,7 +97,7 @@ TEST_F(LinhasDoDiario, ConditionJoinsExtrasAndOrderAreTheCallers)
 {
     db.run("INSERT INTO RECTAB VALUES ('1118.02.31', 'Receita X', '111802310000')");
     mem::MemTable t;
-    LinhasDiario::DefineColunas(t, {{"NOME", mem::ColumnType::Text, 60}, {"VALOR", mem::ColumnType::Float}});
+    LinhasDiario::DefineColunas(t, {{"NOME", mem::ColumnType::Text, 60}, {"VALOR", mem::ColumnType::Money}});
     LinhasDiario::Selecao s;
     s.origem = "CONDIA_TCE P LEFT JOIN RECTAB R ON R.CODRENUMERO = (P.CODRE||'0000')";
     s.condicao = "P.BALCO IS NOT NULL";
@@ -106,10 +107,10 @@ TEST_F(LinhasDoDiario, ConditionJoinsExtrasAndOrderAreTheCallers)
     ASSERT_EQ(t.rowCount(), 2);
     EXPECT_EQ(t.value(0, LinhasDiario::BALCO), QString("621200000"));
     EXPECT_EQ(t.value(0, "NOME"), QString("Receita X"));
-    EXPECT_EQ(t.value(0, "VALOR"), 123456789012.24);
+    EXPECT_EQ(t.value(0, "VALOR"), QVariant::fromValue(123456789012.24_r));
     EXPECT_EQ(t.value(1, LinhasDiario::BALCO), QString("521100000"));
     EXPECT_TRUE(t.value(1, "NOME").isNull());
-    EXPECT_EQ(t.value(1, "VALOR"), 5.05);
+    EXPECT_EQ(t.value(1, "VALOR"), QVariant::fromValue(5.05_r));
 }
 
 TEST_F(LinhasDoDiario, AppendsWithinTheCallersTransaction)
@@ -120,8 +121,8 @@ TEST_F(LinhasDoDiario, AppendsWithinTheCallersTransaction)
     EXPECT_EQ(LinhasDiario::Acrescenta(tr, {QStringLiteral("CONDIA_TCE P"), "P.DEBIT < 0"}, t), 1);
     EXPECT_EQ(LinhasDiario::Acrescenta(tr, {QStringLiteral("CONDIA_TCE P"), "P.DEBIT >= 0"}, t), 1);
     EXPECT_EQ(t.rowCount(), 2);
-    EXPECT_EQ(t.value(0, LinhasDiario::DEBIT), -5.05);
-    EXPECT_EQ(t.value(1, LinhasDiario::DEBIT), 0.10);
+    EXPECT_EQ(t.value(0, LinhasDiario::DEBIT), QVariant::fromValue(-5.05_r));
+    EXPECT_EQ(t.value(1, LinhasDiario::DEBIT), QVariant::fromValue(0.10_r));
 }
 
 TEST_F(LinhasDoDiario, FailuresLeaveTheTableEmpty)

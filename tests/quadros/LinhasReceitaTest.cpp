@@ -78,7 +78,7 @@ TEST_P(LinhasReceita, CodesTheJoinCannotNameTakeTheNameOfTheirPaddedNumber)
     const mem::MemTable q2 = quadro2();
     ASSERT_EQ(q2.rowCount(), 1);
     EXPECT_EQ(q2.value(0, "NOMRE").toString().toStdString(), "SUS – Atenção Básica");
-    EXPECT_EQ(q2.value(0, "PREV_INICIAL").toDouble(), 40.0);
+    EXPECT_EQ(Dinheiro::deValor(q2.value(0, "PREV_INICIAL")).paraDouble(), 40.0);
 }
 
 // The join gives the code two groups, one per name: the code is one row, named by the first

@@ -15,8 +15,8 @@ protected:
                   {"SEQ", mem::ColumnType::Integer},
                   {"RECEITA", mem::ColumnType::Text, 13},
                   {"TITULO", mem::ColumnType::Text, 255},
-                  {"PREV_INICIAL", mem::ColumnType::Float},
-                  {"ACUMULADO", mem::ColumnType::Float}});
+                  {"PREV_INICIAL", mem::ColumnType::Money},
+                  {"ACUMULADO", mem::ColumnType::Money}});
         formato.chave = "QUADRO;RECEITA";
         formato.colunasChaveConsulta = {"CODRE"};
         formato.colunasValor = {"PREV_INICIAL", "ACUMULADO"};
@@ -58,13 +58,13 @@ TEST_P(MontaLinhasMecanica, LaterPassesFindTheFirstRowOrAppendWithSignedAmounts)
     monta({1, 4, "sec"}, passos());
     ASSERT_EQ(t.rowCount(), 3);
     const int x1 = t.locate("QUADRO;RECEITA", {1, "X1"});
-    EXPECT_EQ(t.value(x1, "PREV_INICIAL").toDouble(), 100.0);
-    EXPECT_EQ(t.value(x1, "ACUMULADO").toDouble(), 850.0);
+    EXPECT_EQ(Dinheiro::deValor(t.value(x1, "PREV_INICIAL")).paraDouble(), 100.0);
+    EXPECT_EQ(Dinheiro::deValor(t.value(x1, "ACUMULADO")).paraDouble(), 850.0);
     const int x2 = t.locate("QUADRO;RECEITA", {1, "X2"});
-    EXPECT_EQ(t.value(x2, "PREV_INICIAL").toDouble(), 0.0);
-    EXPECT_EQ(t.value(x2, "ACUMULADO").toDouble(), 20.0);
+    EXPECT_EQ(Dinheiro::deValor(t.value(x2, "PREV_INICIAL")).paraDouble(), 0.0);
+    EXPECT_EQ(Dinheiro::deValor(t.value(x2, "ACUMULADO")).paraDouble(), 20.0);
     EXPECT_EQ(t.value(x2, "SEQ").toInt(), 4);
-    EXPECT_EQ(t.value(t.locate("QUADRO;RECEITA", {1, "X3"}), "ACUMULADO").toDouble(), -150.0);
+    EXPECT_EQ(Dinheiro::deValor(t.value(t.locate("QUADRO;RECEITA", {1, "X3"}), "ACUMULADO")).paraDouble(), -150.0);
 }
 
 TEST_P(MontaLinhasMecanica, TwoSectionsReturningOneCodeUpdateTheFirstRow)
@@ -78,9 +78,9 @@ TEST_P(MontaLinhasMecanica, TwoSectionsReturningOneCodeUpdateTheFirstRow)
     ASSERT_EQ(t.rowCount(), 2);
     // Both initial passes append; both collected passes replace the amount of the first row.
     EXPECT_EQ(t.value(0, "SEQ").toInt(), 4);
-    EXPECT_EQ(t.value(0, "ACUMULADO").toDouble(), 70.0);
+    EXPECT_EQ(Dinheiro::deValor(t.value(0, "ACUMULADO")).paraDouble(), 70.0);
     EXPECT_EQ(t.value(1, "SEQ").toInt(), 11);
-    EXPECT_EQ(t.value(1, "ACUMULADO").toDouble(), 0.0);
+    EXPECT_EQ(Dinheiro::deValor(t.value(1, "ACUMULADO")).paraDouble(), 0.0);
 }
 
 TEST_P(MontaLinhasMecanica, NullCodeIsMatchedAsEmptyText)
@@ -91,7 +91,7 @@ TEST_P(MontaLinhasMecanica, NullCodeIsMatchedAsEmptyText)
     });
     monta({1, 4, "sec"}, passos());
     ASSERT_EQ(t.rowCount(), 1);
-    EXPECT_EQ(t.value(0, "ACUMULADO").toDouble(), 7.0);
+    EXPECT_EQ(Dinheiro::deValor(t.value(0, "ACUMULADO")).paraDouble(), 7.0);
 }
 
 TEST_P(MontaLinhasMecanica, DatabaseErrorPropagatesAndKeepsRowsMadeSoFar)
@@ -120,7 +120,7 @@ TEST_P(MontaLinhasMecanica, GroupsOfEachPassWithNullAmounts)
     EXPECT_EQ(t.value(1, "RECEITA").toString(), "X2");
     EXPECT_EQ(t.value(2, "RECEITA").toString(), "X1");
     EXPECT_EQ(t.value(2, "SEQ").toInt(), 11);
-    EXPECT_EQ(t.value(1, "ACUMULADO").toDouble(), 0.0); // 30 - NULL
+    EXPECT_EQ(Dinheiro::deValor(t.value(1, "ACUMULADO")).paraDouble(), 0.0); // 30 - NULL
 }
 
 // A revenue layout counts a key once per pass: the join names a code once per name it finds. Keys
@@ -133,7 +133,7 @@ TEST(MontaLinhasReceitas, AKeyGivenAgainInThePassCountsNoMore)
               {"GRUPO", mem::ColumnType::Text, 5},
               {"RECEITA", mem::ColumnType::Text, 13},
               {"TITULO", mem::ColumnType::Text, 255},
-              {"VALOR", mem::ColumnType::Float}});
+              {"VALOR", mem::ColumnType::Money}});
     FormatoLinhas formato;
     formato.chave = "QUADRO;GRUPO;RECEITA";
     formato.colunasChaveConsulta = {"GRUPO", "CODRE"};
@@ -143,8 +143,10 @@ TEST(MontaLinhasReceitas, AKeyGivenAgainInThePassCountsNoMore)
     formato.colunaNomeReceita = "NOMRE";
     fb::ResultSet rs;
     rs.columns = {"GRUPO", "CODRE", "NOMRE", "V"};
-    rs.rows = {{"1", "12", "um", 1000.0},  {"11", "2", "dois", 2000.0}, {"1", "12", "outro nome", 1000.0},
-               {"", "112", "tres", 3000.0}, {"112", "", "quatro", 4000.0}, {QVariant(), "112", "cinco", 9000.0}};
+    // Amounts as the engine gives a NUMERIC(14,2): exact counts of cents.
+    const auto v = [](qint64 reais) { return QVariant::fromValue(Dinheiro::deCentavos(reais * 100)); };
+    rs.rows = {{"1", "12", "um", v(1000)},  {"11", "2", "dois", v(2000)}, {"1", "12", "outro nome", v(1000)},
+               {"", "112", "tres", v(3000)}, {"112", "", "quatro", v(4000)}, {QVariant(), "112", "cinco", v(9000)}};
     for (const ModoPasso modo : {ModoPasso::Acrescenta, ModoPasso::Subtrai}) {
         const Passo passo{nullptr, {Montante::Saldo::DebitoMenosCredito, false, "V"}, {}, "VALOR", modo};
         AplicaPasso(t, rs, formato, {1, 1, "sec"}, passo, 1000);
@@ -155,7 +157,7 @@ TEST(MontaLinhasReceitas, AKeyGivenAgainInThePassCountsNoMore)
     for (const auto &[chave, valor] : esperados) {
         const int linha = t.locate(formato.chave, chave);
         ASSERT_GE(linha, 0) << chave[1].toString().toStdString() << "/" << chave[2].toString().toStdString();
-        EXPECT_EQ(t.value(linha, "VALOR").toDouble(), valor);
+        EXPECT_EQ(Dinheiro::deValor(t.value(linha, "VALOR")).paraDouble(), valor);
     }
 }
 

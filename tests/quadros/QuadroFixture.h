@@ -23,7 +23,7 @@ protected:
         EXPECT_GE(r, 0) << chave.toStdString();
         return r;
     }
-    static double num(const mem::MemTable &t, int r, const char *coluna) { return t.value(r, coluna).toDouble(); }
+    static double num(const mem::MemTable &t, int r, const char *coluna) { return Dinheiro::deValor(t.value(r, coluna)).paraDouble(); }
 
     TempDatabase db;
     ConsultaClasse consulta;

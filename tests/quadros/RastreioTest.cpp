@@ -1,3 +1,4 @@
+#include "DinheiroTeste.h"
 #include "ErroRastreio.h"
 #include "EtapasExecucao.h"
 #include "FbStatement.h"
@@ -18,16 +19,21 @@
 
 namespace {
 
-qint64 centavos(double v)
+qint64 centavos(Dinheiro v)
 {
-    return std::llround(v * 100.0);
+    return v.centavos();
+}
+
+qint64 centavos(const QVariant &v)
+{
+    return Dinheiro::deValor(v).centavos();
 }
 
 // A journal line as the trace lists it and as a statement reads it, for comparing the two.
 QString assinatura(const QVariant &balco, const QVariant &codre, const QVariant &data, const QVariant &debito,
                    const QVariant &credito)
 {
-    const auto dinheiro = [](const QVariant &v) { return v.isNull() ? QStringLiteral("-") : QString::number(centavos(v.toDouble())); };
+    const auto dinheiro = [](const QVariant &v) { return v.isNull() ? QStringLiteral("-") : QString::number(centavos(v)); };
     const QString d = data.typeId() == QMetaType::QDateTime ? data.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
                                                              : data.toString();
     return QStringList{balco.toString(), codre.toString(), d, dinheiro(debito), dinheiro(credito)}.join(u'|');
@@ -95,14 +101,14 @@ protected:
             if (nome == QLatin1String("cdsQ5B"))
                 continue;
             for (const mem::ColumnDef &c : t->columns()) {
-                if (c.type != mem::ColumnType::Float || c.name.endsWith(QLatin1String("_PER")))
+                if (c.type != mem::ColumnType::Money || c.name.endsWith(QLatin1String("_PER")))
                     continue;
                 for (int r = 0; r < t->rowCount(); ++r) {
                     if (t->value(r, c.name).isNull())
                         continue;
                     const ResultadoRastreio res = rastreia(quadro, tabelas, nome, r, c.name);
                     ++celulas;
-                    EXPECT_EQ(centavos(res.valor), centavos(t->value(r, c.name).toDouble()));
+                    EXPECT_EQ(centavos(res.valor), centavos(t->value(r, c.name)));
                     EXPECT_EQ(centavos(res.total), centavos(res.valor))
                         << nome.toStdString() << " linha " << r + 1 << ' ' << c.name.toStdString();
                     if (detalhe && detalhe(nome, r))
@@ -188,7 +194,7 @@ TEST_F(RastreioQuadro1, TheRevenueTotalListsEveryCountedLineWithItsPass)
     const mem::MemTable t = gera();
     const int total = t.locate("SEQ", {50});
     const ResultadoRastreio r = rastreia(1, {{"cdsQ1", &t}}, "cdsQ1", total, "ACUMULADO");
-    EXPECT_EQ(centavos(r.total), centavos(t.value(total, "ACUMULADO").toDouble()));
+    EXPECT_EQ(centavos(r.total), centavos(t.value(total, "ACUMULADO")));
     QStringList origens;
     for (int i = 0; i < r.lancamentos.rowCount(); ++i)
         origens << r.lancamentos.value(i, "ORIGEM").toString();
@@ -199,7 +205,7 @@ TEST_F(RastreioQuadro1, TheRevenueTotalListsEveryCountedLineWithItsPass)
     for (int i = 0; i < r.lancamentos.rowCount(); ++i)
         if (r.lancamentos.value(i, "CODRE") == "171806" && r.lancamentos.value(i, "ORIGEM") == "Dedução") {
             ++deducoes171806;
-            EXPECT_EQ(r.lancamentos.value(i, "VALOR").toDouble(), -40.0);
+            EXPECT_EQ(Dinheiro::deValor(r.lancamentos.value(i, "VALOR")).paraDouble(), -40.0);
         }
     EXPECT_EQ(deducoes171806, 1);
     for (int i = 0; i < r.lancamentos.rowCount(); ++i) {
@@ -226,7 +232,7 @@ TEST_F(RastreioQuadro1, ATotalOfManyCodesListsEachLineOnceWithItsPass)
     const ResultadoRastreio r = rastreia(1, {{"cdsQ1", &t}}, "cdsQ1", t.locate("SEQ", {50}), "ACUMULADO");
     std::map<QString, std::vector<double>> porCodigo;
     for (int i = 0; i < r.lancamentos.rowCount(); ++i)
-        porCodigo[r.lancamentos.value(i, "CODRE").toString()].push_back(r.lancamentos.value(i, "VALOR").toDouble());
+        porCodigo[r.lancamentos.value(i, "CODRE").toString()].push_back(Dinheiro::deValor(r.lancamentos.value(i, "VALOR")).paraDouble());
     for (int k = 1; k <= 20; ++k) {
         const QString codigo = QStringLiteral("111303110%1").arg(k, 2, 10, QLatin1Char('0'));
         EXPECT_EQ(porCodigo[codigo], std::vector<double>{k * 10 + 0.25}) << codigo.toStdString();
@@ -241,15 +247,15 @@ TEST_F(RastreioQuadro1, AGroupWhoseSumIsNullListsItsLinesAtZeroAndSaysWhy)
     const mem::MemTable t = gera();
     const int r = t.locate("QUADRO;RECEITA", {1, "11130341"});
     ASSERT_GE(r, 0);
-    EXPECT_EQ(t.value(r, "ACUMULADO").toDouble(), 0.0);
+    EXPECT_EQ(Dinheiro::deValor(t.value(r, "ACUMULADO")).paraDouble(), 0.0);
     const ResultadoRastreio res = rastreia(1, {{"cdsQ1", &t}}, "cdsQ1", r, "ACUMULADO");
     ASSERT_EQ(res.lancamentos.rowCount(), 2);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(res.lancamentos.value(i, "VALOR").toDouble(), 0.0);
+        EXPECT_EQ(Dinheiro::deValor(res.lancamentos.value(i, "VALOR")).paraDouble(), 0.0);
         EXPECT_EQ(res.lancamentos.value(i, "ORIGEM").toString(),
                   "Arrecadação - conta 0: o grupo não tem nenhum débito, e sua soma é nula");
     }
-    EXPECT_EQ(res.total, 0.0);
+    EXPECT_EQ(res.total, Dinheiro());
 }
 
 TEST_F(RastreioQuadro1, SignsFollowThePassesAndTheColumnsOfTheLine)
@@ -258,14 +264,14 @@ TEST_F(RastreioQuadro1, SignsFollowThePassesAndTheColumnsOfTheLine)
     const mem::MemTable t = gera();
     const int r = t.locate("QUADRO;RECEITA", {1, "11130311"});
     const ResultadoRastreio res = rastreia(1, {{"cdsQ1", &t}}, "cdsQ1", r, "ACUMULADO");
-    std::map<QString, double> porOrigem;
+    std::map<QString, Dinheiro> porOrigem;
     for (int i = 0; i < res.lancamentos.rowCount(); ++i)
-        porOrigem[res.lancamentos.value(i, "ORIGEM").toString()] += res.lancamentos.value(i, "VALOR").toDouble();
-    EXPECT_DOUBLE_EQ(porOrigem["Arrecadação"], 2000.00 - 15.50);
-    EXPECT_DOUBLE_EQ(porOrigem["Dedução"], -300.00);
+        porOrigem[res.lancamentos.value(i, "ORIGEM").toString()] += Dinheiro::deValor(res.lancamentos.value(i, "VALOR"));
+    EXPECT_EQ(porOrigem["Arrecadação"], 1984.50_r);
+    EXPECT_EQ(porOrigem["Dedução"], -300_r);
     EXPECT_EQ(res.lancamentos.rowCount(), 3);
     const ResultadoRastreio previsao = rastreia(1, {{"cdsQ1", &t}}, "cdsQ1", r, "PREV_INICIAL");
-    EXPECT_EQ(previsao.total, 10000.00 - 250.00);
+    EXPECT_EQ(previsao.total, 9750_r);
     EXPECT_EQ(previsao.lancamentos.value(0, "ORIGEM").toString(), "Previsão inicial");
     EXPECT_EQ(previsao.lancamentos.value(0, "DATAE").toString(), "2020-01-02T00:00:00");
 }
@@ -289,8 +295,9 @@ TEST_F(RastreioQuadro1, InThousandsTheLinesStayInReaisAndDifferOnlyByRounding)
     const int r = t.locate("SEQ", {50});
     const ResultadoRastreio res = rastreia(1, {{"cdsQ1", &t}}, "cdsQ1", r, "ACUMULADO");
     EXPECT_EQ(res.escala, 1000);
-    EXPECT_NEAR(res.total / 1000.0, res.valor, 0.005 * 8); // one rounding per detail row at most
-    EXPECT_GT(std::abs(res.total), 1000.0);
+    // one rounding of half a cent per detail row at most
+    EXPECT_LE(std::abs(res.total.centavos() - res.valor.centavos() * 1000), 500 * 8);
+    EXPECT_GT(std::abs(res.total.centavos()), 100000);
 }
 
 // ---------------------------------------------------------------- Quadro 2
@@ -427,9 +434,9 @@ TEST_F(RastreioQuadro3, AGroupSumOfTheReportListsTheLinesOfItsRows)
 {
     insereDiario();
     const mem::MemTable t = gera();
-    double soma = 0.0;
+    Dinheiro soma;
     for (int r = 0; r < t.rowCount(); ++r)
-        soma += t.value(r, "EMPENHADO").toDouble();
+        soma += Dinheiro::deValor(t.value(r, "EMPENHADO"));
     const ResultadoRastreio res =
         Rastreia(3, parametros, {{"cdsQ3", &t}}, {"cdsQ3", 0, t.rowCount(), "EMPENHADO"}, consulta, db.attachment());
     EXPECT_EQ(centavos(res.valor), centavos(soma));
@@ -472,7 +479,7 @@ TEST_F(RastreioQuadro5, EveryAmountComesFromTheLinesOfTheQuadro1And3FiguresBehin
     const ResultadoRastreio liquida = rastreia(5, tabelas, "cdsQ5C", 3, "PAGO");
     bool deduzida = false;
     for (int i = 0; i < liquida.lancamentos.rowCount(); ++i)
-        deduzida = deduzida || liquida.lancamentos.value(i, "VALOR").toDouble() == -120.0;
+        deduzida = deduzida || Dinheiro::deValor(liquida.lancamentos.value(i, "VALOR")).paraDouble() == -120.0;
     EXPECT_TRUE(deduzida);
 
     // cdsQ5B's amounts are 15% of the cdsQ5A totals: their trace is that total's, with a note.
@@ -481,7 +488,7 @@ TEST_F(RastreioQuadro5, EveryAmountComesFromTheLinesOfTheQuadro1And3FiguresBehin
     EXPECT_TRUE(minimo.nota.contains("cdsQ5A"));
     EXPECT_EQ(centavos(minimo.valor), centavos(a.sum("VALOR2")));
     EXPECT_EQ(centavos(minimo.total), centavos(minimo.valor));
-    EXPECT_EQ(centavos(b.value(0, "VALOR2").toDouble()), centavos(minimo.valor * 15 / 100));
+    EXPECT_EQ(centavos(b.value(0, "VALOR2")), centavos(minimo.valor.vezesPercentual(Dinheiro::deCentavos(1500))));
 }
 
 } // namespace

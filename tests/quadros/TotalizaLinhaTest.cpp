@@ -11,9 +11,9 @@ mem::MemTable tabela(const std::vector<std::tuple<int, QVariant, QVariant, QVari
     mem::MemTable t;
     t.define({{"QUADRO", mem::ColumnType::Integer},
               {"SEQ", mem::ColumnType::Integer},
-              {"PREV_INICIAL", mem::ColumnType::Float},
-              {"PREV_ATUAL", mem::ColumnType::Float},
-              {"ACUMULADO", mem::ColumnType::Float}});
+              {"PREV_INICIAL", mem::ColumnType::Money},
+              {"PREV_ATUAL", mem::ColumnType::Money},
+              {"ACUMULADO", mem::ColumnType::Money}});
     for (const auto &[seq, a, b, c] : linhas) {
         const int r = t.append();
         t.setValue(r, "QUADRO", 1);
@@ -38,11 +38,11 @@ TEST(TotalizaLinha, SumsOperandRowsIntoTargetReplacingNulls)
     auto t = tabela({{3, nulo, nulo, nulo}, {4, 10.10, 20.0, 1700.0}, {4, 0.20, nulo, -150.0}, {10, nulo, nulo, nulo},
                      {11, 1.0, 2.0, 3.0}});
     TotalizaLinha("SEQ", 3, "4+", t);
-    EXPECT_EQ(valores(t, 3)[0].toDouble(), 10.3);
-    EXPECT_EQ(valores(t, 3)[1].toDouble(), 20.0);
-    EXPECT_EQ(valores(t, 3)[2].toDouble(), 1550.0);
+    EXPECT_EQ(Dinheiro::deValor(valores(t, 3)[0]).paraDouble(), 10.3);
+    EXPECT_EQ(Dinheiro::deValor(valores(t, 3)[1]).paraDouble(), 20.0);
+    EXPECT_EQ(Dinheiro::deValor(valores(t, 3)[2]).paraDouble(), 1550.0);
     TotalizaLinha("SEQ", 10, "3+11+", t);
-    EXPECT_EQ(valores(t, 10)[2].toDouble(), 1553.0);
+    EXPECT_EQ(Dinheiro::deValor(valores(t, 10)[2]).paraDouble(), 1553.0);
 }
 
 TEST(TotalizaLinha, OperandWithoutRowsWritesZerosAndMissingTargetWritesNothing)
@@ -51,11 +51,11 @@ TEST(TotalizaLinha, OperandWithoutRowsWritesZerosAndMissingTargetWritesNothing)
     TotalizaLinha("SEQ", 3, "4+", t);
     for (const QVariant &v : valores(t, 3)) {
         ASSERT_FALSE(v.isNull());
-        EXPECT_EQ(v.toDouble(), 0.0);
+        EXPECT_EQ(Dinheiro::deValor(v), Dinheiro());
     }
     TotalizaLinha("SEQ", 99, "5+", t);
     EXPECT_EQ(t.rowCount(), 2);
-    EXPECT_EQ(valores(t, 5)[0].toDouble(), 1.0);
+    EXPECT_EQ(Dinheiro::deValor(valores(t, 5)[0]).paraDouble(), 1.0);
 }
 
 TEST(TotalizaLinha, OperatorsApplyToTheOperandBeforeThemAndTrailingTextIsIgnored)
@@ -70,7 +70,7 @@ TEST(TotalizaLinha, OperatorsApplyToTheOperandBeforeThemAndTrailingTextIsIgnored
                           Caso{"1+3/", 0.0} /* dividing by a zero initial-forecast sum zeroes */}) {
         auto t = tabela({{1, 10.0, 10.0, 10.0}, {2, 4.0, 4.0, 4.0}, {50, nulo, nulo, nulo}});
         TotalizaLinha("SEQ", 50, c.expressao, t);
-        EXPECT_EQ(valores(t, 50)[0].toDouble(), c.inicial) << c.expressao;
+        EXPECT_EQ(Dinheiro::deValor(valores(t, 50)[0]).paraDouble(), c.inicial) << c.expressao;
     }
 }
 
@@ -78,7 +78,7 @@ TEST(TotalizaLinha, TotalIsRoundedAgain)
 {
     auto t = tabela({{1, 0.1, 0.1, 0.1}, {1, 0.2, 0.2, 0.2}, {9, nulo, nulo, nulo}});
     TotalizaLinha("SEQ", 9, "1+", t);
-    EXPECT_EQ(valores(t, 9)[0].toDouble(), 0.3); // 0.1 + 0.2 is 0.30000000000000004 before rounding
+    EXPECT_EQ(Dinheiro::deValor(valores(t, 9)[0]).paraDouble(), 0.3); // 0.1 + 0.2 is 0.30000000000000004 before rounding
 }
 
 } // namespace

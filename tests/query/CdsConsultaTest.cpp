@@ -5,6 +5,8 @@
 #include "FbTransaction.h"
 #include "InstrucaoConsulta.h"
 
+#include "DinheiroTeste.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,8 +75,12 @@ TEST_F(ConsultaDiario, NoFilterListsEveryGroupWithAnAccountInOrder)
     };
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < CdsConsulta::kColunas; ++c)
-            EXPECT_EQ(t.value(r, c), esperadas[r][c]) << "linha " << r << " coluna " << c;
-    EXPECT_EQ(CdsConsulta::Total(t), 1303.10);
+            if (esperadas[r][c].typeId() == QMetaType::Double) // an amount, written as its decimal
+                EXPECT_EQ(Dinheiro::deValor(t.value(r, c)), Dinheiro::deDouble(esperadas[r][c].toDouble()))
+                    << "linha " << r << " coluna " << c;
+            else
+                EXPECT_EQ(t.value(r, c), esperadas[r][c]) << "linha " << r << " coluna " << c;
+    EXPECT_EQ(CdsConsulta::Total(t), 1303.10_r);
 }
 
 TEST_F(ConsultaDiario, EachFilterSelectsWhatItsLiteralTextSelects)
@@ -176,11 +182,10 @@ TEST(CdsConsultaTotal, AddsExactCents)
 {
     mem::MemTable t;
     CdsConsulta::DefineColunas(t);
-    // Ten thousand times 0,10 is 1.000,00 exactly; added as doubles it drifts.
+    // Ten thousand times 0,10 is 1.000,00 exactly, where doubles would drift.
     for (int i = 0; i < 10000; ++i)
         t.setValue(t.append(), CdsConsulta::EMPENHADO, 0.1);
     t.setValue(t.append(), CdsConsulta::EMPENHADO, QVariant()); // null counts 0
     t.setValue(t.append(), CdsConsulta::EMPENHADO, -0.05);
-    EXPECT_EQ(CdsConsulta::Total(t), 999.95);
-    EXPECT_NE(t.sum("EMPENHADO"), 999.95);
+    EXPECT_EQ(CdsConsulta::Total(t), 999.95_r);
 }

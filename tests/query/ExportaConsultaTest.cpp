@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "DinheiroTeste.h"
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -42,7 +44,7 @@ TEST(ExportaConsulta, WritesRowsAndTotalForASpreadsheet)
 {
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath("consulta.csv");
-    ExportaConsultaCsv(tabela(), 1234.45, caminho);
+    ExportaConsultaCsv(tabela(), 1234.45_r, caminho);
     EXPECT_EQ(conteudo(caminho),
               QByteArray("\xEF\xBB\xBF") +
                   QString("BALCO;DATAE;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC;NOME;EMPENHADO\r\n"
@@ -59,7 +61,7 @@ TEST(ExportaConsulta, AnEmptyResultStillHasItsHeadingAndTotal)
     const QString caminho = pasta.filePath("vazia.csv");
     mem::MemTable t;
     CdsConsulta::DefineColunas(t);
-    ExportaConsultaCsv(t, 0.0, caminho);
+    ExportaConsultaCsv(t, Dinheiro(), caminho);
     EXPECT_TRUE(conteudo(caminho).endsWith("EMPENHADO\r\n;;;;;;;;TOTAL;0,00\r\n"));
 }
 
@@ -68,7 +70,7 @@ TEST(ExportaConsulta, AFailureSaysWhyAndLeavesTheTargetAsItWas)
     QTemporaryDir pasta;
     const QString semPasta = pasta.filePath("nao/existe/consulta.csv");
     try {
-        ExportaConsultaCsv(tabela(), 0.0, semPasta);
+        ExportaConsultaCsv(tabela(), Dinheiro(), semPasta);
         ADD_FAILURE() << "gravou numa pasta que não existe";
     } catch (const std::runtime_error &e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Não foi possível gravar o arquivo " + semPasta + ": "))
@@ -79,7 +81,7 @@ TEST(ExportaConsulta, AFailureSaysWhyAndLeavesTheTargetAsItWas)
     // A folder in the target's place: the existing entry is not touched.
     const QString ocupado = pasta.filePath("ocupado.csv");
     ASSERT_TRUE(QDir().mkpath(ocupado));
-    EXPECT_THROW(ExportaConsultaCsv(tabela(), 0.0, ocupado), std::runtime_error);
+    EXPECT_THROW(ExportaConsultaCsv(tabela(), Dinheiro(), ocupado), std::runtime_error);
     EXPECT_TRUE(QFileInfo(ocupado).isDir());
 }
 
@@ -100,7 +102,7 @@ TEST(ExportaConsulta, AFullDiskIsAFailureAndKeepsTheOlderFile)
         for (int c = 0; c < int(duas.columns().size()); ++c)
             muitas.setValue(r, c, duas.value(i % 2, c));
     }
-    EXPECT_THROW(ExportaConsultaCsv(muitas, 0.0, caminho), std::runtime_error);
+    EXPECT_THROW(ExportaConsultaCsv(muitas, Dinheiro(), caminho), std::runtime_error);
     EXPECT_EQ(disco.arquivos(), QStringList{QStringLiteral("consulta.csv")});
     EXPECT_EQ(conteudo(caminho), QByteArray("anterior"));
 }

@@ -119,7 +119,7 @@ TEST_F(Grade, TakesTheCallersExtraColumns)
     std::vector<ColunaGrade> colunas = ColunasLancamentos(false);
     colunas.push_back({"Origem"});
     colunas.push_back({"Valor", FormatoColuna::Valor, true});
-    mem::MemTable t = duasLinhas({{"ORIGEM", mem::ColumnType::Text, 40}, {"VALOR", mem::ColumnType::Float}});
+    mem::MemTable t = duasLinhas({{"ORIGEM", mem::ColumnType::Text, 40}, {"VALOR", mem::ColumnType::Money}});
     t.setValue(0, "ORIGEM", "Arrecadação");
     t.setValue(0, "VALOR", -1234567.8);
     t.setValue(1, "VALOR", 0.05);
@@ -172,7 +172,12 @@ TEST_F(Grade, ExportsASpreadsheetWithAmountsAsNumbers)
     ASSERT_NE(debito, nullptr);
     EXPECT_EQ(debito->valor, QVariant(1234567.8));
     EXPECT_EQ(debito->formato, "#,##0.00");
-    EXPECT_EQ(f.celula(4, LinhasDiario::DATAE)->valor, QVariant("31/03/2020 14:05:09"));
+    // A date cell: the day's serial with the time as its fraction, shown as a date.
+    const CelulaLida *data = f.celula(4, LinhasDiario::DATAE);
+    ASSERT_NE(data, nullptr);
+    EXPECT_NEAR(data->valor.toDouble(), QDate(1899, 12, 30).daysTo(QDate(2020, 3, 31)) + (14 * 3600 + 5 * 60 + 9) / 86400.0,
+                1e-6);
+    EXPECT_EQ(data->formato, "dd/mm/yyyy hh:mm:ss");
     EXPECT_EQ(f.celula(4, LinhasDiario::PKEMP)->valor, QVariant(345.0));
     EXPECT_EQ(f.celula(4, LinhasDiario::CODRE)->valor, QVariant("1118; 02"));
     const CelulaLida *total = f.celula(6, LinhasDiario::CREDI);

@@ -132,8 +132,9 @@ TEST_F(TelaCriticas, ChoosingACheckListsItsLinesAndAnotherEndDateRecomputes)
     tela->TabelaCriticas->setCurrentCell(linhaDe(*tela, "sem_data"), 0);
     const ModeloLancamentos &m = tela->Grade->modelo();
     ASSERT_EQ(m.rowCount(), 2);
-    EXPECT_EQ(m.linhas().value(0, LinhasDiario::DEBIT).toDouble() + m.linhas().value(1, LinhasDiario::DEBIT).toDouble(),
-              3.25);
+    EXPECT_EQ(Dinheiro::deValor(m.linhas().value(0, LinhasDiario::DEBIT)) +
+                  Dinheiro::deValor(m.linhas().value(1, LinhasDiario::DEBIT)),
+              Dinheiro::deCentavos(325));
     // The keyboard moves to the next check: the late line of 31/12/2020.
     QTest::keyClick(tela->TabelaCriticas, Qt::Key_Up);
     ASSERT_EQ(m.rowCount(), 1);

@@ -196,7 +196,7 @@ TEST_F(Imprime, TheDocumentExportsTheTablesOfItsOwnRunAsASpreadsheet)
         for (const char *campo : {"DOTACAO", "DOTACAO_PER", "EMPENHADO", "EMPENHADO_PER", "LIQUIDADO", "LIQUIDADO_PER",
                                   "PAGO", "PAGO_PER"})
             if (const QVariant v = modulo.cdsQ5C().value(r, campo); !v.isNull())
-                esperados.push_back(QByteArray(campo).endsWith("_PER") ? v.toDouble() / 100.0 : v.toDouble());
+                esperados.push_back(double(Dinheiro::deValor(v).centavos()) / (QByteArray(campo).endsWith("_PER") ? 10000.0 : 100.0));
     // A later run of the same module does not change what the first document exports.
     ASSERT_TRUE(imprime(modulo, QDate(2020, 2, 29)));
 

@@ -1,3 +1,4 @@
+#include "DinheiroTeste.h"
 #include "BaseQuadros.h"
 #include "DiarioIndice.h"
 #include "IndiceSaude.h"
@@ -68,7 +69,7 @@ protected:
     }
 
     // What IndiceSaude computes for the whole year with that minimum.
-    mem::MemTable esperado(double percentual)
+    mem::MemTable esperado(Dinheiro percentual)
     {
         mem::MemTable indice;
         SemTelaEspera nenhuma;
@@ -117,21 +118,21 @@ TEST_F(PainelIndice, ChartsEveryAcceptedQuarterAsIndiceSaudeComputesIt)
     const struct
     {
         const char *minimoIni; // MINIMO_SAUDE in TELV.INI
-        double percentual;
+        Dinheiro percentual;
         const char *falta;
         bool aviso;
     } casos[] = {
-        {"", 15.0,
+        {"", 15_r,
          "Mínimo atingido até 30/06/2020: falta R$ 0,00 (mínimo de 15%: R$ 33.000,07; pago: R$ 35.000,99).", false},
-        {"25", 25.0,
+        {"25", 25_r,
          "Até 30/06/2020 faltam R$ 19.999,13 de despesa paga para atingir o mínimo (mínimo de 25%: R$ 55.000,12; "
          "pago: R$ 35.000,99).",
          false},
-        {"18,5", 18.5,
+        {"18,5", 18.5_r,
          "Até 30/06/2020 faltam R$ 5.699,10 de despesa paga para atingir o mínimo (mínimo de 18,5%: R$ 40.700,09; "
          "pago: R$ 35.000,99).",
          false},
-        {"12", 15.0,
+        {"12", 15_r,
          "Mínimo atingido até 30/06/2020: falta R$ 0,00 (mínimo de 15%: R$ 33.000,07; pago: R$ 35.000,99).", true},
     };
     for (const auto &c : casos) {
@@ -164,14 +165,14 @@ TEST_F(PainelIndice, ChartsEveryAcceptedQuarterAsIndiceSaudeComputesIt)
             EXPECT_EQ(conjunto->label(), barrasEsperadas[b].nome);
             ASSERT_EQ(conjunto->count(), 2);
             for (int r = 0; r < 2; ++r)
-                EXPECT_EQ(conjunto->at(r), indice.value(r, barrasEsperadas[b].campo).toDouble()) << b << " " << r;
+                EXPECT_EQ(conjunto->at(r), Dinheiro::deValor(indice.value(r, barrasEsperadas[b].campo)).paraDouble()) << b << " " << r;
         }
         EXPECT_NEAR(series->barSets()[2]->at(1), 35000.99 / 220000.48 * 100, 0.005);
         QLineSeries *minimo = linha(*painel);
         ASSERT_NE(minimo, nullptr);
         ASSERT_EQ(minimo->count(), 2);
         for (const QPointF &p : minimo->points())
-            EXPECT_EQ(p.y(), c.percentual);
+            EXPECT_EQ(p.y(), c.percentual.paraDouble());
         EXPECT_EQ(painel->LblFalta->text().replace(QChar(0xA0), u' '), QString::fromUtf8(c.falta));
         EXPECT_TRUE(painel->BtnPdf->isEnabled());
     }
@@ -181,8 +182,8 @@ TEST_F(PainelIndice, TheShortfallOfTheLastQuarterIsPrintedWithTheQuartersFigures
 {
     insereDiarioIndice(db);
     IniFile(pasta(), QStringLiteral("TELV.INI")).writeString("MERIVON", "MINIMO_SAUDE", "25");
-    const mem::MemTable indice = esperado(25.0);
-    const rpt::Document documento = DocumentoIndiceSaude(indice, 25.0, principal.cdsCliente(), principal.cdsLogo());
+    const mem::MemTable indice = esperado(25_r);
+    const rpt::Document documento = DocumentoIndiceSaude(indice, 25_r, principal.cdsCliente(), principal.cdsLogo());
     ASSERT_EQ(documento.pages.size(), 1u);
     const rpt::Page &pagina = documento.pages[0];
     EXPECT_NE(imagem(pagina), nullptr); // the chart

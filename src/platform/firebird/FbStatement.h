@@ -21,7 +21,7 @@ using Row = std::vector<QVariant>;
 class Cursor;
 
 // A prepared statement. Values come back as QVariant: text decoded from WIN1252 (CHAR keeps its
-// trailing blanks), NUMERIC/DECIMAL read exactly from their scaled integer and then made a double,
+// trailing blanks), NUMERIC/DECIMAL of a scale below 0 as the exact amount (Dinheiro, cents),
 // integers as qint64, DATE as QDate, TIMESTAMP as QDateTime, TIME as QTime, text blobs as QString,
 // binary blobs as QByteArray, NULL as a null QVariant. Parameters take the same kinds.
 class Statement

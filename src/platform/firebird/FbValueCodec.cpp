@@ -2,10 +2,10 @@
 
 #include "FbError.h"
 #include "FbStatus.h"
+#include "Dinheiro.h"
 #include "Win1252.h"
 
 #include <QDateTime>
-#include <cmath>
 #include <cstring>
 
 namespace fb {
@@ -15,12 +15,10 @@ constexpr unsigned kCharsetOctets = 1;
 constexpr int kTextBlob = 1;
 constexpr qsizetype kMaiorVarchar = 32765;
 
-double scaled(qint64 raw, int scale)
+// A NUMERIC or DECIMAL: the amount it states, exactly; a scale of 0 is a plain integer.
+QVariant scaled(qint64 raw, int scale)
 {
-    // Dividing the exact integer by an exact power of ten rounds once, to the double nearest the decimal.
-    if (scale >= 0)
-        return static_cast<double>(raw) * std::pow(10.0, scale);
-    return static_cast<double>(raw) / std::pow(10.0, -scale);
+    return scale ? QVariant::fromValue(Dinheiro::deEscalado(raw, scale)) : QVariant(raw);
 }
 
 QDate toDate(Client &client, ISC_DATE d)
@@ -130,16 +128,13 @@ QVariant decodeValue(Transaction &transaction, Firebird::IMessageMetadata *meta,
         return decodeWin1252(text, len);
     }
     case SQL_SHORT: {
-        const qint64 raw = *reinterpret_cast<const qint16 *>(p);
-        return scale ? QVariant(scaled(raw, scale)) : QVariant(raw);
+        return scaled(*reinterpret_cast<const qint16 *>(p), scale);
     }
     case SQL_LONG: {
-        const qint64 raw = *reinterpret_cast<const qint32 *>(p);
-        return scale ? QVariant(scaled(raw, scale)) : QVariant(raw);
+        return scaled(*reinterpret_cast<const qint32 *>(p), scale);
     }
     case SQL_INT64: {
-        const qint64 raw = *reinterpret_cast<const qint64 *>(p);
-        return scale ? QVariant(scaled(raw, scale)) : QVariant(raw);
+        return scaled(*reinterpret_cast<const qint64 *>(p), scale);
     }
     case SQL_FLOAT:
         return double(*reinterpret_cast<const float *>(p));
@@ -171,6 +166,12 @@ QVariant decodeValue(Transaction &transaction, Firebird::IMessageMetadata *meta,
 ParamShape shapeFor(const QVariant &value)
 {
     ParamShape shape;
+    if (value.typeId() == qMetaTypeId<Dinheiro>()) {
+        shape.type = SQL_INT64 + 1; // a count of cents: NUMERIC(18,2)
+        shape.length = sizeof(qint64);
+        shape.scale = -2;
+        return shape;
+    }
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -243,7 +244,8 @@ void encodeValue(Transaction &transaction, const QVariant &value, Firebird::IMes
     *isNull = 0;
     switch (type) {
     case SQL_INT64: {
-        const qint64 v = value.toLongLong();
+        const qint64 v = value.typeId() == qMetaTypeId<Dinheiro>() ? value.value<Dinheiro>().centavos()
+                                                                   : value.toLongLong();
         std::memcpy(p, &v, sizeof v);
         break;
     }

@@ -10,10 +10,8 @@ void ColumnData::appendNull()
     m_present.push_back(0);
     switch (m_type) {
     case ColumnType::Integer:
+    case ColumnType::Money:
         m_integers.push_back(0);
-        break;
-    case ColumnType::Float:
-        m_reals.push_back(0.0);
         break;
     case ColumnType::Text:
         m_textNumbers.push_back(0);
@@ -26,10 +24,8 @@ void ColumnData::reserve(size_t rows)
     m_present.reserve(rows);
     switch (m_type) {
     case ColumnType::Integer:
+    case ColumnType::Money:
         m_integers.reserve(rows);
-        break;
-    case ColumnType::Float:
-        m_reals.reserve(rows);
         break;
     case ColumnType::Text:
         m_textNumbers.reserve(rows);
@@ -42,7 +38,6 @@ void ColumnData::clear()
 {
     m_present.clear();
     m_integers.clear();
-    m_reals.clear();
     m_textNumbers.clear();
     m_pool.resize(1);
     m_lastPooledShared = false;
@@ -55,8 +50,8 @@ QVariant ColumnData::value(int id) const
     switch (m_type) {
     case ColumnType::Integer:
         return QVariant::fromValue<qint64>(integer(id));
-    case ColumnType::Float:
-        return real(id);
+    case ColumnType::Money:
+        return QVariant::fromValue(money(id));
     case ColumnType::Text:
         return text(id);
     }
@@ -68,8 +63,8 @@ static int ownTypeId(ColumnType type)
     switch (type) {
     case ColumnType::Integer:
         return QMetaType::LongLong;
-    case ColumnType::Float:
-        return QMetaType::Double;
+    case ColumnType::Money:
+        return qMetaTypeId<Dinheiro>();
     case ColumnType::Text:
         break;
     }
@@ -121,8 +116,8 @@ void ColumnData::storeOwn(int id, const ColumnDef &column, const QVariant &own)
     case ColumnType::Integer:
         setInteger(id, *static_cast<const qint64 *>(own.constData()));
         break;
-    case ColumnType::Float:
-        setReal(id, *static_cast<const double *>(own.constData()));
+    case ColumnType::Money:
+        setMoney(id, *static_cast<const Dinheiro *>(own.constData()));
         break;
     case ColumnType::Text:
         setText(id, *static_cast<const QString *>(own.constData()), column.size);
@@ -135,10 +130,8 @@ void ColumnData::storeNull(size_t i)
     m_present[i] = 0;
     switch (m_type) {
     case ColumnType::Integer:
+    case ColumnType::Money:
         m_integers[i] = 0;
-        break;
-    case ColumnType::Float:
-        m_reals[i] = 0.0;
         break;
     case ColumnType::Text:
         m_textNumbers[i] = 0;
@@ -157,9 +150,8 @@ int ColumnData::compare(int a, int b) const
         return int(isNull(b)) - int(isNull(a));
     switch (m_type) {
     case ColumnType::Integer:
+    case ColumnType::Money:
         return threeWay(integer(a), integer(b));
-    case ColumnType::Float:
-        return threeWay(real(a), real(b));
     case ColumnType::Text:
         return threeWay(QString::compare(text(a), text(b), Qt::CaseSensitive), 0);
     }

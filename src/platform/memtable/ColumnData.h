@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColumnDef.h"
+#include "Dinheiro.h"
 
 #include <QString>
 #include <QVariant>
@@ -10,7 +11,7 @@ namespace mem
 {
 
 // The values of one column for every row, by row id, each stored as its column's type: a table
-// of many rows keeps plain integers, doubles and texts side by side rather than a variant per
+// of many rows keeps plain integers, counts of cents and texts side by side rather than a variant per
 // cell. A null is a missing value; a null text and an empty text differ here (the key lookups
 // take them as equal, the filters do not).
 //
@@ -29,14 +30,13 @@ public:
     void clear();
 
     bool isNull(int id) const { return !m_present[size_t(id)]; }
-    // The value of a row that is not null, read as the column's type.
+    // The value of a row that is not null, read as the column's type; integer() of a Money
+    // column is its count of cents, which orders and compares as the amounts do.
     qint64 integer(int id) const { return m_integers[size_t(id)]; }
-    double real(int id) const { return m_reals[size_t(id)]; }
+    Dinheiro money(int id) const { return Dinheiro::deCentavos(m_integers[size_t(id)]); }
     const QString &text(int id) const { return m_pool[m_textNumbers[size_t(id)]]; }
-    // An Integer or Float value as a double.
-    double number(int id) const { return m_type == ColumnType::Float ? real(id) : double(integer(id)); }
 
-    // Null QVariant for null; otherwise qint64, double or QString.
+    // Null QVariant for null; otherwise qint64, Dinheiro or QString.
     QVariant value(int id) const;
     // v as the column stores it (see storedValue); throws mem::Error when v does not fit.
     void set(int id, const ColumnDef &column, const QVariant &v);
@@ -46,11 +46,7 @@ public:
         m_present[size_t(id)] = 1;
         m_integers[size_t(id)] = v;
     }
-    void setReal(int id, double v)
-    {
-        m_present[size_t(id)] = 1;
-        m_reals[size_t(id)] = v;
-    }
+    void setMoney(int id, Dinheiro v) { setInteger(id, v.centavos()); }
     void setText(int id, QString v, int size);
     // Whether v holds a value of the type a column of `type` stores (not null).
     static bool holdsOwnType(ColumnType type, const QVariant &v);
@@ -66,9 +62,9 @@ private:
 
     ColumnType m_type;
     std::vector<char> m_present;
-    // Only the vector of the column's type holds values; the others stay empty.
+    // Only the vector of the column's type holds values (integers and cents share one); the
+    // others stay empty.
     std::vector<qint64> m_integers;
-    std::vector<double> m_reals;
     std::vector<quint32> m_textNumbers; // by row id, into m_pool
     std::vector<QString> m_pool{QString()}; // entry 0: the text of rows without one
     bool m_lastPooledShared = false;        // whether several rows hold the pool's last entry

@@ -5,7 +5,8 @@
 namespace mem
 {
 
-enum class ColumnType { Integer, Text, Float };
+// Money: an exact amount of two decimals (Dinheiro), kept as a count of cents.
+enum class ColumnType { Integer, Text, Money };
 
 // One column of a MemTable. size is the maximum length of a Text column (0: unlimited).
 struct ColumnDef {

@@ -3,7 +3,6 @@
 #include <QHashFunctions>
 #include <QStringView>
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 
 namespace mem
@@ -11,15 +10,11 @@ namespace mem
 namespace
 {
 
-// A number's bits turned so that their unsigned order is the numbers' order (0.0 and -0.0 alike).
+// An integer (or count of cents) with its bits turned so that their unsigned order is the
+// numbers' order.
 quint64 orderedBits(const ColumnData &c, int id)
 {
-    if (c.type() == ColumnType::Integer)
-        return quint64(c.integer(id)) ^ (quint64(1) << 63);
-    const double d = c.real(id) + 0.0;
-    quint64 bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    return (bits >> 63) ? ~bits : bits ^ (quint64(1) << 63);
+    return quint64(c.integer(id)) ^ (quint64(1) << 63);
 }
 
 ColumnRanks rankNumbers(const ColumnData &c, int rows)

@@ -37,6 +37,13 @@ std::optional<double> toFloat(const QVariant &v)
     return ok ? std::optional<double>(result) : std::nullopt;
 }
 
+std::optional<Dinheiro> toMoney(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return Dinheiro::deTexto(v.toString());
+    return Dinheiro::deNumero(v);
+}
+
 static Error badValue(const ColumnDef &column, const QVariant &v)
 {
     return Error(
@@ -52,9 +59,9 @@ QVariant storedValue(const ColumnDef &column, const QVariant &v)
         if (const auto i = toInteger(v))
             return QVariant::fromValue<qint64>(*i);
         throw badValue(column, v);
-    case ColumnType::Float:
-        if (const auto d = toFloat(v))
-            return *d;
+    case ColumnType::Money:
+        if (const auto d = toMoney(v))
+            return QVariant::fromValue(*d);
         throw badValue(column, v);
     case ColumnType::Text:
         if (!v.canConvert<QString>())

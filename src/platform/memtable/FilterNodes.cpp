@@ -56,9 +56,7 @@ Truth TextEqualsNode::evaluate(const Columns &rows, int id) const
     return truth(m_prefix ? text.startsWith(m_text) : text == m_text);
 }
 
-NumberEqualsNode::NumberEqualsNode(int column, ColumnType type, double number,
-                                   std::optional<qint64> integer)
-    : m_column(column), m_type(type), m_number(number), m_integer(integer)
+NumberEqualsNode::NumberEqualsNode(int column, std::optional<qint64> stored) : m_column(column), m_stored(stored)
 {
 }
 
@@ -67,9 +65,7 @@ Truth NumberEqualsNode::evaluate(const Columns &rows, int id) const
     const ColumnData &c = rows[size_t(m_column)];
     if (c.isNull(id))
         return Truth::Unknown;
-    if (m_type == ColumnType::Integer && m_integer)
-        return truth(c.integer(id) == *m_integer);
-    return truth(c.number(id) == m_number);
+    return truth(m_stored && c.integer(id) == *m_stored);
 }
 
 LikeNode::LikeNode(int column, QString pattern) : m_column(column), m_pattern(std::move(pattern)) {}

@@ -46,18 +46,18 @@ private:
     bool m_prefix;
 };
 
-// COL = number on an Integer or Float column; integers compare exactly.
+// COL = number on an Integer or Money column, compared exactly: `stored` is the number as the
+// column stores it (an integer, or a count of cents), nothing when the column cannot hold it
+// (1.5 for an Integer column, 0.125 for a Money one), which no row then equals.
 class NumberEqualsNode : public FilterNode
 {
 public:
-    NumberEqualsNode(int column, ColumnType type, double number, std::optional<qint64> integer);
+    NumberEqualsNode(int column, std::optional<qint64> stored);
     Truth evaluate(const Columns &rows, int id) const override;
 
 private:
     int m_column;
-    ColumnType m_type;
-    double m_number;
-    std::optional<qint64> m_integer;
+    std::optional<qint64> m_stored;
 };
 
 // COL LIKE 'pattern': % any run of characters, _ exactly one; case-sensitive.

@@ -135,11 +135,17 @@ FilterNodePtr FilterParser::equality(int column, const FilterToken &value)
         return std::make_unique<TextEqualsNode>(column, prefix ? value.text.chopped(1) : value.text,
                                                 prefix);
     }
-    const auto number = toFloat(value.text);
-    if (!number || value.text.endsWith(u'*'))
+    if (!toFloat(value.text) || value.text.endsWith(u'*'))
         fail(QStringLiteral("o campo numérico %1 não se compara com %2 na posição %3")
                  .arg(def.name, describe(value), where));
-    return std::make_unique<NumberEqualsNode>(column, def.type, *number, toInteger(value.text));
+    std::optional<qint64> stored;
+    if (const auto exact = Dinheiro::deTexto(value.text)) {
+        if (def.type == ColumnType::Money)
+            stored = exact->centavos();
+        else if (exact->centavos() % 100 == 0)
+            stored = exact->centavos() / 100;
+    }
+    return std::make_unique<NumberEqualsNode>(column, stored);
 }
 
 FilterNodePtr FilterParser::like(int column, const FilterToken &pattern)

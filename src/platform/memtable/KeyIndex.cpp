@@ -6,7 +6,6 @@
 #include <QString>
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace mem
 {
@@ -32,21 +31,13 @@ quint64 hashText(QStringView text)
     return h;
 }
 
-quint64 hashReal(double d)
-{
-    d += 0.0; // -0.0 and 0.0 are the same key
-    quint64 bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    return bits;
-}
-
 quint64 hashOfValue(const KeyValue &value, ColumnType type)
 {
     if (type == ColumnType::Text)
         return hashText(value.text()); // a null value views no text
     if (value.kind() == KeyValue::Kind::Null)
         return kNullNumber;
-    return type == ColumnType::Integer ? quint64(value.integer()) : hashReal(value.real());
+    return quint64(value.integer());
 }
 
 // A row's stored value as a key value, so that rows are hashed and compared as searched keys are.
@@ -57,8 +48,8 @@ KeyValue keyValueOf(const ColumnData &column, int rowId)
     switch (column.type()) {
     case ColumnType::Integer:
         return KeyValue(column.integer(rowId));
-    case ColumnType::Float:
-        return KeyValue(column.real(rowId));
+    case ColumnType::Money:
+        return KeyValue(column.money(rowId));
     case ColumnType::Text:
         break;
     }
@@ -72,9 +63,7 @@ bool sameValue(const ColumnData &column, int rowId, const KeyValue &searched)
     const bool searchedNull = searched.kind() == KeyValue::Kind::Null;
     if (column.isNull(rowId) || searchedNull)
         return column.isNull(rowId) == searchedNull;
-    if (column.type() == ColumnType::Integer)
-        return column.integer(rowId) == searched.integer();
-    return column.real(rowId) == searched.real();
+    return column.integer(rowId) == searched.integer();
 }
 
 KeyValue::Kind kindOf(ColumnType type)
@@ -82,8 +71,8 @@ KeyValue::Kind kindOf(ColumnType type)
     switch (type) {
     case ColumnType::Integer:
         return KeyValue::Kind::Integer;
-    case ColumnType::Float:
-        return KeyValue::Kind::Real;
+    case ColumnType::Money:
+        return KeyValue::Kind::Money;
     case ColumnType::Text:
         break;
     }

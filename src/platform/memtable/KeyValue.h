@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Dinheiro.h"
+
 #include <QString>
 #include <QStringView>
 #include <QVariant>
@@ -13,39 +15,38 @@ namespace mem
 class KeyValue
 {
 public:
-    enum class Kind : char { Null, Integer, Real, Text };
+    enum class Kind : char { Null, Integer, Money, Text };
 
     KeyValue() = default;
     KeyValue(qint64 integer) : m_kind(Kind::Integer), m_integer(integer) {}
-    KeyValue(double real) : m_kind(Kind::Real), m_real(real) {}
+    KeyValue(Dinheiro money) : m_kind(Kind::Money), m_integer(money.centavos()) {}
     KeyValue(QStringView text) : m_kind(Kind::Text), m_text(text) {}
     KeyValue(const QString &text) : KeyValue(QStringView(text)) {}
 
-    // A variant that already holds a stored form (qint64, double or QString) or is null;
+    // A variant that already holds a stored form (qint64, Dinheiro or QString) or is null;
     // anything else reads as null, so callers convert first (see storedValue).
     static KeyValue of(const QVariant &stored)
     {
         switch (stored.typeId()) {
         case QMetaType::LongLong:
             return KeyValue(*static_cast<const qint64 *>(stored.constData()));
-        case QMetaType::Double:
-            return KeyValue(*static_cast<const double *>(stored.constData()));
         case QMetaType::QString:
             return KeyValue(QStringView(*static_cast<const QString *>(stored.constData())));
         default:
+            if (stored.typeId() == qMetaTypeId<Dinheiro>())
+                return KeyValue(*static_cast<const Dinheiro *>(stored.constData()));
             return {};
         }
     }
 
     Kind kind() const { return m_kind; }
+    // An integer, or the count of cents of an amount.
     qint64 integer() const { return m_integer; }
-    double real() const { return m_real; }
     QStringView text() const { return m_text; }
 
 private:
     Kind m_kind = Kind::Null;
     qint64 m_integer = 0;
-    double m_real = 0.0;
     QStringView m_text;
 };
 

@@ -100,12 +100,12 @@ void MemTable::setInteger(int row, int column, qint64 v)
     m_data[size_t(column)].setInteger(idForWriting(row, column), v);
 }
 
-void MemTable::setReal(int row, int column, double v)
+void MemTable::setMoney(int row, int column, Dinheiro v)
 {
     checkColumn(column);
-    if (m_columns[size_t(column)].type != ColumnType::Float)
-        return setValue(row, column, v);
-    m_data[size_t(column)].setReal(idForWriting(row, column), v);
+    if (m_columns[size_t(column)].type != ColumnType::Money)
+        return setValue(row, column, QVariant::fromValue(v));
+    m_data[size_t(column)].setMoney(idForWriting(row, column), v);
 }
 
 void MemTable::setText(int row, int column, QString v)
@@ -184,19 +184,19 @@ void MemTable::setIndex(const QString &columns)
     m_index = columns;
 }
 
-double MemTable::sum(const QString &column, const QString &filter) const
+Dinheiro MemTable::sum(const QString &column, const QString &filter) const
 {
     const int summed = columnIndex(column);
-    if (m_columns[size_t(summed)].type == ColumnType::Text)
-        throw Error(QStringLiteral("O campo %1 não é numérico e não pode ser somado.")
+    if (m_columns[size_t(summed)].type != ColumnType::Money)
+        throw Error(QStringLiteral("O campo %1 não é um valor e não pode ser somado.")
                         .arg(m_columns[size_t(summed)].name));
     const FilterExpression expression = FilterExpression::parse(filter, m_columns);
     m_order.settle(m_data);
     const ColumnData &values = m_data[size_t(summed)];
-    double total = 0.0;
+    Dinheiro total;
     m_order.forEach([&](int id) {
         if (expression.matches(m_data, id) && !values.isNull(id))
-            total += values.number(id);
+            total += values.money(id);
     });
     return total;
 }

@@ -51,21 +51,21 @@ public:
     int append();
     // Room for `rows` rows in all, so that appending many rows does not move the stored ones.
     void reserve(int rows);
-    // Null QVariant for null; otherwise qint64, double or QString by the column's type.
+    // Null QVariant for null; otherwise qint64, Dinheiro or QString by the column's type.
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString &column) const;
-    // Integer -> qint64, Float -> double, Text -> QString cut to the column's size; null stays
+    // Integer -> qint64, Money -> Dinheiro (see toMoney), Text -> QString cut to the column's size; null stays
     // null and an empty text stays an empty text.
     void setValue(int row, int column, const QVariant &v);
     void setValue(int row, const QString &column, const QVariant &v);
     // The same for a value of the column's own type, stored without a variant; a value of another
     // type goes through setValue's conversion.
     void setInteger(int row, int column, qint64 v);
-    void setReal(int row, int column, double v);
+    void setMoney(int row, int column, Dinheiro v);
     void setText(int row, int column, QString v);
 
     // Position of the first row, in the current order, whose key columns ("QUADRO;RECEITA")
-    // equal values: Integer and Float columns by number, Text columns by exact case-sensitive
+    // equal values: Integer and Money columns by number, Text columns by exact case-sensitive
     // text with null taken as empty text. -1 when none. One hash probe per call: the hash of a
     // key list is made on its first use and kept up to date with the rows appended and written.
     int locate(const QString &keyColumns, const QVariantList &values) const;
@@ -79,10 +79,10 @@ public:
     void setIndex(const QString &columns);
     QString index() const { return m_index; }
 
-    // Sum of a Float or Integer column over the rows matching filter (all rows when the filter
-    // is empty), added in the current order, null counting as 0. Filter language: see
-    // FilterExpression.
-    double sum(const QString &column, const QString &filter = {}) const;
+    // Exact sum of a Money column over the rows matching filter (all rows when the filter is
+    // empty), null counting as 0; throws ErroDinheiro past the range of a count of cents. Filter
+    // language: see FilterExpression.
+    Dinheiro sum(const QString &column, const QString &filter = {}) const;
     // Positions of the rows matching filter, in the current order.
     std::vector<int> rowsMatching(const QString &filter) const;
 

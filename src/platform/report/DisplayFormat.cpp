@@ -1,5 +1,7 @@
 #include "DisplayFormat.h"
 
+#include "Dinheiro.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -53,6 +55,25 @@ struct NumberPicture {
             decimals = int(picture.size() - point - 1 - picture.mid(point + 1).count(u','));
     }
 
+    // An exact amount's magnitude in cents, rounded to the picture's decimals from its exact
+    // decimal value (a half going up).
+    QString digits(Dinheiro magnitude) const
+    {
+        if (!hasPicture)
+            return {};
+        const QString fixed = magnitude.emCasas(decimals);
+        const qsizetype point = fixed.indexOf(u'.');
+        QString integer = point < 0 ? fixed : fixed.left(point);
+        if (grouping)
+            for (qsizetype i = integer.size() - 3; i > 0; i -= 3)
+                integer.insert(i, u'.');
+        if (point < 0)
+            return integer;
+        if (!leadingZero && integer == QLatin1String("0"))
+            integer.clear();
+        return integer + u',' + fixed.mid(point + 1);
+    }
+
     QString digits(double magnitude) const
     {
         if (!hasPicture)
@@ -72,22 +93,23 @@ bool hasNonZeroDigit(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c != u'0'; });
 }
 
-QString formatNumber(double value, const QString &format)
+// `Number`: double or Dinheiro.
+template <typename Number> QString formatNumber(Number value, const QString &format)
 {
     const QStringList sections = format.split(u';');
     const bool hasNegative = sections.size() > 1 && !sections[1].isEmpty();
     const bool hasZero = sections.size() > 2 && !sections[2].isEmpty();
-    const bool negative = value < 0;
+    const bool negative = value < Number();
 
     const NumberPicture chosen(negative && hasNegative ? sections[1] : sections[0]);
-    const QString digits = chosen.digits(std::abs(value));
+    const QString digits = chosen.digits(negative ? -value : value);
     if (!hasNonZeroDigit(digits)) {
         if (hasZero) {
             const NumberPicture zero(sections[2]);
-            return zero.prefix + zero.digits(0.0) + zero.suffix;
+            return zero.prefix + zero.digits(Number()) + zero.suffix;
         }
         const NumberPicture positive(sections[0]);
-        return positive.prefix + positive.digits(0.0) + positive.suffix;
+        return positive.prefix + positive.digits(Number()) + positive.suffix;
     }
     const QString sign = negative && !hasNegative ? QStringLiteral("-") : QString();
     return sign + chosen.prefix + digits + chosen.suffix;
@@ -107,6 +129,10 @@ QString plainText(const QVariant &value)
     case QMetaType::QDateTime:
         return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     default:
+        if (value.typeId() == qMetaTypeId<Dinheiro>()) {
+            QString text = value.value<Dinheiro>().texto();
+            return text.replace(u'.', u',');
+        }
         return value.toString();
     }
 }
@@ -133,7 +159,7 @@ bool isNumericValue(const QVariant &value)
     case QMetaType::ULong:
         return true;
     default:
-        return false;
+        return value.typeId() == qMetaTypeId<Dinheiro>();
     }
 }
 
@@ -141,6 +167,8 @@ QString formatValue(const QVariant &value, const QString &format)
 {
     if (isNullValue(value))
         return {};
+    if (!format.isEmpty() && value.typeId() == qMetaTypeId<Dinheiro>())
+        return formatNumber(value.value<Dinheiro>(), format);
     if (!format.isEmpty() && isNumericValue(value))
         return formatNumber(value.toDouble(), format);
     return plainText(value);

@@ -1,6 +1,7 @@
 #include "RowGroups.h"
 
 #include "DataSource.h"
+#include "Dinheiro.h"
 #include "DisplayFormat.h"
 #include "ReportError.h"
 
@@ -22,21 +23,22 @@ std::vector<RowRange> splitRuns(const DataSource &data, const QString &field, Ro
     return runs;
 }
 
-double sumOf(const DataSource &data, const QString &field, RowRange range)
+QVariant sumOf(const DataSource &data, const QString &field, RowRange range)
 {
-    double total = 0.0;
+    Dinheiro total;
     for (int row = range.first; row < range.end; ++row) {
         const QVariant value = data.value(row, field);
         if (isNullValue(value))
             continue;
-        bool ok = false;
-        total += value.toDouble(&ok);
-        if (!ok)
-            throw ReportError(QStringLiteral("O campo \"%1\" não é numérico e não pode ser somado "
+        const auto amount = Dinheiro::deNumero(value);
+        if (amount)
+            total += *amount;
+        else
+            throw ReportError(QStringLiteral("O campo \"%1\" não é um valor e não pode ser somado "
                                              "(valor \"%2\").")
                                   .arg(field, value.toString()));
     }
-    return total;
+    return QVariant::fromValue(total);
 }
 
 } // namespace rpt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
@@ -18,8 +19,8 @@ struct RowRange {
 // Consecutive runs of rows within `range` that hold equal values of `field`.
 std::vector<RowRange> splitRuns(const DataSource &data, const QString &field, RowRange range);
 
-// Sum of a numeric field over the rows; nulls add nothing. Throws ReportError when a value is
-// not a number.
-double sumOf(const DataSource &data, const QString &field, RowRange range);
+// Exact sum (a Dinheiro) of an amount field over the rows; nulls add nothing. Throws ReportError
+// when a value is not an amount (see Dinheiro::deNumero), ErroDinheiro past its range.
+QVariant sumOf(const DataSource &data, const QString &field, RowRange range);
 
 } // namespace rpt

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QThread>
 #include <future>
+#include "DinheiroTeste.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,7 +57,7 @@ TEST_F(FirebirdLayer, ParametersRoundTripEveryKind)
     auto col = [&](const char *name) { return r.at(size_t(rs.columnIndex(name))); };
     EXPECT_EQ(col("NOME").toString(), QStringLiteral("Saúde – “Ação” €"));
     EXPECT_EQ(col("SIGLA").toString(), QStringLiteral("AB ")); // CHAR keeps its blanks
-    EXPECT_EQ(col("VALOR").toDouble(), 1234.56);
+    EXPECT_EQ(Dinheiro::deValor(col("VALOR")), 1234.56_r);
     EXPECT_EQ(col("PEQ").toLongLong(), 7);
     EXPECT_EQ(col("GRANDE").toLongLong(), Q_INT64_C(9000000000));
     EXPECT_EQ(col("REAL_").toDouble(), 0.1);
@@ -65,18 +67,27 @@ TEST_F(FirebirdLayer, ParametersRoundTripEveryKind)
     EXPECT_EQ(col("BIN").toByteArray(), binary);
 }
 
-TEST_F(FirebirdLayer, NumericIsReadExactlyThenMadeDouble)
+TEST_F(FirebirdLayer, NumericIsReadExactly)
 {
     const struct
     {
         const char *literal;
-        double expected;
-    } cases[] = {{"1234.56", 1234.56},          {"-0.01", -0.01},         {"1235.00", 1235.0},
-                 {"999999999999.99", 999999999999.99}, {"0.10", 0.1}, {"-150.00", -150.0}};
-    for (const auto &c : cases)
-        EXPECT_EQ(single(QStringLiteral("SELECT CAST(%1 AS NUMERIC(14,2)) FROM RDB$DATABASE").arg(c.literal)).toDouble(),
-                  c.expected)
-            << c.literal;
+        const char *type;
+        qint64 centavos;
+    } cases[] = {{"1234.56", "NUMERIC(14,2)", 123456},
+                 {"-0.01", "NUMERIC(14,2)", -1},
+                 {"1235.00", "NUMERIC(14,2)", 123500},
+                 {"999999999999.99", "NUMERIC(14,2)", 99999999999999},
+                 {"92233720368547758.07", "NUMERIC(18,2)", 9223372036854775807LL},
+                 {"12.3", "NUMERIC(4,1)", 1230},
+                 {"-1.235", "NUMERIC(9,3)", -124}, // finer than a cent: rounded, a half away from zero
+                 {"0.10", "DECIMAL(9,2)", 10}};
+    for (const auto &c : cases) {
+        const QVariant v =
+            single(QStringLiteral("SELECT CAST(%1 AS %2) FROM RDB$DATABASE").arg(c.literal, c.type));
+        ASSERT_EQ(v.typeId(), qMetaTypeId<Dinheiro>()) << c.literal;
+        EXPECT_EQ(v.value<Dinheiro>().centavos(), c.centavos) << c.literal;
+    }
 }
 
 TEST_F(FirebirdLayer, NullsComeBackAsNullVariants)

@@ -17,7 +17,7 @@ protected:
     {
         t.define({{"SEQ", ColumnType::Integer},
                   {"NOME", ColumnType::Text, 20},
-                  {"VALOR", ColumnType::Float},
+                  {"VALOR", ColumnType::Money},
                   {"COD", ColumnType::Text, 13}});
         add(10, "abc", 1.5, "3.1.90.01");             // 0
         add(2, "abd", QVariant(), "3.1.90.011");      // 1

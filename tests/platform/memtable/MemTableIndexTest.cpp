@@ -1,6 +1,8 @@
 #include "MemTable.h"
 #include "QtPrinters.h"
 
+#include "DinheiroTeste.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ protected:
         t.define({{"QUADRO", ColumnType::Integer},
                   {"SEQ", ColumnType::Integer},
                   {"RECEITA", ColumnType::Text, 8},
-                  {"VALOR", ColumnType::Float},
+                  {"VALOR", ColumnType::Money},
                   {"LABEL", ColumnType::Text}});
     }
 
@@ -98,17 +100,18 @@ TEST_F(MemTableIndex, TiesKeepInsertionOrderInALongerTable)
     EXPECT_EQ(labels(), expected);
 }
 
-TEST_F(MemTableIndex, OrdersFloatsByValue)
+TEST_F(MemTableIndex, OrdersAmountsByValue)
 {
-    const double values[] = {2.5, -1.0, 0.0, 10.0};
-    for (const double v : values)
-        t.setValue(t.append(), "VALOR", v);
+    const Dinheiro values[] = {2.5_r, -1_r, 0_r, 10_r};
+    for (const Dinheiro v : values)
+        t.setValue(t.append(), "VALOR", QVariant::fromValue(v));
     t.append(); // null VALOR
     t.setIndex("VALOR");
     QList<QVariant> ordered;
     for (int row = 0; row < t.rowCount(); ++row)
         ordered << t.value(row, "VALOR");
-    EXPECT_EQ(ordered, QList<QVariant>({QVariant(), -1.0, 0.0, 2.5, 10.0}));
+    EXPECT_EQ(ordered, QList<QVariant>({QVariant(), QVariant::fromValue(-1_r), QVariant::fromValue(0_r),
+                                        QVariant::fromValue(2.5_r), QVariant::fromValue(10_r)}));
 }
 
 TEST_F(MemTableIndex, UnknownColumnLeavesTheIndexAsItWas)
@@ -143,7 +146,7 @@ TEST_F(MemTableIndex, RowsAppendedAfterSetIndexAreFilledAndTakeTheirPlace)
     }
     EXPECT_EQ(labels(), QStringList({"a", "b", "c", "c2", "d", "e"}));
     for (int row = 0; row < t.rowCount(); ++row)
-        EXPECT_EQ(t.value(row, "VALOR"), 1.0) << row;
+        EXPECT_EQ(t.value(row, "VALOR"), QVariant::fromValue(1_r)) << row;
     EXPECT_EQ(t.value(t.locate("QUADRO;RECEITA", {1, "1113"}), "LABEL"), "c");
 }
 
@@ -201,7 +204,7 @@ TEST_F(MemTableIndex, SumsAndFiltersSeeTheRowJustAppended)
     t.setValue(row, "SEQ", 1);
     t.setValue(row, "VALOR", 2.5);
     EXPECT_EQ(t.rowsMatching("SEQ = 1"), std::vector<int>({0}));
-    EXPECT_DOUBLE_EQ(t.sum("VALOR", "SEQ = 1"), 2.5);
+    EXPECT_EQ(t.sum("VALOR", "SEQ = 1"), 2.5_r);
 }
 
 } // namespace
@@ -295,14 +298,16 @@ TEST_F(MemTableIndex, TheOnlyRowCanBeEditedAndRefilled)
 }
 
 // The order of setIndex checked against a stable sort by the definition: nulls first, numbers by
-// value (-0.0 and 0.0 alike), texts by their characters, ties in insertion order. Six columns of
+// value (-0.0 and 0.0 alike, amounts of cents exactly), texts by their characters, ties in insertion order. Six columns of
 // thousands of distinct values each do not fit one word of ranks, and texts that hold the
 // character 0 or are prefixes of one another must still sort as texts.
 TEST(MemTableIndexRandom, OrdersAsAStableSortByTheDefinition)
 {
     std::mt19937 random(1231);
     auto pick = [&random](int n) { return int(random() % unsigned(n)); };
-    const std::vector<QVariant> specialReals = {0.0, -0.0, -1.5, 1e300, -1e300, QVariant()};
+    const std::vector<QVariant> specialReals = {
+        0.0, -0.0, -1.5, QVariant::fromValue(Dinheiro::deCentavos(std::numeric_limits<qint64>::max())),
+        QVariant::fromValue(Dinheiro::deCentavos(std::numeric_limits<qint64>::min())), QVariant()};
     const std::vector<QVariant> specialIntegers = {qint64(0), std::numeric_limits<qint64>::min(),
                                                    std::numeric_limits<qint64>::max(), qint64(-1), QVariant()};
     const std::vector<QVariant> specialTexts = {"", QVariant(), "a", QString::fromUtf8("a\0", 2), QString::fromUtf8("a\0b", 3), "ab", "A"};
@@ -311,7 +316,7 @@ TEST(MemTableIndexRandom, OrdersAsAStableSortByTheDefinition)
     for (int c = 0; c < 6; ++c)
         columns.push_back({QStringLiteral("T%1").arg(c), ColumnType::Text});
     columns.push_back({"I", ColumnType::Integer});
-    columns.push_back({"R", ColumnType::Float});
+    columns.push_back({"R", ColumnType::Money});
     columns.push_back({"S", ColumnType::Text}); // in order for the first half of the rows, not after
     t.define(columns);
     auto someText = [&](int distinct) {
@@ -337,8 +342,8 @@ TEST(MemTableIndexRandom, OrdersAsAStableSortByTheDefinition)
             return int(y.isNull()) - int(x.isNull());
         if (x.typeId() == QMetaType::QString)
             return QString::compare(x.toString(), y.toString(), Qt::CaseSensitive);
-        if (x.typeId() == QMetaType::Double)
-            return x.toDouble() < y.toDouble() ? -1 : (y.toDouble() < x.toDouble() ? 1 : 0);
+        if (x.typeId() == qMetaTypeId<Dinheiro>())
+            return x.value<Dinheiro>() < y.value<Dinheiro>() ? -1 : (y.value<Dinheiro>() < x.value<Dinheiro>() ? 1 : 0);
         return x.toLongLong() < y.toLongLong() ? -1 : (y.toLongLong() < x.toLongLong() ? 1 : 0);
     };
     for (const QString index : {"T0;T1;T2;T3;T4;T5;I;R", "R;I", "T5;R;T0", "T5;T4;I", "S", "T5;S"}) {

@@ -1,6 +1,8 @@
 #include "MemTable.h"
 #include "QtPrinters.h"
 
+#include "DinheiroTeste.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -17,7 +19,7 @@ MemTable makeTable()
     t.define({{"QUADRO", ColumnType::Integer},
               {"SEQ", ColumnType::Integer},
               {"RECEITA", ColumnType::Text, 8},
-              {"VALOR", ColumnType::Float}});
+              {"VALOR", ColumnType::Money}});
     return t;
 }
 
@@ -111,7 +113,7 @@ TEST_F(MemTableLocate, TypedKeysFindTheSameRows)
 
     const std::vector<KeyValue> wrongKind = {QStringView(u"1"), QStringView(u"1112")};
     const std::vector<KeyValue> tooFew = {qint64(1)};
-    const std::vector<KeyValue> realForInteger = {1.0, QStringView(u"1112")};
+    const std::vector<KeyValue> realForInteger = {1_r, QStringView(u"1112")};
     EXPECT_THROW(t.locate("QUADRO;RECEITA", std::span<const KeyValue>(wrongKind)), mem::Error);
     EXPECT_THROW(t.locate("QUADRO;RECEITA", std::span<const KeyValue>(tooFew)), mem::Error);
     EXPECT_THROW(t.locate("QUADRO;RECEITA", std::span<const KeyValue>(realForInteger)), mem::Error);

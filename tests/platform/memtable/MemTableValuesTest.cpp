@@ -1,6 +1,8 @@
 #include "MemTable.h"
 #include "QtPrinters.h"
 
+#include "DinheiroTeste.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,7 +20,7 @@ MemTable makeTable()
     t.define({{"SEQ", ColumnType::Integer},
               {"CATEC", ColumnType::Text, 13},
               {"TITULO", ColumnType::Text},
-              {"VALOR", ColumnType::Float}});
+              {"VALOR", ColumnType::Money}});
     return t;
 }
 
@@ -64,9 +66,10 @@ TEST(MemTableValues, NewRowIsNullAndWritesAreConvertedToTheColumnType)
         {"SEQ", QVariant(QStringLiteral("0002")), QVariant(qint64(2))},
         {"SEQ", QVariant(3.0), QVariant(qint64(3))},
         {"SEQ", QVariant(), QVariant()},
-        {"VALOR", QVariant(7), QVariant(7.0)},
-        {"VALOR", QVariant(QStringLiteral("1234.56")), QVariant(1234.56)},
-        {"VALOR", QVariant(-0.125), QVariant(-0.125)},
+        {"VALOR", QVariant(7), QVariant::fromValue(7_r)},
+        {"VALOR", QVariant(QStringLiteral("1234.56")), QVariant::fromValue(1234.56_r)},
+        {"VALOR", QVariant(-0.13), QVariant::fromValue(-0.13_r)},
+        {"VALOR", QVariant::fromValue(12.35_r), QVariant::fromValue(12.35_r)},
         {"VALOR", QVariant(), QVariant()},
         {"TITULO", QVariant(31), QVariant(QStringLiteral("31"))},
         {"TITULO", QVariant(QStringLiteral("Transferências da União")),
@@ -98,9 +101,8 @@ TEST(MemTableValues, TypedWritesStoreWhatVariantWritesStore)
     };
     const Case cases[] = {
         {"SEQ", [](MemTable &t, int r, int c) { t.setInteger(r, c, 7); }, QVariant(qint64(7))},
-        {"SEQ", [](MemTable &t, int r, int c) { t.setReal(r, c, 3.0); }, QVariant(3.0)},
         {"SEQ", [](MemTable &t, int r, int c) { t.setText(r, c, "0002"); }, QVariant("0002")},
-        {"VALOR", [](MemTable &t, int r, int c) { t.setReal(r, c, -0.125); }, QVariant(-0.125)},
+        {"VALOR", [](MemTable &t, int r, int c) { t.setMoney(r, c, -0.13_r); }, QVariant(-0.13)},
         {"VALOR", [](MemTable &t, int r, int c) { t.setInteger(r, c, 7); }, QVariant(qint64(7))},
         {"VALOR", [](MemTable &t, int r, int c) { t.setText(r, c, "1234.56"); }, QVariant("1234.56")},
         {"TITULO", [](MemTable &t, int r, int c) { t.setText(r, c, "Transferências"); }, QVariant("Transferências")},
@@ -123,7 +125,9 @@ TEST(MemTableValues, TypedWritesStoreWhatVariantWritesStore)
     MemTable t = makeTable();
     const int row = t.append();
     EXPECT_THROW(t.setText(row, 0, "dez"), mem::Error);
-    EXPECT_THROW(t.setReal(row, 0, 3.5), mem::Error);
+    EXPECT_THROW(t.setMoney(row, 0, 3.5_r), mem::Error);
+    EXPECT_THROW(t.setValue(row, 3, 0.125), mem::Error); // more than cents: not an amount
+    EXPECT_THROW(t.setValue(row, 3, 0.1 + 0.2), mem::Error); // a binary residue is refused, not rounded
     EXPECT_THROW(t.setText(row, 3, "1,5"), mem::Error);
     EXPECT_THROW(t.setInteger(row, 4, 1), mem::Error);
     for (int column = 0; column < 4; ++column)
@@ -257,12 +261,15 @@ protected:
 
 TEST_F(MemTableSum, NullsCountAsZeroAndTheFilterPicksTheRows)
 {
-    EXPECT_DOUBLE_EQ(t.sum("VALOR"), 104.5);
-    EXPECT_DOUBLE_EQ(t.sum("VALOR", "SEQ = 10"), 2.25);
-    EXPECT_DOUBLE_EQ(t.sum("valor", "SEQ = 0020"), 2.25);
-    EXPECT_DOUBLE_EQ(t.sum("VALOR", "SEQ = 99"), 0.0);
-    EXPECT_DOUBLE_EQ(t.sum("SEQ"), 50.0);
-    EXPECT_DOUBLE_EQ(t.sum("SEQ", "SEQ <> 10"), 20.0);
+    EXPECT_EQ(t.sum("VALOR"), 104.5_r);
+    EXPECT_EQ(t.sum("VALOR", "SEQ = 10"), 2.25_r);
+    EXPECT_EQ(t.sum("valor", "SEQ = 0020"), 2.25_r);
+    EXPECT_EQ(t.sum("VALOR", "SEQ = 99"), 0_r);
+    EXPECT_EQ(t.sum("VALOR", "VALOR = 2.25"), 2.25_r);
+    EXPECT_EQ(t.sum("VALOR", "VALOR = 2.250"), 2.25_r);
+    EXPECT_EQ(t.sum("VALOR", "VALOR = 2.251"), 0_r); // no amount of cents equals it
+    EXPECT_EQ(t.sum("VALOR", "SEQ = 10.0"), 2.25_r);
+    EXPECT_THROW(t.sum("SEQ"), mem::Error); // an integer column is no amount
 }
 
 TEST_F(MemTableSum, TextColumnsUnknownColumnsAndBadFiltersAreFaults)
@@ -272,22 +279,22 @@ TEST_F(MemTableSum, TextColumnsUnknownColumnsAndBadFiltersAreFaults)
     EXPECT_THROW(t.sum("VALOR", "SEQ = "), mem::Error);
 }
 
-// Floating-point addition depends on the order, and the figures must come out as the rows are
-// ordered: 1e16 + 1 loses the 1, -1e16 + 1e16 does not.
-TEST(MemTableSumOrder, AddsInTheCurrentOrder)
+// An exact sum does not depend on the order in which the rows are added: in doubles 1e14 + 0.01
+// would lose the cent, which -1e14 + 1e14 + 0.01 keeps.
+TEST(MemTableSumOrder, ExactWhateverTheOrder)
 {
     MemTable t;
-    t.define({{"K", ColumnType::Integer}, {"VALOR", ColumnType::Float}});
-    const double values[] = {1e16, -1e16, 1.0};
+    t.define({{"K", ColumnType::Integer}, {"VALOR", ColumnType::Money}});
+    const Dinheiro values[] = {100000000000000_r, -100000000000000_r, 0.01_r};
     int key = 3;
-    for (const double v : values) {
+    for (const Dinheiro v : values) {
         const int row = t.append();
         t.setValue(row, "K", key--);
-        t.setValue(row, "VALOR", v);
+        t.setValue(row, "VALOR", QVariant::fromValue(v));
     }
-    EXPECT_EQ(t.sum("VALOR"), 1.0); // (1e16 - 1e16) + 1
+    EXPECT_EQ(t.sum("VALOR"), 0.01_r);
     t.setIndex("K");
-    EXPECT_EQ(t.sum("VALOR"), 0.0); // (1 - 1e16) + 1e16
+    EXPECT_EQ(t.sum("VALOR"), 0.01_r);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "MemTable.h"
 #include "QtPrinters.h"
 
+#include "DinheiroTeste.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,8 +56,8 @@ MemTable makeExpenseTable()
     t.define({{"FONGRUPO", ColumnType::Text, 3},
               {"VINGRUPO", ColumnType::Text, 3},
               {"CATEC", ColumnType::Text, 13},
-              {"ATUALIZADO", ColumnType::Float},
-              {"EMPENHADO", ColumnType::Float}});
+              {"ATUALIZADO", ColumnType::Money},
+              {"EMPENHADO", ColumnType::Money}});
     return t;
 }
 
@@ -292,10 +294,10 @@ TEST(QuadroFilters, FilteredSumsOfTheExpenseTable)
     add("02", "310", "3.3.90.39.00", 1000.0, 1000.0);
     add("01", "310", "3.1.90.03.01", 7.0, 5.0);
 
-    EXPECT_DOUBLE_EQ(t.sum("ATUALIZADO", F1), 75.5);
-    EXPECT_DOUBLE_EQ(t.sum("EMPENHADO", F2), 45.0);
-    EXPECT_DOUBLE_EQ(t.sum("EMPENHADO", F3), 40.0);
-    EXPECT_DOUBLE_EQ(t.sum("EMPENHADO", F4), 5.0);
+    EXPECT_EQ(t.sum("ATUALIZADO", F1), 75.5_r);
+    EXPECT_EQ(t.sum("EMPENHADO", F2), 45_r);
+    EXPECT_EQ(t.sum("EMPENHADO", F3), 40_r);
+    EXPECT_EQ(t.sum("EMPENHADO", F4), 5_r);
 }
 
 } // namespace

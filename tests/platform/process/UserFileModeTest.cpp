@@ -60,7 +60,7 @@ const std::vector<Gravador> &gravadores()
          [](const QString &a) {
              mem::MemTable t;
              CdsConsulta::DefineColunas(t);
-             ExportaConsultaCsv(t, 0.0, a);
+             ExportaConsultaCsv(t, Dinheiro(), a);
          }},
     };
     return todos;
