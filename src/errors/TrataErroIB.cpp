@@ -1,5 +1,6 @@
 #include "TrataErroIB.h"
 
+#include "Dinheiro.h"
 #include "FbError.h"
 #include "Mensagens.h"
 
@@ -18,7 +19,7 @@ const QString kCorrupcao = QStringLiteral("Foi detecado corrupção no Banco de 
                                           "operando e contate Tiberon\rou email ") +
                            QString::fromLatin1(kEmailSuporte);
 
-// In ascending order of code; 335544404 takes its text from kCorrupcao.
+// In ascending order of code; 335544404 takes its text from kCorrupcao; 335544779 is ours.
 const TraducaoStatus kTraducoes[] = {
     {335544321, "Expressão numérica inválida ou string truncada. Contate Suporte", false},
     {335544324, "Endereço inválido para o Banco de dados. Conexão não está Ativa", true},
@@ -54,6 +55,8 @@ const TraducaoStatus kTraducoes[] = {
     {335544754, "Erro Adicionando Usuário", false},
     {335544755, "Erro Modificando dados do Usuário", false},
     {335544756, "Erro deletando Usuário do Servidor Interbase", false},
+    // The engine's sum of amounts past its 64-bit integers: our own words, as for our own sums.
+    {335544779, ErroDinheiro::kTexto, false},
 };
 
 const TraducaoStatus *traducao(int32_t codigo)

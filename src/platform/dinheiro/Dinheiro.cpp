@@ -26,8 +26,7 @@ qint64 cabe(__int128 v)
 } // namespace
 
 ErroDinheiro::ErroDinheiro()
-    : std::overflow_error("Um valor ultrapassa o limite que o módulo consegue somar "
-                          "(cerca de 92 quatrilhões de reais). Verifique os valores do Diário.")
+    : std::overflow_error(kTexto)
 {
 }
 

@@ -78,5 +78,7 @@ Q_DECLARE_METATYPE(Dinheiro)
 class ErroDinheiro : public std::overflow_error
 {
 public:
+    static constexpr const char *kTexto = "Um valor ultrapassa o limite que o módulo consegue somar "
+                                          "(cerca de 92 quatrilhões de reais). Verifique os valores do Diário.";
     ErroDinheiro();
 };
