@@ -7,6 +7,7 @@
 #include "FbError.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
+#include "SharedEmbeddedEngine.h"
 
 Tdm *dm = nullptr;
 
@@ -50,6 +51,8 @@ std::unique_ptr<fb::Attachment> preparaEConecta()
         throw;
     } catch (const ErroConfiguracao &) {
         throw;
+    } catch (const fb::SharedEmbeddedEngine::ErroRaizPrivada &e) {
+        throw ErroInicializacao(Tdm::kTituloErroBase, QString::fromUtf8(e.what()));
     } catch (const std::exception &) {
         // Wrong path, unreachable server, refused login or missing library all mean the same here.
         throw ErroInicializacao(Tdm::kTituloErroBase, Tdm::kBaseNaoEncontrada);
