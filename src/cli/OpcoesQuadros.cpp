@@ -1,5 +1,6 @@
 #include "OpcoesQuadros.h"
 
+#include "ArquivoComum.h"
 #include "InstrucoesConfiguradas.h"
 #include "ValoresOpcao.h"
 
@@ -47,10 +48,12 @@ std::optional<OpcoesQuadros> OpcoesQuadros::interpreta(const QStringList &argume
                 return std::nullopt;
             }
             o.escala = valor.toInt();
-        } else if (arg == QLatin1String("--pdf")) {
-            o.pdf = valor;
-        } else if (arg == QLatin1String("--xlsx")) {
-            o.xlsx = valor;
+        } else if (arg == QLatin1String("--pdf") || arg == QLatin1String("--xlsx")) {
+            if (const auto recusa = proc::destinoRecusado(valor)) {
+                erro = *recusa;
+                return std::nullopt;
+            }
+            (arg == QLatin1String("--pdf") ? o.pdf : o.xlsx) = valor;
         } else if (arg == QLatin1String("--instrucoes")) {
             o.instrucoes = InterpretaInstrucoes(valor);
             if (!o.instrucoes) {

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "ErroConfiguracao.h"
+#include "ArquivoComum.h"
 #include "IniTextEdit.h"
 #include "Win1252.h"
 
@@ -89,6 +90,10 @@ ErroConfiguracao naoLido(const QString &path)
 
 QByteArray readBytes(const QString &path, bool *found)
 {
+    // A pipe would keep the open waiting for a writer for ever.
+    if (const auto oQue = proc::naoArquivoComum(path))
+        throw ErroConfiguracao(QStringLiteral("O arquivo de configuração %1 não pode ser lido: é %2, não um arquivo comum.")
+                                   .arg(path, *oQue));
     QFile file(path);
     *found = file.open(QIODevice::ReadOnly);
     return *found ? file.readAll() : QByteArray();

@@ -6,6 +6,7 @@
 #include "FbClient.h"
 #include "FbError.h"
 #include "FbStatement.h"
+#include "ArquivoComum.h"
 #include "FbTransaction.h"
 #include "SharedEmbeddedEngine.h"
 
@@ -23,6 +24,12 @@ namespace {
 
 std::unique_ptr<fb::Attachment> conecta(const QString &caminho)
 {
+    // A local path that is a pipe would keep the embedded engine waiting for ever.
+    if (caminho.startsWith(QLatin1Char('/')))
+        if (const auto oQue = proc::naoArquivoComum(caminho))
+            throw ErroInicializacao(Tdm::kTituloErroBase,
+                                    QStringLiteral("A base de dados %1 não pode ser aberta: é %2, não um arquivo comum.")
+                                        .arg(caminho, *oQue));
     return std::make_unique<fb::Attachment>(fb::Client::load(BibliotecaCliente()), configuracaoConexao(caminho));
 }
 

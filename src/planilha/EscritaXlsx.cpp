@@ -1,6 +1,7 @@
 #include "EscritaXlsx.h"
 
 #include "ErroPlanilha.h"
+#include "ArquivoComum.h"
 #include "PendingFiles.h"
 #include "UserFileMode.h"
 
@@ -165,6 +166,8 @@ struct FechaLivro
 
 void EscreveXlsx(const QString &arquivo, const QStringList &cabecalho, const std::vector<FolhaMontada> &folhas)
 {
+    if (const auto recusa = proc::destinoRecusado(arquivo))
+        throw ErroPlanilha(*recusa);
     const QFileInfo alvo(arquivo);
     QTemporaryFile temporario(alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() + QStringLiteral(".XXXXXX"));
     if (!temporario.open())

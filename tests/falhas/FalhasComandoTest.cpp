@@ -6,7 +6,9 @@
 #include "ProcessoQuadros.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,6 +107,36 @@ TEST_F(FalhasDoComando, PdfThatCannotBeWrittenLeavesNoFile)
     QFile pdf(arquivo);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().trimmed().endsWith("%%EOF"));
+}
+
+} // namespace
+
+namespace {
+
+// --pdf and --xlsx naming a pipe or a folder: a usage error, and the node stays what it was.
+TEST_F(FalhasDoComando, AnOutputThatIsNotARegularFileIsRefusedBeforeTheRun)
+{
+    const QString pipe = pasta() + "saida.pdf";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct
+    {
+        const char *opcao;
+        QString caminho;
+        const char *oQue;
+    } casos[] = {{"--pdf", pipe, "um pipe (FIFO)"}, {"--xlsx", pipe, "um pipe (FIFO)"}, {"--pdf", pasta() + "ARQ2020", "uma pasta"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.opcao + (" " + c.caminho.toStdString()));
+        ProcessoQuadros::Opcoes opcoes;
+        opcoes.prazoMs = 30000;
+        const ProcessoQuadros r = quadros({"1", "--fim", "31/03/2020", c.opcao, c.caminho}, opcoes);
+        EXPECT_TRUE(r.terminouBem);
+        EXPECT_EQ(r.codigo, SaidaUsoInvalido);
+        EXPECT_TRUE(r.erros.startsWith(QStringLiteral("O destino %1 já existe e é %2, não um arquivo comum")
+                                           .arg(c.caminho, QString::fromUtf8(c.oQue))))
+            << r.erros.toStdString();
+        EXPECT_TRUE(r.saida.isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,6 +57,8 @@ QStringList InstalacaoQuebrada::conteudo() const
 void InstalacaoQuebrada::restaura()
 {
     QDir(ini()).removeRecursively();
+    QFile::remove(ini()); // a pipe would keep the writes below waiting
+    QFile::remove(base());
     gravaBytes(ini(), m_ini);
     gravaBytes(base(), m_base);
 }
@@ -72,7 +75,28 @@ const std::vector<FalhaLocal> &falhasLocais()
              QDir().mkdir(i.ini());
          },
          [](const InstalacaoQuebrada &i) {
-             return QStringLiteral("Não foi possível ler o arquivo de configuração %1.").arg(i.ini());
+             return QStringLiteral("O arquivo de configuração %1 não pode ser lido: é uma pasta, não um arquivo comum.")
+                 .arg(i.ini());
+         }},
+        // A pipe would keep the program waiting for a writer for ever.
+        {"TELV.INI que é um pipe",
+         [](InstalacaoQuebrada &i) {
+             QFile::remove(i.ini());
+             ::mkfifo(QFile::encodeName(i.ini()).constData(), 0600);
+         },
+         [](const InstalacaoQuebrada &i) {
+             return QStringLiteral("O arquivo de configuração %1 não pode ser lido: é um pipe (FIFO), não um arquivo "
+                                   "comum.")
+                 .arg(i.ini());
+         }},
+        {"base de dados que é um pipe",
+         [](InstalacaoQuebrada &i) {
+             QFile::remove(i.base());
+             ::mkfifo(QFile::encodeName(i.base()).constData(), 0600);
+         },
+         [](const InstalacaoQuebrada &i) {
+             return QStringLiteral("A base de dados %1 não pode ser aberta: é um pipe (FIFO), não um arquivo comum.")
+                 .arg(i.base());
          }},
         {"TELV.INI de bytes sem sentido",
          [](InstalacaoQuebrada &i) { gravaBytes(i.ini(), bytesAleatorios(4096, 7)); }, naoEncontrada},

@@ -1,7 +1,17 @@
 #include "WholeSaveFile.h"
 
+#include "ArquivoComum.h"
+#include "ReportError.h"
+
 namespace rpt
 {
+
+bool WholeSaveFile::open(OpenMode mode)
+{
+    if (const auto recusa = proc::destinoRecusado(fileName()))
+        throw ReportError(*recusa);
+    return QSaveFile::open(mode);
+}
 
 qint64 WholeSaveFile::writeData(const char *data, qint64 length)
 {

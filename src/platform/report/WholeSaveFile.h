@@ -13,6 +13,10 @@ class WholeSaveFile : public QSaveFile
 public:
     using QSaveFile::QSaveFile;
 
+    // Throws ReportError, saying why, when the target exists and is not a regular file: the
+    // rename would replace a device or a pipe (as root, /dev/null itself) with our file.
+    bool open(OpenMode mode) override;
+
     // Flushes and renames over the target; false, removing the temporary file, when anything
     // written was refused in whole or in part.
     bool commitWhole();

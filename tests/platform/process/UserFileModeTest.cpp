@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -89,6 +90,41 @@ TEST(ModoArquivoUsuario, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode)
             EXPECT_EQ(modo(existente), antes) << std::oct << antes;
         }
     }
+}
+
+// A target that exists and is not a regular file is refused with the reason, and stays what it
+// was: the rename would otherwise put our file in place of a pipe, a folder or a device node.
+TEST(DestinoNaoComum, EveryWriterRefusesItAndLeavesTheNodeAlone)
+{
+    QTemporaryDir pasta;
+    const QString pipe = pasta.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString dispositivo = pasta.filePath(QStringLiteral("nulo"));
+    const bool comDispositivo = ::mknod(QFile::encodeName(dispositivo).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    struct Caso
+    {
+        QString caminho;
+        const char *oQue;
+        mode_t tipo;
+    };
+    std::vector<Caso> casos = {{pipe, "um pipe (FIFO)", S_IFIFO}, {pasta.path(), "uma pasta", S_IFDIR}};
+    if (comDispositivo) // only root makes device nodes
+        casos.push_back({dispositivo, "um dispositivo", S_IFCHR});
+    for (const Gravador &g : gravadores())
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(g.nome) + " " + c.oQue);
+            try {
+                g.grava(c.caminho);
+                ADD_FAILURE() << "written";
+            } catch (const std::exception &e) {
+                EXPECT_EQ(QString::fromUtf8(e.what()),
+                          QStringLiteral("O destino %1 já existe e é %2, não um arquivo comum: escolha outro nome.")
+                              .arg(c.caminho, QString::fromUtf8(c.oQue)));
+            }
+            struct stat st = {};
+            ASSERT_EQ(::lstat(QFile::encodeName(c.caminho).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & S_IFMT, c.tipo);
+        }
 }
 
 } // namespace
