@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
         const QDate fim(ano, mes, QDate(ano, mes, 1).daysInMonth());
         mem::MemTable a, b, c;
         bool aceito = true;
-        const double s = medianaDe(repeticoes, [&] { aceito = ExecutaQuadro({5, fim, 1, {}}, dm, {&a, &b, &c}, espera); });
+        const double s = medianaDe(repeticoes, [&] { aceito = ExecutaQuadro({5, fim, 1, {}}, dm, {&a, &b, &c}, espera).isEmpty(); });
         if (!aceito) {
             std::printf("Quarter ending %s: refused by the last-journal check\n", qPrintable(fim.toString(Qt::ISODate)));
             break;

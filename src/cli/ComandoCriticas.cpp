@@ -5,6 +5,7 @@
 #include "CriticasDiario.h"
 #include "EntregaResultado.h"
 #include "EscritaTabelas.h"
+#include "EtapasExecucao.h"
 #include "Tdm.h"
 #include "TrabalhoComando.h"
 #include "ValoresOpcao.h"
@@ -66,6 +67,10 @@ int executaComandoCriticas(const QStringList &argumentos, QTextStream &saida, QT
     }
     return ExecutaTrabalho(opcoes->config, erros, [&]() -> int {
         const CriticasDiario::Parametros parametros{opcoes->fim, ExercicioConfigurado()};
+        if (opcoes->fim.year() != parametros.ano) {
+            erros << MensagemForaDoExercicio(opcoes->fim, parametros.ano) << '\n';
+            return SaidaPeriodoRecusado;
+        }
         Tdm base;
         mem::MemTable tabela;
         QString nome = QStringLiteral("criticas");

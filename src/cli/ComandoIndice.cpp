@@ -2,8 +2,8 @@
 
 #include "ConfiguracaoBaseDados.h"
 #include "EntregaResultado.h"
-#include "ErroConfiguracao.h"
 #include "EscritaTabelas.h"
+#include "EtapasExecucao.h"
 #include "IndiceSaude.h"
 #include "MinimoSaude.h"
 #include "Tdm.h"
@@ -40,18 +40,6 @@ std::optional<OpcoesIndice> interpreta(const QStringList &argumentos, QString &e
     return o;
 }
 
-// Without --ate, the whole fiscal year of the configured database.
-QDate fimDoExercicio()
-{
-    bool ok = false;
-    const QString texto = AnoConfigurado();
-    const int ano = texto.trimmed().toInt(&ok);
-    if (!ok || ano < 1900)
-        throw ErroConfiguracao(
-            QStringLiteral("Exercício inválido em TELV.INI: \"%1\". Informe --ate DD/MM/AAAA.").arg(texto));
-    return QDate(ano, 12, 31);
-}
-
 } // namespace
 
 int executaComandoIndice(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
@@ -66,11 +54,17 @@ int executaComandoIndice(const QStringList &argumentos, QTextStream &saida, QTex
         const MinimoSaude minimo = MinimoSaude::configurado();
         if (!minimo.aviso.isEmpty())
             erros << minimo.aviso << '\n';
+        // Without --ate, the whole fiscal year of the configured database.
+        const int exercicio = ExercicioConfigurado();
+        const QDate ate = opcoes->ate.isValid() ? opcoes->ate : QDate(exercicio, 12, 31);
+        if (ate.year() != exercicio) {
+            erros << MensagemForaDoExercicio(ate, exercicio) << '\n';
+            return SaidaPeriodoRecusado;
+        }
         Tdm base;
         mem::MemTable indice;
         SemTelaEspera semEspera;
-        CalculaIndiceSaude(base, opcoes->ate.isValid() ? opcoes->ate : fimDoExercicio(), minimo.percentual, indice,
-                           semEspera);
+        CalculaIndiceSaude(base, ate, minimo.percentual, indice, semEspera);
         return EntregaResultado(saida, erros, tabelasNoFormato(opcoes->formato, {{QStringLiteral("indice"), &indice}}));
     });
 }

@@ -61,7 +61,7 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
         std::vector<std::unique_ptr<mem::MemTable>> tabelas; // without a report
         std::unique_ptr<TdmRelatorioQuadro> modulo;          // with one: its tables
         SemTelaEspera semEspera;
-        bool aceito = false;
+        QString recusa;
         if (opcoes->pdf.isEmpty()) {
             for (size_t i = 0; i < nomes.size(); ++i) {
                 tabelas.push_back(std::make_unique<mem::MemTable>());
@@ -69,20 +69,21 @@ int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTe
             }
             const PedidoQuadro pedido{opcoes->quadro, opcoes->fim, opcoes->escala, ParametroQuadro2,
                                       opcoes->instrucoes};
-            aceito = ExecutaQuadro(pedido, base, ponteiros, semEspera);
+            recusa = ExecutaQuadro(pedido, base, ponteiros, semEspera);
         } else {
             modulo = CriaModuloRelatorio(opcoes->quadro, base);
             modulo->grUnidIndex = opcoes->escala == 1 ? 0 : 1;
             modulo->instrucoes = opcoes->instrucoes;
             modulo->acrescentaVersao(kVersaoPlanilha); // as the screen does when it is shown
             rpt::PdfFileSink arquivo(opcoes->pdf);
-            aceito = modulo->imprime(textoData(opcoes->inicio), textoData(opcoes->fim), opcoes->inicio, opcoes->fim,
-                                     semEspera, arquivo);
+            if (!modulo->imprime(textoData(opcoes->inicio), textoData(opcoes->fim), opcoes->inicio, opcoes->fim,
+                                 semEspera, arquivo))
+                recusa = modulo->MsgErro();
             for (const QString &nome : nomes)
                 ponteiros.push_back(&modulo->tabela(nome));
         }
-        if (!aceito) {
-            erros << paraTerminal(MensagemPeriodoRecusado) << '\n';
+        if (!recusa.isEmpty()) {
+            erros << paraTerminal(recusa) << '\n';
             return SaidaPeriodoRecusado;
         }
 

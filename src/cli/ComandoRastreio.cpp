@@ -69,8 +69,8 @@ int executaComandoRastreio(const QStringList &argumentos, QTextStream &saida, QT
             }
             SemTelaEspera semEspera;
             const PedidoQuadro pedido{o.quadro, o.fim, o.escala, ParametroQuadro2, instrucoes, true};
-            if (!ExecutaQuadro(pedido, base, ponteiros, semEspera)) {
-                erros << paraTerminal(MensagemPeriodoRecusado) << '\n';
+            if (const QString recusa = ExecutaQuadro(pedido, base, ponteiros, semEspera); !recusa.isEmpty()) {
+                erros << paraTerminal(recusa) << '\n';
                 return SaidaPeriodoRecusado;
             }
             const CelulaQuadro &c = opcoes->celula;

@@ -14,6 +14,11 @@ const QString MensagemPeriodoRecusado = QStringLiteral(
 
 namespace {
 
+QString literal(const QDate &dia)
+{
+    return dia.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 QDate dataLida(const fb::ResultSet &rs)
 {
     const QVariant data = rs.rows.empty() ? QVariant() : rs.rows.front().front();
@@ -43,26 +48,24 @@ bool soIndiceAscendenteDaData(ConsultaClasse &consulta)
 QDate primeiroDiaDesde(ConsultaClasse &consulta, const QDate &dia)
 {
     return dataLida(consulta.abre(QStringLiteral("SELECT FIRST 1 DATAE FROM CONDIA_TCE WHERE DATAE >= '%1' ORDER BY DATAE")
-                                      .arg(dia.toString(QStringLiteral("dd.MM.yyyy")))));
+                                      .arg(literal(dia))));
 }
 
-// The last day with lines: from the first day, steps that double while lines lie beyond them,
-// then halving between the last day found and the first day known to lie beyond every line.
-QDate ultimoDiaPeloIndice(ConsultaClasse &consulta)
+// The last day with lines in [desde, alem): from the first such day, steps that double while
+// lines lie beyond them, then halving between the last day found and the first day known to lie
+// beyond every line of the range.
+QDate ultimoDiaPeloIndice(ConsultaClasse &consulta, const QDate &desde, QDate alem)
 {
-    const QDate ultimoPossivel(9999, 12, 31);
-    QDate ultimo = primeiroDiaDesde(consulta, QDate(1, 1, 1));
-    if (!ultimo.isValid())
+    const auto dentro = [&](const QDate &achado) { return achado.isValid() && achado < alem; };
+    QDate ultimo = primeiroDiaDesde(consulta, desde);
+    if (!dentro(ultimo))
         return {};
-    QDate alem;
     for (qint64 passo = 1;; passo *= 2) {
         const QDate alvo = ultimo.addDays(passo);
-        if (alvo > ultimoPossivel) {
-            alem = ultimoPossivel.addDays(1);
+        if (alvo >= alem)
             break;
-        }
         const QDate achado = primeiroDiaDesde(consulta, alvo);
-        if (!achado.isValid()) {
+        if (!dentro(achado)) {
             alem = alvo;
             break;
         }
@@ -71,7 +74,7 @@ QDate ultimoDiaPeloIndice(ConsultaClasse &consulta)
     while (ultimo.daysTo(alem) > 1) {
         const QDate meio = ultimo.addDays(ultimo.daysTo(alem) / 2);
         const QDate achado = primeiroDiaDesde(consulta, meio);
-        if (achado.isValid())
+        if (dentro(achado))
             ultimo = achado;
         else
             alem = meio;
@@ -81,21 +84,34 @@ QDate ultimoDiaPeloIndice(ConsultaClasse &consulta)
 
 } // namespace
 
-QDate UltimaDataDoDiario(ConsultaClasse &qrAtualiza)
+QDate UltimaDataDoDiario(ConsultaClasse &qrAtualiza, int exercicio)
 {
+    const QDate inicio(exercicio, 1, 1), alem(exercicio + 1, 1, 1);
     if (soIndiceAscendenteDaData(qrAtualiza))
-        return ultimoDiaPeloIndice(qrAtualiza);
-    return dataLida(qrAtualiza.abre(QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE")));
+        return ultimoDiaPeloIndice(qrAtualiza, inicio, alem);
+    // The engine's dates end with the year 9999, which then needs no upper bound.
+    const QString ate = alem.year() <= 9999 ? QStringLiteral(" AND DATAE < '%1'").arg(literal(alem)) : QString();
+    return dataLida(qrAtualiza.abre(
+        QStringLiteral("SELECT MAX(DATAE) AS \"DATA\" FROM CONDIA_TCE WHERE DATAE >= '%1'%2").arg(literal(inicio), ate)));
+}
+
+QString MensagemForaDoExercicio(const QDate &dataFim, int exercicio)
+{
+    return QStringLiteral("A data final %1 está fora do exercício de %2: informe uma data entre 01/01/%2 e 31/12/%2.")
+        .arg(dataFim.toString(QStringLiteral("dd/MM/yyyy")))
+        .arg(exercicio);
+}
+
+QString RecusaDoPeriodo(ConsultaClasse &qrAtualiza, const QDate &dataFim, int exercicio)
+{
+    if (dataFim.year() != exercicio)
+        return MensagemForaDoExercicio(dataFim, exercicio);
+    return PeriodoCoberto(UltimaDataDoDiario(qrAtualiza, exercicio), dataFim) ? QString() : MensagemPeriodoRecusado;
 }
 
 bool PeriodoCoberto(const QDate &ultimaDataDoDiario, const QDate &dataFim)
 {
     return ultimaDataDoDiario.isValid() && dataFim.month() <= ultimaDataDoDiario.month();
-}
-
-bool PeriodoCobertoPeloDiario(ConsultaClasse &qrAtualiza, const QDate &dataFim)
-{
-    return PeriodoCoberto(UltimaDataDoDiario(qrAtualiza), dataFim);
 }
 
 ErroReceitasBloqueadas::ErroReceitasBloqueadas()

@@ -12,12 +12,17 @@
 // Shown when the period ends in a month the journal has not reached yet.
 extern const QString MensagemPeriodoRecusado;
 
-// The last-journal check: false when the journal is empty or when the month of `dataFim` is
-// greater than the month of the journal's last entry (only month numbers are compared).
-bool PeriodoCobertoPeloDiario(ConsultaClasse &qrAtualiza, const QDate &dataFim);
-// The same check split in two, for several ends against one reading: the date of the journal's
-// last entry (null when the journal is empty), and whether it covers `dataFim`.
-QDate UltimaDataDoDiario(ConsultaClasse &qrAtualiza);
+// Shown when the period ends outside the fiscal year `exercicio`.
+QString MensagemForaDoExercicio(const QDate &dataFim, int exercicio);
+
+// The period check before a run: MensagemForaDoExercicio when `dataFim` lies outside the fiscal
+// year; MensagemPeriodoRecusado when the year has no lines or the month of `dataFim` is greater
+// than the month of its last line (only month numbers are compared, of the lines of the fiscal
+// year: a stray line of another year neither refuses nor allows a period); empty when covered.
+QString RecusaDoPeriodo(ConsultaClasse &qrAtualiza, const QDate &dataFim, int exercicio);
+// The same check split in two, for several ends against one reading: the date of the last line
+// of the fiscal year (null when it has none), and whether it covers `dataFim`.
+QDate UltimaDataDoDiario(ConsultaClasse &qrAtualiza, int exercicio);
 bool PeriodoCoberto(const QDate &ultimaDataDoDiario, const QDate &dataFim);
 
 // Thrown when the revenue table stays locked by another program for the whole of the rebuild's

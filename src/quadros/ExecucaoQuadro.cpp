@@ -1,5 +1,7 @@
 #include "ExecucaoQuadro.h"
 
+#include "ConfiguracaoBaseDados.h"
+
 #include "EsperaBloqueio.h"
 #include "EtapasExecucao.h"
 #include "FbError.h"
@@ -79,7 +81,7 @@ std::vector<QString> NomesTabelasQuadro(int quadro)
     return roteiro(quadro).tabelas;
 }
 
-bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::MemTable *> &tabelas,
+QString ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::MemTable *> &tabelas,
                    FabricaTelaEspera &espera, BasesQuadro5 *bases)
 {
     const Roteiro &r = roteiro(pedido.quadro);
@@ -87,8 +89,9 @@ bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::M
     EsperaMostrada tela(espera);
     if (r.espera == MomentoEspera::AntesDaVerificacao)
         tela.mostra();
-    if (!PeriodoCobertoPeloDiario(dm.qrAtualiza, pedido.dataFim))
-        return false;
+    const QString recusa = RecusaDoPeriodo(dm.qrAtualiza, pedido.dataFim, ExercicioConfigurado());
+    if (!recusa.isEmpty())
+        return recusa;
     if (r.espera == MomentoEspera::AposVerificacao)
         tela.mostra();
     if (r.atualizaReceitas && !pedido.somenteLeitura)
@@ -101,5 +104,5 @@ bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::M
     r.gera(pedido, tabelas, contexto);
     if (bases)
         *bases = contexto.bases;
-    return true;
+    return {};
 }

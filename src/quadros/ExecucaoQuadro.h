@@ -26,11 +26,12 @@ struct PedidoQuadro
 // The computing half of a Quadro's report run, shared by the screens and the quadros command:
 // last-journal check, RECTAB rebuild (Quadro 1), run parameters, emptying and generator, with
 // the wait screen opened at the moment each Quadro shows it and closed on every path out. The run
-// makes its own context (ContextoExecucao) and hands it to the generators. Returns false when the
-// period is refused (MensagemPeriodoRecusado); database errors propagate.
+// makes its own context (ContextoExecucao) and hands it to the generators. Returns the refusal of
+// the period (RecusaDoPeriodo, against the fiscal year of TELV.INI), empty when the Quadro was
+// computed; database errors propagate.
 // `tabelas` are the Quadro's result tables in order (cdsQ1 / cdsQ2 / cdsQ3 / cdsQ5A, B, C), filled
 // by the run; `bases`, when given, receives Quadro 5's bases (zeros for the other Quadros).
-bool ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::MemTable *> &tabelas,
+QString ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::MemTable *> &tabelas,
                    FabricaTelaEspera &espera, BasesQuadro5 *bases = nullptr);
 
 // Names of a Quadro's result tables, as the report data modules call them.

@@ -50,7 +50,7 @@ void CalculaIndiceSaude(Tdm &dm, const QDate &ate, Dinheiro percentualMinimo, me
     if (!indice.hasDefinitions())
         defineColunas(indice);
     indice.clear();
-    const std::vector<QDate> fins = trimestresCobertos(ate, UltimaDataDoDiario(dm.qrAtualiza));
+    const std::vector<QDate> fins = trimestresCobertos(ate, UltimaDataDoDiario(dm.qrAtualiza, ate.year()));
     if (fins.empty())
         return;
     const Instrucoes instrucoes = InstrucoesConfiguradas();

@@ -52,8 +52,8 @@ std::optional<rpt::Document> TdmRelatorioQuadro::documentoDoPeriodo(const QStrin
     LimparMsgs();
     const PedidoQuadro pedido{m_diferencas.quadro, dataFimDate, grUnidIndex == 0 ? 1 : 1000, ParametroQuadro2,
                               instrucoes};
-    if (!ExecutaQuadro(pedido, m_principal, tabelas(), espera)) {
-        setMsgErro(MensagemPeriodoRecusado);
+    if (const QString recusa = ExecutaQuadro(pedido, m_principal, tabelas(), espera); !recusa.isEmpty()) {
+        setMsgErro(recusa);
         setComponenteFocus(QStringLiteral("evDataFim"));
         return std::nullopt;
     }

@@ -47,7 +47,7 @@ QString totalQuadro1(Tdm &principal)
 {
     mem::MemTable cdsQ1;
     SemTelaEspera semTela;
-    EXPECT_TRUE(ExecutaQuadro({1, QDate(2020, 3, 31), 1, QStringLiteral("O")}, principal, {&cdsQ1}, semTela));
+    EXPECT_EQ(ExecutaQuadro({1, QDate(2020, 3, 31), 1, QStringLiteral("O")}, principal, {&cdsQ1}, semTela), QString());
     for (int linha = 0; linha < cdsQ1.rowCount(); ++linha)
         if (cdsQ1.value(linha, "TITULO").toString().trimmed() == "TOTAL DE RECEITAS")
             return rpt::formatValue(cdsQ1.value(linha, "ACUMULADO"), QStringLiteral("#,0.00;-#,0.00"));

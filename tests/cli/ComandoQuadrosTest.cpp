@@ -146,3 +146,38 @@ TEST_F(ComandoQuadros, InstructionsOptionAndSettingChooseTheStatements)
 }
 
 } // namespace
+
+namespace {
+
+// An end outside the fiscal year (TELV.INI's ano) is refused by every form that takes one, with
+// the year named: never all zeros, never another year's figures, never the engine's words.
+TEST_F(ComandoQuadros, AnEndOutsideTheFiscalYearIsRefused)
+{
+    db.run("INSERT INTO CADCLI (CODIGO, CLNT1, CGC, MEXER) VALUES (1, 'Prefeitura', '1', '2020')");
+    insereLancamentos(db, {{"621200000", "11130311", QDate(2020, 3, 10), 1, "0.00", "10.00"},
+                           {"621200000", "11130311", QDate(2021, 1, 1), 1, "0.00", "5.00"}});
+    const struct
+    {
+        QStringList argumentos;
+        const char *data;
+    } casos[] = {{{"1", "--fim", "31/03/1999"}, "31/03/1999"},
+                 {{"5", "--fim", "31/12/2031"}, "31/12/2031"},
+                 {{"rastreio", "1", "--fim", "31/03/2021", "--tabela", "cdsQ1", "--linha", "1", "--coluna", "ACUMULADO"},
+                  "31/03/2021"},
+                 {{"criticas", "--fim", "31/12/9999"}, "31/12/9999"},
+                 {{"indice", "--ate", "31/12/2019"}, "31/12/2019"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.argumentos.join(' ').toStdString());
+        const Resultado r = quadros(c.argumentos);
+        EXPECT_EQ(r.codigo, 3);
+        EXPECT_EQ(r.erros, QStringLiteral("A data final %1 está fora do exercício de 2020: informe uma data entre "
+                                          "01/01/2020 e 31/12/2020.\n")
+                               .arg(c.data));
+        EXPECT_TRUE(r.saida.isEmpty());
+    }
+    // The stray line of 2021 neither refuses March nor allows December.
+    EXPECT_EQ(quadros({"1", "--fim", "31/03/2020"}).codigo, 0);
+    EXPECT_EQ(quadros({"1", "--fim", "31/12/2020"}).codigo, 3);
+}
+
+} // namespace

@@ -132,7 +132,7 @@ TEST_F(Quadro1, EmptyJournalGivesHeadingsWithZeroSubtotals)
     const mem::MemTable t = gera();
     EXPECT_EQ(t.rowCount(), 9); // the nine heading and subtotal rows
     EXPECT_EQ(num(t, seq(t, 50), "ACUMULADO"), 0.0);
-    EXPECT_FALSE(PeriodoCobertoPeloDiario(consulta, QDate(2020, 1, 31)));
+    EXPECT_EQ(RecusaDoPeriodo(consulta, QDate(2020, 1, 31), 2020), MensagemPeriodoRecusado);
 }
 
 TEST_F(Quadro1, SecondRunIntoEmptiedTableReusesDefinitions)
@@ -148,22 +148,36 @@ TEST_F(Quadro1, SecondRunIntoEmptiedTableReusesDefinitions)
     EXPECT_EQ(t.rowCount(), 9);
 }
 
-TEST_F(Quadro1, PeriodCheckComparesMonthNumbersOnly)
+// Months are compared, of the last line of the fiscal year: a stray line of another year neither
+// refuses nor allows a period, and an end outside the year is refused by its own message.
+TEST_F(Quadro1, PeriodCheckComparesMonthsOfTheFiscalYearsLines)
 {
     struct Caso
     {
-        QDate ultimo;
+        std::vector<QDate> linhas;
         QDate fim;
-        bool aceito;
+        QString recusa;
     };
-    const Caso casos[] = {{QDate(2024, 3, 10), QDate(2024, 3, 31), true},
-                          {QDate(2024, 3, 31), QDate(2024, 4, 30), false},
-                          {QDate(2023, 12, 15), QDate(2024, 3, 31), true}};
+    const QString foraDe1999 = MensagemForaDoExercicio(QDate(1999, 3, 31), 2024);
+    const Caso casos[] = {
+        {{QDate(2024, 3, 10)}, QDate(2024, 3, 31), {}},
+        {{QDate(2024, 3, 31)}, QDate(2024, 4, 30), MensagemPeriodoRecusado},
+        {{QDate(2023, 12, 15)}, QDate(2024, 3, 31), MensagemPeriodoRecusado}, // no line of 2024
+        {{QDate(2024, 3, 10), QDate(2025, 1, 1)}, QDate(2024, 3, 31), {}},    // the stray line refuses nothing
+        {{QDate(2024, 3, 10), QDate(2025, 1, 1)}, QDate(2024, 12, 31), MensagemPeriodoRecusado}, // nor allows
+        {{QDate(2024, 3, 10)}, QDate(1999, 3, 31), foraDe1999},
+        {{QDate(2024, 3, 10)}, QDate(2031, 12, 31), MensagemForaDoExercicio(QDate(2031, 12, 31), 2024)},
+    };
     for (const Caso &c : casos) {
         db.run("DELETE FROM CONDIA_TCE");
-        insereLancamentos(db, {{"621200000", "1", c.ultimo, 1, "1.00", ""}});
-        EXPECT_EQ(PeriodoCobertoPeloDiario(consulta, c.fim), c.aceito) << c.fim.toString().toStdString();
+        std::vector<Lancamento> linhas;
+        for (const QDate &d : c.linhas)
+            linhas.push_back({"621200000", "1", d, 1, "1.00", ""});
+        insereLancamentos(db, linhas);
+        EXPECT_EQ(RecusaDoPeriodo(consulta, c.fim, 2024), c.recusa) << c.fim.toString().toStdString();
     }
+    EXPECT_EQ(foraDe1999, "A data final 31/03/1999 está fora do exercício de 2024: informe uma data entre 01/01/2024 "
+                          "e 31/12/2024.");
     EXPECT_TRUE(MensagemPeriodoRecusado.startsWith("A data final informada para calculo do relatório"));
     EXPECT_EQ(MensagemPeriodoRecusado.count('\r'), 2);
 }

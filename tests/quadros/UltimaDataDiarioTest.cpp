@@ -12,8 +12,9 @@ struct Dia
     bool semData = false;
 };
 
-// The last entry's date, as the journal's own MAX gives it, whichever index DATAE has: walked
-// along an ascending index, else read by MAX itself (through a descending index, or whole).
+// The last date among the lines of a fiscal year, as the journal's own MAX over that year gives
+// it, whichever index DATAE has: walked along an ascending index, else read by MAX itself
+// (through a descending index, or whole). Lines of other years lie before and after it.
 class UltimaDataDiario : public QuadroFixture
 {
 protected:
@@ -30,9 +31,10 @@ protected:
         insereLancamentos(db, linhas);
     }
 
-    QDate daMaxima()
+    QDate daMaxima(int exercicio)
     {
-        const fb::ResultSet &rs = consulta.abre(QStringLiteral("SELECT MAX(DATAE) FROM CONDIA_TCE"));
+        const fb::ResultSet &rs = consulta.abre(
+            QStringLiteral("SELECT MAX(DATAE) FROM CONDIA_TCE WHERE EXTRACT(YEAR FROM DATAE) = %1").arg(exercicio));
         const QVariant v = rs.rows.front().front();
         return v.isNull() ? QDate() : v.toDateTime().date();
     }
@@ -64,9 +66,11 @@ TEST_F(UltimaDataDiario, IsTheDayOfTheLastEntryWhateverTheIndexOnTheDate)
         for (size_t d = 0; d < diarios.size(); ++d) {
             SCOPED_TRACE(indice.toStdString() + " / journal " + std::to_string(d));
             preenche(diarios[d]);
-            const QDate esperada = daMaxima();
-            comUltimoDia += esperada.isValid();
-            EXPECT_EQ(UltimaDataDoDiario(consulta), esperada);
+            for (const int exercicio : {2020, 1, 9999}) {
+                const QDate esperada = daMaxima(exercicio);
+                comUltimoDia += esperada.isValid();
+                EXPECT_EQ(UltimaDataDoDiario(consulta, exercicio), esperada) << exercicio;
+            }
         }
     }
     EXPECT_EQ(comUltimoDia, 4 * 6);

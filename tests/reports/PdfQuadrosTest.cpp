@@ -176,12 +176,19 @@ TEST_F(PdfQuadros, UnwritablePdfIsAFailureWithItsMessageAndNothingWritten)
 {
     insereLancamentos(db, {{"621200000", "11130311", QDate(2020, 3, 1), 1, "0.00", "10.00"}});
     ASSERT_TRUE(QDir(pasta()).mkdir("relatorio.pdf"));
-    for (const QString destino : {"nao/existe/q.pdf", "relatorio.pdf"}) {
-        SCOPED_TRACE(destino.toStdString());
-        const QString caminho = pasta() + destino;
+    {
+        const QString caminho = pasta() + "nao/existe/q.pdf";
         const Execucao r = quadros({"3", "--fim", "31/03/2020", "--pdf", caminho, "--config", pasta()});
         EXPECT_EQ(r.codigo, 4);
         EXPECT_EQ(r.erros.trimmed(), "Não foi possível gravar o arquivo PDF \"" + caminho + "\".");
+        EXPECT_TRUE(r.saida.isEmpty());
+    }
+    {
+        // A folder in the file's place is refused before the run, as any target that is no file.
+        const QString caminho = pasta() + "relatorio.pdf";
+        const Execucao r = quadros({"3", "--fim", "31/03/2020", "--pdf", caminho, "--config", pasta()});
+        EXPECT_EQ(r.codigo, 2);
+        EXPECT_TRUE(r.erros.startsWith("O destino " + caminho + " já existe e é uma pasta")) << r.erros.toStdString();
         EXPECT_TRUE(r.saida.isEmpty());
     }
     EXPECT_FALSE(QFileInfo::exists(pasta() + "nao"));
