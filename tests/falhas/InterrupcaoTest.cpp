@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QThread>
 #include <csignal>
+#include <functional>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,9 +66,41 @@ protected:
     QString base;
 };
 
+// Output that cannot be written is lost output: exit 4 with its message, never an interruption
+// (a pipe of ours taking a standard stream's number) nor a silent death by SIGPIPE.
+TEST_F(Interrupcao, ClosedStreamsAndAGoneReaderAreLostOutput)
+{
+    const struct
+    {
+        const char *nome;
+        std::function<void()> noFilho;
+    } casos[] = {
+        {"saída fechada", [] { ::close(STDOUT_FILENO); }},
+        {"entrada e saída fechadas", [] { ::close(STDIN_FILENO); ::close(STDOUT_FILENO); }},
+        {"leitor que já saiu",
+         [] {
+             int tubo[2];
+             if (::pipe(tubo) == 0) {
+                 ::close(tubo[0]);
+                 ::dup2(tubo[1], STDOUT_FILENO);
+                 ::close(tubo[1]);
+             }
+         }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ProcessoQuadros::Opcoes opcoes;
+        opcoes.noFilho = c.noFilho;
+        const ProcessoQuadros r = ProcessoQuadros::executa({"consulta", "--de", "01/01/2020", "--ate", "01/01/2020", "--config", pasta()}, opcoes);
+        EXPECT_TRUE(r.terminouBem) << "ended by a signal";
+        EXPECT_EQ(r.codigo, SaidaFalhaBase);
+        EXPECT_EQ(r.erros, "Não foi possível escrever o resultado da consulta.\n");
+    }
+}
+
 TEST_F(Interrupcao, CommandEndsWithItsMessageAndExitCodeAndLeavesNoFile)
 {
-    for (const int sinal : {SIGINT, SIGTERM}) {
+    for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) { // SIGHUP: the terminal was closed
         SCOPED_TRACE(sinal);
         QProcess processo;
         ProcessoQuadros::inicia(processo,

@@ -7,6 +7,8 @@ qint64 ProcessoQuadros::inicia(QProcess &processo, const QStringList &argumentos
     processo.setProcessEnvironment(opcoes.ambiente);
     if (!opcoes.saidaParaArquivo.isEmpty())
         processo.setStandardOutputFile(opcoes.saidaParaArquivo);
+    if (opcoes.noFilho)
+        processo.setChildProcessModifier(opcoes.noFilho);
     processo.start(QStringLiteral(HS_QUADROS_EXE), argumentos);
     processo.waitForStarted();
     return processo.processId();

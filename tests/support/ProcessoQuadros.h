@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The real quadros executable run as a child process, as a user or a script runs it.
 struct ProcessoQuadros
@@ -17,6 +18,9 @@ struct ProcessoQuadros
         QString saidaParaArquivo; // e.g. /dev/full
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         int prazoMs = 120000;
+        // Run in the child between fork and exec, after its standard streams are set up: to
+        // close one, or to give it a pipe whose reader is gone.
+        std::function<void()> noFilho;
     };
 
     static ProcessoQuadros executa(const QStringList &argumentos, const Opcoes &opcoes);

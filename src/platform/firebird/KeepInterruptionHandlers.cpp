@@ -4,14 +4,14 @@ namespace fb {
 
 KeepInterruptionHandlers::KeepInterruptionHandlers()
 {
-    ::sigaction(SIGINT, nullptr, &m_interrupt);
-    ::sigaction(SIGTERM, nullptr, &m_terminate);
+    for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
+        ::sigaction(kSignals[i], nullptr, &m_kept[i]);
 }
 
 KeepInterruptionHandlers::~KeepInterruptionHandlers()
 {
-    ::sigaction(SIGINT, &m_interrupt, nullptr);
-    ::sigaction(SIGTERM, &m_terminate, nullptr);
+    for (size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i)
+        ::sigaction(kSignals[i], &m_kept[i], nullptr);
 }
 
 } // namespace fb

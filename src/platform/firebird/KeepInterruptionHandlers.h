@@ -4,9 +4,9 @@
 
 namespace fb {
 
-// Keeps the process's handlers of SIGINT and SIGTERM through an attachment: the embedded engine
-// installs its own on its first attachment, and they would shut every attachment down on an
-// interruption instead of letting the program end in its own way.
+// Keeps the process's handlers of SIGINT, SIGTERM, SIGHUP and SIGPIPE through an attachment: the
+// embedded engine installs its own on its first attachment, and they would shut every attachment
+// down on an interruption instead of letting the program end in its own way.
 class KeepInterruptionHandlers
 {
 public:
@@ -16,8 +16,8 @@ public:
     KeepInterruptionHandlers &operator=(const KeepInterruptionHandlers &) = delete;
 
 private:
-    struct sigaction m_interrupt = {};
-    struct sigaction m_terminate = {};
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+    struct sigaction m_kept[sizeof kSignals / sizeof kSignals[0]] = {};
 };
 
 } // namespace fb

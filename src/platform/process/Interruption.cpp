@@ -13,6 +13,7 @@ namespace proc {
 namespace {
 
 int g_pipe[2] = {-1, -1};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Never destroyed: the watching thread may still read them while the process ends.
 std::mutex &callbackMutex()
@@ -74,19 +75,30 @@ void installInterruption(std::function<void(int signal)> onInterruption)
         callback() = std::move(onInterruption);
     }
     if (restoreDefault) {
-        ::signal(SIGINT, SIG_DFL);
-        ::signal(SIGTERM, SIG_DFL);
+        for (const int s : kSignals)
+            ::signal(s, SIG_DFL);
         return;
     }
     static std::once_flag once;
     std::call_once(once, [] {
         if (::pipe2(g_pipe, O_CLOEXEC) != 0)
             throw std::system_error(errno, std::generic_category(), "pipe2");
+        // Started without a standard stream, the pipe would take its number, and a write meant for
+        // that stream would read as an interruption.
+        for (int &fd : g_pipe) {
+            if (fd > STDERR_FILENO)
+                continue;
+            const int above = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            if (above < 0)
+                throw std::system_error(errno, std::generic_category(), "fcntl");
+            ::close(fd);
+            fd = above;
+        }
         // Lives as long as the process; it only ever waits on the pipe.
         std::thread(watch).detach();
     });
-    installHandler(SIGINT);
-    installHandler(SIGTERM);
+    for (const int s : kSignals)
+        installHandler(s);
 }
 
 } // namespace proc

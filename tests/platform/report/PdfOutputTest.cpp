@@ -125,8 +125,13 @@ TEST(PdfOutput, UnwritablePathIsReportedAndLeavesNothingBehind)
             writePdf(document, path);
             ADD_FAILURE() << "no error";
         } catch (const ReportError &error) {
+            // A folder in the file's place says so; a missing folder is a failure to write.
             EXPECT_EQ(error.message(),
-                      QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(path));
+                      path.endsWith(QStringLiteral("pasta.pdf"))
+                          ? QStringLiteral("O destino %1 já existe e é uma pasta, não um arquivo comum: escolha outro "
+                                           "nome.")
+                                .arg(path)
+                          : QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(path));
         }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
