@@ -124,6 +124,22 @@ bool IniFile::exists() const
     return QFileInfo(filePath()).isFile();
 }
 
+bool IniFile::hasSection(const QString &section) const
+{
+    const QString path = filePath();
+    bool found = false;
+    const QByteArray bytes = readBytes(path, &found);
+    if (!found && QFileInfo::exists(path))
+        throw naoLido(path);
+    const auto sectionBytes = FileEncoding(bytes).encode(section);
+    if (!found || !sectionBytes)
+        return false;
+    CSimpleIniA ini(false, true);
+    if (ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0)
+        throw std::bad_alloc();
+    return ini.GetSectionSize(sectionBytes->constData()) >= 0;
+}
+
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {

@@ -17,6 +17,9 @@ public:
     // The existing file whose name matches (the exact spelling first), else folder + fileName.
     QString filePath() const;
     bool exists() const;
+    // Whether the file holds the section (case-insensitive); false when it does not exist.
+    // Throws ErroConfiguracao when it exists and cannot be read.
+    bool hasSection(const QString &section) const;
 
     // The key's value with surrounding blanks removed; defaultValue when the file, the section or
     // the key is missing. A key present with an empty value reads as empty. The first of

@@ -1,14 +1,18 @@
 #include "Tdm.h"
 
+#include "ArquivoComum.h"
 #include "ConfiguracaoBaseDados.h"
 #include "ConfiguracaoConexao.h"
 #include "ErroConfiguracao.h"
 #include "FbClient.h"
 #include "FbError.h"
 #include "FbStatement.h"
-#include "ArquivoComum.h"
 #include "FbTransaction.h"
+#include "IniFile.h"
+#include "PastaConfiguracao.h"
 #include "SharedEmbeddedEngine.h"
+
+#include <QFileInfo>
 
 Tdm *dm = nullptr;
 
@@ -47,19 +51,49 @@ std::unique_ptr<fb::Attachment> conectaSeLivre(const QString &caminho)
     }
 }
 
+// A TELV.INI that cannot be read, has no [TELV] section or names no valid year is its own
+// failure, not a missing database (a missing TELV.INI leaves the suite's defaults).
+void confereConfiguracao()
+{
+    const IniFile ini = ArquivoConfiguracao();
+    if (ini.exists() && !ini.hasSection(QStringLiteral("TELV")))
+        throw ErroConfiguracao(QStringLiteral("O arquivo de configuração %1 não tem a seção [TELV] "
+                                              "(ou não é um arquivo de configuração da suíte).")
+                                   .arg(ini.filePath()));
+    ExercicioConfigurado();
+}
+
+// What the engine said of a file it found, in the user's words; empty for anything else.
+QString falhaDoArquivo(const fb::Error &e, const QString &caminho)
+{
+    constexpr intptr_t kNaoEBase = 335544323; // isc_bad_db_format
+    constexpr intptr_t kErroDeLeitura = 335544344; // isc_io_error
+    if (e.hasCode(kNaoEBase))
+        return QStringLiteral("O arquivo %1 não é uma base de dados do Firebird, ou está danificado.").arg(caminho);
+    // The engine says the same of a missing file: only a local file that is there was misread.
+    if (e.hasCode(kErroDeLeitura) && caminho.startsWith(QLatin1Char('/')) && QFileInfo(caminho).isFile())
+        return QStringLiteral("Erro de leitura no arquivo da base de dados %1: o arquivo está danificado ou "
+                              "incompleto.")
+            .arg(caminho);
+    return {};
+}
+
 // The connection is made only after the test succeeded, so it has no message of its own.
 std::unique_ptr<fb::Attachment> preparaEConecta()
 {
-    // A TELV.INI that cannot be read is its own failure, not a missing database.
-    const QString nomeArquivo = NomeArquivoBase();
+    confereConfiguracao();
+    const QString caminhoTeste = CaminhoArquivoBase(NomeArquivoBase(), QStringLiteral("D"));
     try {
-        conectaSeLivre(CaminhoArquivoBase(nomeArquivo, QStringLiteral("D")))->detach();
+        conectaSeLivre(caminhoTeste)->detach();
     } catch (const ErroInicializacao &) {
         throw;
     } catch (const ErroConfiguracao &) {
         throw;
     } catch (const fb::SharedEmbeddedEngine::ErroRaizPrivada &e) {
         throw ErroInicializacao(Tdm::kTituloErroBase, QString::fromUtf8(e.what()));
+    } catch (const fb::Error &e) {
+        const QString falha = falhaDoArquivo(e, caminhoTeste);
+        throw ErroInicializacao(Tdm::kTituloErroBase, falha.isEmpty() ? Tdm::kBaseNaoEncontrada : falha);
     } catch (const std::exception &) {
         // Wrong path, unreachable server, refused login or missing library all mean the same here.
         throw ErroInicializacao(Tdm::kTituloErroBase, Tdm::kBaseNaoEncontrada);

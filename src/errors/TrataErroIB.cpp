@@ -19,10 +19,14 @@ const QString kCorrupcao = QStringLiteral("Foi detecado corrupção no Banco de 
                                           "operando e contate Tiberon\rou email ") +
                            QString::fromLatin1(kEmailSuporte);
 
-// In ascending order of code; 335544404 takes its text from kCorrupcao; 335544779 is ours.
+// In ascending order of code; 335544404 takes its text from kCorrupcao; 335544344 and 335544779 are ours.
 const TraducaoStatus kTraducoes[] = {
     {335544321, "Expressão numérica inválida ou string truncada. Contate Suporte", false},
     {335544324, "Endereço inválido para o Banco de dados. Conexão não está Ativa", true},
+    // A read or write of the database file failed (a truncated or damaged file): our own words.
+    {335544344, "Erro de leitura ou gravação no arquivo da base de dados: o arquivo pode estar danificado ou "
+                "incompleto. Contate o suporte.",
+     false},
     {335544346, "Tabelas de Sistema Corrompidas", false},
     {335544363, "Operação inválida. Transação inválida ou Nula. Reinicie o Computador ", false},
     {335544375, "O Serviço do Interbase está desligado.\rCausas prováveis:\r(*) O Interbase Server não foi instalado\r"

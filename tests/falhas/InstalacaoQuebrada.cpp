@@ -57,6 +57,7 @@ QStringList InstalacaoQuebrada::conteudo() const
 void InstalacaoQuebrada::restaura()
 {
     QDir(ini()).removeRecursively();
+    QDir(base()).removeRecursively();
     QFile::remove(ini()); // a pipe would keep the writes below waiting
     QFile::remove(base());
     gravaBytes(ini(), m_ini);
@@ -66,6 +67,11 @@ void InstalacaoQuebrada::restaura()
 const std::vector<FalhaLocal> &falhasLocais()
 {
     const auto naoEncontrada = [](const InstalacaoQuebrada &) { return Tdm::kBaseNaoEncontrada; };
+    const auto semSecao = [](const InstalacaoQuebrada &i) {
+        return QStringLiteral("O arquivo de configuração %1 não tem a seção [TELV] (ou não é um arquivo de "
+                              "configuração da suíte).")
+            .arg(i.ini());
+    };
     static const std::vector<FalhaLocal> falhas = {
         {"TELV.INI ausente", [](InstalacaoQuebrada &i) { QFile::remove(i.ini()); }, naoEncontrada},
         // Root reads any file, so a folder in the file's place is what cannot be read here.
@@ -98,11 +104,36 @@ const std::vector<FalhaLocal> &falhasLocais()
              return QStringLiteral("A base de dados %1 não pode ser aberta: é um pipe (FIFO), não um arquivo comum.")
                  .arg(i.base());
          }},
+        // Each fault of the installation says what it is, rather than one text for all.
         {"TELV.INI de bytes sem sentido",
-         [](InstalacaoQuebrada &i) { gravaBytes(i.ini(), bytesAleatorios(4096, 7)); }, naoEncontrada},
+         [](InstalacaoQuebrada &i) { gravaBytes(i.ini(), bytesAleatorios(4096, 7)); }, semSecao},
+        {"TELV.INI sem a seção [TELV]",
+         [](InstalacaoQuebrada &i) { gravaBytes(i.ini(), "[MERIVON]\r\nQUADRO2=O\r\n"); }, semSecao},
+        {"TELV.INI com ano inválido",
+         [](InstalacaoQuebrada &i) { gravaBytes(i.ini(), i.iniInstalado().replace("ano=2020", "ano=abc")); },
+         [](const InstalacaoQuebrada &) { return QStringLiteral("Exercício inválido em TELV.INI: \"abc\"."); }},
         {"base de dados ausente", [](InstalacaoQuebrada &i) { QFile::remove(i.base()); }, naoEncontrada},
         {"base de dados de bytes aleatórios",
-         [](InstalacaoQuebrada &i) { gravaBytes(i.base(), bytesAleatorios(64 * 1024, 11)); }, naoEncontrada},
+         [](InstalacaoQuebrada &i) { gravaBytes(i.base(), bytesAleatorios(64 * 1024, 11)); },
+         [](const InstalacaoQuebrada &i) {
+             return QStringLiteral("O arquivo %1 não é uma base de dados do Firebird, ou está danificado.").arg(i.base());
+         }},
+        {"base de dados truncada",
+         [](InstalacaoQuebrada &i) { gravaBytes(i.base(), i.baseInstalada().left(i.baseInstalada().size() / 2)); },
+         [](const InstalacaoQuebrada &i) {
+             return QStringLiteral("Erro de leitura no arquivo da base de dados %1: o arquivo está danificado ou "
+                                   "incompleto.")
+                 .arg(i.base());
+         }},
+        {"base de dados que é uma pasta",
+         [](InstalacaoQuebrada &i) {
+             QFile::remove(i.base());
+             QDir().mkdir(i.base());
+         },
+         [](const InstalacaoQuebrada &i) {
+             return QStringLiteral("A base de dados %1 não pode ser aberta: é uma pasta, não um arquivo comum.")
+                 .arg(i.base());
+         }},
     };
     return falhas;
 }

@@ -18,6 +18,8 @@ public:
 
     QString ini() const { return pasta() + QStringLiteral("TELV.INI"); }
     QString base() const { return pasta() + QStringLiteral("ARQ2020/TELV2020.FDB"); }
+    QByteArray iniInstalado() const { return m_ini; }
+    QByteArray baseInstalada() const { return m_base; }
     // The names in the program folder, to see what a failed run left behind.
     QStringList conteudo() const;
     // TELV.INI and the database as installed.
