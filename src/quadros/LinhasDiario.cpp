@@ -18,20 +18,20 @@ struct Campo
     const char *titulo;
 };
 
-// Sizes as CONDIA_TCE declares them; DATAE holds its ISO text.
+// No size: a text column holds the stored text whole, however wide the database declares it.
 constexpr std::array<Campo, kColunas> kCampos = {{
-    {"BALCO", mem::ColumnType::Text, 18, "Conta"},
-    {"CODRE", mem::ColumnType::Text, 20, "Receita"},
-    {"DATAE", mem::ColumnType::Text, 19, "Data"},
+    {"BALCO", mem::ColumnType::Text, 0, "Conta"},
+    {"CODRE", mem::ColumnType::Text, 0, "Receita"},
+    {"DATAE", mem::ColumnType::Text, 0, "Data"},
     {"IE", mem::ColumnType::Integer, 0, "Tipo"},
     {"DEBIT", mem::ColumnType::Money, 0, "Débito"},
     {"CREDI", mem::ColumnType::Money, 0, "Crédito"},
-    {"FONGRUPO", mem::ColumnType::Text, 3, "Fonte"},
-    {"VINGRUPO", mem::ColumnType::Text, 3, "Grupo vínculo"},
-    {"VINCODIGO", mem::ColumnType::Text, 3, "Código vínculo"},
-    {"CDFUNCAO", mem::ColumnType::Text, 2, "Função"},
-    {"CDSUBFUNCAO", mem::ColumnType::Text, 3, "Subfunção"},
-    {"CDCATEC", mem::ColumnType::Text, 13, "Categoria"},
+    {"FONGRUPO", mem::ColumnType::Text, 0, "Fonte"},
+    {"VINGRUPO", mem::ColumnType::Text, 0, "Grupo vínculo"},
+    {"VINCODIGO", mem::ColumnType::Text, 0, "Código vínculo"},
+    {"CDFUNCAO", mem::ColumnType::Text, 0, "Função"},
+    {"CDSUBFUNCAO", mem::ColumnType::Text, 0, "Subfunção"},
+    {"CDCATEC", mem::ColumnType::Text, 0, "Categoria"},
     {"FICHA_DES", mem::ColumnType::Integer, 0, "Dotação"},
     {"PKEMP", mem::ColumnType::Integer, 0, "Empenho"},
 }};

@@ -14,9 +14,10 @@
 // are read into an in-memory table.
 //
 // Table columns, in this order: BALCO, CODRE (texts), DATAE (the timestamp as the text
-// "yyyy-MM-ddTHH:mm:ss", which sorts as the date does), IE (integer), DEBIT, CREDI (amounts, read
-// exactly and then made doubles), FONGRUPO, VINGRUPO, VINCODIGO, CDFUNCAO, CDSUBFUNCAO, CDCATEC
-// (texts), FICHA_DES, PKEMP (integers). Callers may define further columns after them.
+// "yyyy-MM-ddTHH:mm:ss", which sorts as the date does), IE (integer), DEBIT, CREDI (exact
+// amounts), FONGRUPO, VINGRUPO, VINCODIGO, CDFUNCAO, CDSUBFUNCAO, CDCATEC (texts), FICHA_DES,
+// PKEMP (integers). Callers may define further columns after them. Texts are kept as stored,
+// whatever size a database declares for its columns: a listed line is the journal's own.
 namespace LinhasDiario
 {
 

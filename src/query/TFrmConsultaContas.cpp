@@ -119,7 +119,7 @@ void TFrmConsultaContas::criaFiltros()
         {evDtINI, "Data", true, 104},            {EvDtFIM, "até", true, 104},
         {edFuncao, "Função", false, 50},         {edSub1, "SubFunção", true, 62},
         {edSub2, "até", true, 62},               {edFon, "FonGrupo", false, 62},
-        {edVinGrupo, "VinGrupo", false, 62},     {edVinGodigo, "VinGódigo", false, 62},
+        {edVinGrupo, "VinGrupo", false, 62},     {edVinGodigo, "VinCódigo", false, 62},
     };
     int coluna = 0;
     for (const Campo &c : campos) {

@@ -36,7 +36,7 @@ const std::vector<DiferencasQuadro> &todas()
           {5.3,
            273.3,
            {{QStringLiteral("Despesas com Saúde"), 23.5, titulo(11.0)},
-            {QStringLiteral("Desepas Orçamentárias com Recursos Próprios e Vinculados, do Exercício e de "
+            {QStringLiteral("Despesas Orçamentárias com Recursos Próprios e Vinculados, do Exercício e de "
                             "Exercícios Anteriores"),
              28.6, titulo(9.0, true, false)}},
            {22.5, 33.0},

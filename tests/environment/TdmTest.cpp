@@ -1,3 +1,4 @@
+#include "ErroConfiguracao.h"
 #include "AnoFiscalTeste.h"
 #include "ConfiguracaoConexao.h"
 #include "FbError.h"
@@ -29,7 +30,7 @@ TEST_F(MainDataModule, MissingDatabaseOrLibraryEndsWithTheStartUpMessage)
         const char *chave;
         const char *valor;
     };
-    for (const Caso &c : {Caso{"ano", ""}, Caso{"Caminho_Base_Dados", "/nao/existe/"}, Caso{"DLL", "libz.so.1"}}) {
+    for (const Caso &c : {Caso{"Caminho_Base_Dados", "/nao/existe/"}, Caso{"DLL", "libz.so.1"}}) {
         const IniFile i = ini();
         const QString antes = i.readString("TELV", c.chave);
         i.writeString("TELV", c.chave, c.valor);
@@ -42,6 +43,16 @@ TEST_F(MainDataModule, MissingDatabaseOrLibraryEndsWithTheStartUpMessage)
         }
         i.writeString("TELV", c.chave, antes);
     }
+    // An empty year is a fault of TELV.INI, said as such rather than as a missing database.
+    const QString ano = ini().readString("TELV", "ano");
+    ini().writeString("TELV", "ano", "");
+    try {
+        Tdm modulo;
+        ADD_FAILURE() << "ano";
+    } catch (const ErroConfiguracao &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), "Exercício inválido em TELV.INI: \"\".");
+    }
+    ini().writeString("TELV", "ano", ano);
     ini().writeString("TELV", "DLL", "libz.so.1");
     EXPECT_FALSE(Tdm::BibliotecaClienteDisponivel());
     ini().writeString("TELV", "DLL", "");

@@ -69,9 +69,9 @@ TEST_F(LinhasDoDiario, ColumnsAreTheJournalsInTheirOrderAndTypes)
     EXPECT_EQ(colunas[LinhasDiario::DEBIT].type, ColumnType::Money);
     EXPECT_EQ(colunas[LinhasDiario::CREDI].type, ColumnType::Money);
     EXPECT_EQ(colunas[LinhasDiario::PKEMP].type, ColumnType::Integer);
-    // The widest values of CONDIA_TCE fit uncut.
-    EXPECT_EQ(colunas[LinhasDiario::CODRE].size, 20);
-    EXPECT_EQ(colunas[LinhasDiario::CDCATEC].size, 13);
+    // No text is cut, whatever width a database declares.
+    for (const mem::ColumnDef &c : colunas)
+        EXPECT_EQ(c.size, 0) << c.name.toStdString();
     EXPECT_EQ(LinhasDiario::Titulo(LinhasDiario::DEBIT), QString("Débito"));
 }
 
@@ -156,4 +156,27 @@ TEST_F(LinhasDoDiario, ReadsInATransactionThatRefusesWrites)
     EXPECT_THROW(LinhasDiario::Carrega(db.attachment(), s, t), fb::Error);
     fb::Transaction tr(db.attachment());
     EXPECT_TRUE(fb::query(tr, "SELECT * FROM FONGRUPO").rows.empty());
+}
+
+// Real databases declare the journal's texts wider than the demo does: a listed line shows what is
+// stored, never a text cut to an assumed width (a function '010' listed as '01' is another line).
+TEST_F(LinhasDoDiario, TextsWiderThanTheDemosAreListedAsStored)
+{
+    db.run("DELETE FROM CONDIA_TCE");
+    db.run("ALTER TABLE CONDIA_TCE ALTER CDFUNCAO TYPE VARCHAR(5)");
+    db.run("ALTER TABLE CONDIA_TCE ALTER CDCATEC TYPE VARCHAR(30)");
+    db.run("ALTER TABLE CONDIA_TCE ALTER CODRE TYPE VARCHAR(40)");
+    Lancamento larga;
+    larga.balco = "622130100";
+    larga.codre = "1112.50.01.00.00.00.00.0 "; // a trailing blank, kept
+    larga.data = QDate(2020, 5, 4);
+    larga.debit = "1.00";
+    larga.cdfuncao = "010";
+    larga.cdcatec = "3.3.90.39.99.99.01.7"; // twenty characters
+    insereLancamentos(db, {larga});
+    const mem::MemTable t = carrega({});
+    ASSERT_EQ(t.rowCount(), 1);
+    EXPECT_EQ(t.value(0, LinhasDiario::CDFUNCAO), QString("010"));
+    EXPECT_EQ(t.value(0, LinhasDiario::CDCATEC), QString("3.3.90.39.99.99.01.7"));
+    EXPECT_EQ(t.value(0, LinhasDiario::CODRE), QString("1112.50.01.00.00.00.00.0 "));
 }

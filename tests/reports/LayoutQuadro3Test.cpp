@@ -193,7 +193,7 @@ TEST(LayoutQuadro3, EachSectionStartsAPageUnderTheFrameAndTheColumnHeadings)
         const QStringList t = textos(p);
         for (const char *esperado :
              {"Anexo III", "Despesas com Saúde",
-              "Desepas Orçamentárias com Recursos Próprios e Vinculados, do Exercício e de Exercícios Anteriores",
+              "Despesas Orçamentárias com Recursos Próprios e Vinculados, do Exercício e de Exercícios Anteriores",
               "Classificação Econômica", "Despesas com Saúde  -  (Layout de acordo com Quadro 3 - AUDESP)"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(esperado))) << esperado;
         EXPECT_TRUE(t.contains(QStringLiteral("Página %1 de 2").arg(n + 1)));

@@ -94,7 +94,7 @@ TEST_F(PdfQuadrosComDespesas, PrintedReportsCarryFrameTitlesAmountsAndTheVersion
          "Anexo III",
          "Despesas com Saúde - (Layout de acordo com Quadro 3 - AUDESP)",
          {"Despesas com Saúde R$ 1",
-          "Desepas Orçamentárias com Recursos Próprios e Vinculados, do Exercício e de Exercícios Anteriores",
+          "Despesas Orçamentárias com Recursos Próprios e Vinculados, do Exercício e de Exercícios Anteriores",
           "FUNÇÃO: 10 - SAÚDE / SUBFUNÇÕES TÍPICAS DA SAÚDE -500,00 1.234.067,89 300,00 200,00 100,00",
           "10 301 01 310 001 3.3.90.30.00 - -500,00 1.234.067,89 300,00 200,00 100,00",
           "TOTAL: -500,00 1.234.067,89 300,00 200,00 100,00"},
