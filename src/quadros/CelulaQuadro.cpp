@@ -63,10 +63,13 @@ bool ColunaRastreavel(const QString &tabela, const QString &coluna)
 
 QString NotaMinimo(const QString &coluna)
 {
-    return QStringLiteral("O valor de cdsQ5B na coluna %1 é 15% do total das receitas, não uma soma de lançamentos: "
-                          "os lançamentos são os do total da coluna %2 de cdsQ5A (linhas 1 a 3), "
-                          "de que ele é 15%.")
-        .arg(coluna, coluna);
+    // Named as the page prints them: the minimum's column and the revenues' total it comes from.
+    const bool previsao = coluna == QLatin1String("VALOR1");
+    return QStringLiteral("O valor \"%1\" da aplicação mínima constitucional é 15% do total das receitas de "
+                          "impostos, não uma soma de lançamentos: os lançamentos são os do total \"%2\" das receitas "
+                          "de impostos (Próprias, Transferências da União e do Estado), de que ele é 15%.")
+        .arg(previsao ? QStringLiteral("Para o Exercício (Prev. Atualizada)") : QStringLiteral("Até o Período (Arrecadação)"),
+             previsao ? QStringLiteral("Previsão Atualizada") : QStringLiteral("Arrecadação até o Período"));
 }
 
 void VerificaColuna(int quadro, const QString &tabela, const QString &coluna)

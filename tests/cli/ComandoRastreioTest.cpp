@@ -92,7 +92,7 @@ TEST(ComandoRastreioUso, BadUsageExitsWithTwoAndSaysWhatToAsk)
     const ExecucaoComando minimo = ExecucaoComando::de(
         {"rastreio", "5", "--fim", "31/03/2020", "--tabela", "cdsQ5B", "--linha", "1", "--coluna", "VALOR1"});
     EXPECT_EQ(minimo.codigo, 2);
-    EXPECT_TRUE(minimo.erros.contains("total da coluna VALOR1 de cdsQ5A")) << minimo.erros.toStdString();
+    EXPECT_TRUE(minimo.erros.contains("--tabela cdsQ5A --linha N --coluna VALOR1")) << minimo.erros.toStdString();
     EXPECT_TRUE(minimo.erros.contains("quadros rastreio 5 --tabela cdsQ5A")) << minimo.erros.toStdString();
 }
 

@@ -485,7 +485,9 @@ TEST_F(RastreioQuadro5, EveryAmountComesFromTheLinesOfTheQuadro1And3FiguresBehin
     // cdsQ5B's amounts are 15% of the cdsQ5A totals: their trace is that total's, with a note.
     const ResultadoRastreio minimo = rastreia(5, tabelas, "cdsQ5B", 0, "VALOR2");
     EXPECT_FALSE(minimo.nota.isEmpty());
-    EXPECT_TRUE(minimo.nota.contains("cdsQ5A"));
+    // Named as printed, never by the tables' or columns' names.
+    EXPECT_TRUE(minimo.nota.contains("\"Até o Período (Arrecadação)\" da aplicação mínima")) << minimo.nota.toStdString();
+    EXPECT_FALSE(minimo.nota.contains("cdsQ5") || minimo.nota.contains("VALOR")) << minimo.nota.toStdString();
     EXPECT_EQ(centavos(minimo.valor), centavos(a.sum("VALOR2")));
     EXPECT_EQ(centavos(minimo.total), centavos(minimo.valor));
     EXPECT_EQ(centavos(b.value(0, "VALOR2")), centavos(minimo.valor.vezesPercentual(Dinheiro::deCentavos(1500))));
