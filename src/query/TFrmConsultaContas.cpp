@@ -297,8 +297,13 @@ bool TFrmConsultaContas::eventFilter(QObject *objeto, QEvent *evento)
 
 void TFrmConsultaContas::keyPressEvent(QKeyEvent *tecla)
 {
-    if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier)
+    const bool esc = tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier;
+    const bool fechaJanela = tecla->modifiers() == Qt::ControlModifier &&
+                             (tecla->key() == Qt::Key_W || tecla->key() == Qt::Key_F4);
+    if (esc || fechaJanela) {
+        reject();
         return;
+    }
     QDialog::keyPressEvent(tecla);
 }
 

@@ -61,7 +61,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    // Esc does not close the screen: it has no cancel button, and the result would be lost.
+    // Esc, Ctrl+W and Ctrl+F4 close the screen, as any window of the desktop: it has no close
+    // button of its own, and the keyboard must reach its way out.
     void keyPressEvent(QKeyEvent *tecla) override;
 
 private:

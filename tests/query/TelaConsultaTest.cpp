@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QKeySequence>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -75,8 +76,34 @@ TEST_F(TelaConsulta, StartsEmptyWithTheFirstFilterFocused)
     EXPECT_TRUE(tela.EvDtFIM->DateEmpty());
     EXPECT_EQ(linhasNaGrade(), 0);
     EXPECT_FALSE(tela.BtnExporta->isEnabled());
-    tecla(Qt::Key_Escape);
-    EXPECT_TRUE(tela.isVisible()); // no cancel button: Esc keeps the screen
+}
+
+// The screen has no close button of its own: Esc, Ctrl+W and Ctrl+F4 close it from any field.
+TEST_F(TelaConsulta, TheKeyboardClosesTheScreen)
+{
+    const struct
+    {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+    } casos[] = {{Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_W, Qt::ControlModifier}, {Qt::Key_F4, Qt::ControlModifier}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QKeySequence(c.tecla | c.modificadores).toString().toStdString());
+        tela.show();
+        tela.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+        tela.edSub1->setFocus();
+        QTest::keyClick(foco(), c.tecla, c.modificadores);
+        EXPECT_FALSE(tela.isVisible());
+        EXPECT_EQ(tela.result(), QDialog::Rejected);
+    }
+    // A plain W is typed, not a close.
+    tela.show();
+    tela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    tela.edConta->setFocus();
+    QTest::keyClick(foco(), Qt::Key_W);
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_EQ(tela.edConta->text(), "w");
 }
 
 TEST_F(TelaConsulta, TabVisitsTheFiltersInTheirOrderThenTheButtons)
