@@ -169,6 +169,8 @@ void TFrmIndiceSaude::salva(const QString &titulo, const QString &extensao, cons
             const std::unique_ptr<TelaEspera> tela = espera.abre();
             grava(impresso, caminho);
         });
+        m_mensagens.mostra(QStringLiteral("Índice da Saúde"), QStringLiteral("Arquivo gravado em %1.").arg(caminho),
+                           IconeMensagem::Informacao);
     });
 }
 

@@ -219,7 +219,10 @@ TEST_F(PainelIndice, SavesThePrintoutAsPdfAndPngAndReportsAFileThatCannotBeWritt
         QTemporaryDir pasta;
         destino = pasta.filePath(f.nome);
         QTest::mouseClick(f.botao, Qt::LeftButton);
-        EXPECT_TRUE(mensagens.mostradas.empty());
+        // The user hears where the file went.
+        ASSERT_EQ(mensagens.mostradas.size(), 1u) << textosMostrados().join('|').toStdString();
+        EXPECT_EQ(mensagens.mostradas[0].texto, "Arquivo gravado em " + destino + ".");
+        EXPECT_EQ(mensagens.mostradas[0].icone, IconeMensagem::Informacao);
         QFile escrito(destino);
         ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
         const QByteArray conteudo = escrito.readAll();

@@ -6,6 +6,8 @@
 #include "ThumbnailModel.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -237,3 +239,27 @@ TEST(SavePath, ANameWithoutItsExtensionIsAskedAboutUnderItsRealName)
 }
 
 } // namespace
+
+// Save dialogs open in the user's documents (home without them), then where the last file of the
+// same kind went; never in the program's folder.
+TEST(PastaDeGravacao, DocumentsFirstThenTheLastFolderOfTheSameKind)
+{
+    QTemporaryDir casa;
+    const QByteArray homeAntes = qgetenv("HOME"), xdgAntes = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.path() + "/.config"));
+    EXPECT_EQ(rpt::saveFolderFor(".teste-pdf"), casa.path());
+    ASSERT_TRUE(QDir(casa.path()).mkdir("Documents"));
+    EXPECT_EQ(rpt::saveFolderFor(".teste-pdf"), casa.path() + "/Documents");
+    ASSERT_TRUE(QDir(casa.path()).mkdir("relatorios"));
+    rpt::rememberSaveFolder(".teste-pdf", casa.path() + "/relatorios/quadro5.pdf");
+    EXPECT_EQ(rpt::saveFolderFor(".teste-pdf"), casa.path() + "/relatorios");
+    EXPECT_EQ(rpt::saveFolderFor(".teste-csv"), casa.path() + "/Documents"); // each kind its own
+    ASSERT_TRUE(QDir(casa.path() + "/relatorios").removeRecursively());
+    EXPECT_EQ(rpt::saveFolderFor(".teste-pdf"), casa.path() + "/Documents"); // a folder gone is forgotten
+    qputenv("HOME", homeAntes);
+    if (xdgAntes.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdgAntes);
+}
