@@ -50,7 +50,7 @@ GradeLancamentos::GradeLancamentos(Mensagens &mensagens, QWidget *parent)
     QFont negrito = m_resumo->font();
     negrito.setBold(true);
     m_resumo->setFont(negrito);
-    m_csv = new QPushButton(QStringLiteral("Exportar &CSV"));
+    m_csv = new QPushButton(QStringLiteral("Exportar CS&V"));
     m_planilha = new QPushButton(QStringLiteral("Exportar &planilha"));
     connect(m_csv, &QPushButton::clicked, this, &GradeLancamentos::exportaCsv);
     connect(m_planilha, &QPushButton::clicked, this, &GradeLancamentos::exportaPlanilha);

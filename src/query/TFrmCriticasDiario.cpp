@@ -41,7 +41,7 @@ TFrmCriticasDiario::TFrmCriticasDiario(Tdm &principal, FabricaTelaEspera &espera
 {
     auto *filtro = new QHBoxLayout;
     filtro->setContentsMargins(8, 0, 8, 0);
-    auto *rotulo = new QLabel(QStringLiteral("Data &final:"));
+    auto *rotulo = new QLabel(QStringLiteral("Data fi&nal:"));
     evDataFim = new TEvDateEdit;
     evDataFim->setObjectName(QStringLiteral("evDataFim"));
     evDataFim->setFixedWidth(110);

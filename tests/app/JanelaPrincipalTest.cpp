@@ -2,13 +2,17 @@
 #include "DiarioIndice.h"
 #include "Inicializacao.h"
 #include "MensagensAnotadas.h"
+#include "TFrmCriticasDiario.h"
 #include "TFrmIndiceSaude.h"
+#include "TelaEspera.h"
 #include "TFrmPrincipalCorvalen.h"
 #include "TEvFocusColor.h"
 #include "Tdm.h"
 #include "VersaoPrograma.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -20,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -182,6 +187,38 @@ TEST(JanelaPrincipal, EveryMnemonicOfTheMenuAndTheSideBarIsItsOwn)
             << tecla.toString().toStdString() << ": " << t.toStdString() << " / " << donos[tecla].toStdString();
     }
     EXPECT_TRUE(donos.count(QKeySequence(Qt::ALT | Qt::Key_R))); // Críticas do Diário
+}
+
+// The panels shown inside the main window share its Alt keys: each of theirs must be its own, or
+// Alt+C in "Críticas do Diário" would open the settings menu instead of exporting the CSV.
+TEST_F(Inicio, ThePanelsMnemonicsDoNotMeetTheMainWindows)
+{
+    TFrmPrincipalCorvalen janela({"tl"});
+    QStringList daJanela;
+    for (const QAction *a : janela.menuBar()->actions())
+        daJanela << a->text();
+    for (const QToolButton *b : janela.findChildren<QToolButton *>())
+        daJanela << b->text();
+    Tdm modulo;
+    SemTelaEspera semEspera;
+    TFrmCriticasDiario criticas(modulo, semEspera, mensagens);
+    TFrmIndiceSaude indice(modulo, semEspera, mensagens);
+    for (QWidget *painel : std::initializer_list<QWidget *>{&criticas, &indice}) {
+        SCOPED_TRACE(painel->objectName().toStdString());
+        std::map<QKeySequence, QString> donos;
+        QStringList textos = daJanela;
+        for (const QAbstractButton *b : painel->findChildren<QAbstractButton *>())
+            textos << b->text();
+        for (const QLabel *l : painel->findChildren<QLabel *>())
+            if (l->buddy())
+                textos << l->text();
+        for (const QString &t : textos) {
+            const QKeySequence tecla = QKeySequence::mnemonic(t);
+            if (!tecla.isEmpty())
+                EXPECT_TRUE(donos.emplace(tecla, t).second)
+                    << tecla.toString().toStdString() << ": " << t.toStdString() << " / " << donos[tecla].toStdString();
+        }
+    }
 }
 
 TEST(JanelaPrincipal, EveryInputOfEveryScreenIsHighlightedInMoneyGreen)
