@@ -67,8 +67,8 @@ int executaComandoCriticas(const QStringList &argumentos, QTextStream &saida, QT
     }
     return ExecutaTrabalho(opcoes->config, erros, [&]() -> int {
         const CriticasDiario::Parametros parametros{opcoes->fim, ExercicioConfigurado()};
-        if (opcoes->fim.year() != parametros.ano) {
-            erros << MensagemForaDoExercicio(opcoes->fim, parametros.ano) << '\n';
+        if (const QString fora = RecusaForaDoExercicio(opcoes->fim, parametros.ano); !fora.isEmpty()) {
+            erros << fora << '\n';
             return SaidaPeriodoRecusado;
         }
         Tdm base;

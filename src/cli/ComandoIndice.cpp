@@ -57,8 +57,8 @@ int executaComandoIndice(const QStringList &argumentos, QTextStream &saida, QTex
         // Without --ate, the whole fiscal year of the configured database.
         const int exercicio = ExercicioConfigurado();
         const QDate ate = opcoes->ate.isValid() ? opcoes->ate : QDate(exercicio, 12, 31);
-        if (ate.year() != exercicio) {
-            erros << MensagemForaDoExercicio(ate, exercicio) << '\n';
+        if (const QString fora = RecusaForaDoExercicio(ate, exercicio); !fora.isEmpty()) {
+            erros << fora << '\n';
             return SaidaPeriodoRecusado;
         }
         Tdm base;

@@ -102,10 +102,15 @@ QString MensagemForaDoExercicio(const QDate &dataFim, int exercicio)
         .arg(exercicio);
 }
 
+QString RecusaForaDoExercicio(const QDate &dataFim, int exercicio)
+{
+    return dataFim.year() != exercicio ? MensagemForaDoExercicio(dataFim, exercicio) : QString();
+}
+
 QString RecusaDoPeriodo(ConsultaClasse &qrAtualiza, const QDate &dataFim, int exercicio)
 {
-    if (dataFim.year() != exercicio)
-        return MensagemForaDoExercicio(dataFim, exercicio);
+    if (const QString fora = RecusaForaDoExercicio(dataFim, exercicio); !fora.isEmpty())
+        return fora;
     return PeriodoCoberto(UltimaDataDoDiario(qrAtualiza, exercicio), dataFim) ? QString() : MensagemPeriodoRecusado;
 }
 

@@ -14,6 +14,8 @@ extern const QString MensagemPeriodoRecusado;
 
 // Shown when the period ends outside the fiscal year `exercicio`.
 QString MensagemForaDoExercicio(const QDate &dataFim, int exercicio);
+// That message when `dataFim` lies outside the fiscal year; empty when inside.
+QString RecusaForaDoExercicio(const QDate &dataFim, int exercicio);
 
 // The period check before a run: MensagemForaDoExercicio when `dataFim` lies outside the fiscal
 // year; MensagemPeriodoRecusado when the year has no lines or the month of `dataFim` is greater

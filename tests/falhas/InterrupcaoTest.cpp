@@ -1,6 +1,9 @@
 #include "AnoFiscalTeste.h"
 #include "ComandoQuadros.h"
+#include "FbClient.h"
 #include "FbStatement.h"
+#include "FbTransaction.h"
+#include "TempDatabase.h"
 #include "InterrupcaoComando.h"
 #include "ProcessoQuadros.h"
 
@@ -40,8 +43,8 @@ bool esperaAbrir(QProcess &processo, const QString &arquivo)
     return false;
 }
 
-// An installed fiscal year whose journal is long enough that a Quadro 5 run with its PDF and
-// spreadsheet takes a while through the embedded engine.
+// An installed fiscal year with a long journal and a revenue code whose rebuilt number is still
+// missing, so that a Quadro 1 run must write its RECTAB row.
 class Interrupcao : public ::testing::Test, public AnoFiscalTeste
 {
 protected:
@@ -56,6 +59,7 @@ protected:
             "(:I + 1, IIF(MOD(:I, 2) = 0, '621200000', '622130000'), '1113' || LPAD(MOD(:I, 997), 4, '0'), "
             "DATEADD(MOD(:I, 80) DAY TO DATE '2020-01-01'), 1, 0, 1.25); "
             "I = I + 1; END END"));
+        fb::execute(tr, "INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1113.00.01.00', 'IPTU')");
         tr.commit();
         base = db.path();
         db.close(); // the program under test attaches through its own engine
@@ -63,6 +67,34 @@ protected:
     }
 
     QString saidas() const { return pasta() + QStringLiteral("saidas/"); }
+    fb::AttachSettings comoSuite() const
+    {
+        fb::AttachSettings s;
+        s.database = base;
+        s.user = TempDatabase::kUser;
+        s.password = TempDatabase::kPassword;
+        return s;
+    }
+    // Waits until process `pid` is inside its statement on RECTAB (waiting for the held row), or
+    // the process ends; true in the first case.
+    bool esperaReconstrucao(QProcess &processo, qint64 pid) const
+    {
+        const QDeadlineTimer prazo(60000);
+        while (processo.state() == QProcess::Running && !prazo.hasExpired()) {
+            fb::Attachment monitor(fb::Client::load(fb::Client::defaultLibraryName()), comoSuite());
+            fb::Transaction tr(monitor);
+            const fb::ResultSet rs = fb::query(
+                tr, QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS S JOIN MON$ATTACHMENTS A "
+                                   "ON A.MON$ATTACHMENT_ID = S.MON$ATTACHMENT_ID "
+                                   "WHERE (A.MON$REMOTE_PID = ? OR A.MON$SERVER_PID = ?) AND S.MON$STATE = 1 "
+                                   "AND S.MON$SQL_TEXT CONTAINING 'UPDATE RECTAB'"),
+                {pid, pid});
+            if (rs.rows.front().front().toLongLong() > 0)
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
     QString base;
 };
 
@@ -103,14 +135,17 @@ TEST_F(Interrupcao, CommandEndsWithItsMessageAndExitCodeAndLeavesNoFile)
     for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) { // SIGHUP: the terminal was closed
         SCOPED_TRACE(sinal);
         QProcess processo;
-        ProcessoQuadros::inicia(processo,
-                                {"5", "--fim", "31/03/2020", "--pdf", saidas() + "q5.pdf", "--xlsx",
-                                 saidas() + "q5.xlsx", "--config", pasta()},
-                                {});
-        ASSERT_TRUE(esperaAbrir(processo, base)) << processo.readAllStandardError().toStdString();
-        QThread::msleep(300); // well into the run, past the attachment
-        ASSERT_EQ(processo.state(), QProcess::Running) << "the run ended before it could be interrupted";
-        ::kill(pid_t(processo.processId()), sinal);
+        // Interrupted at a point the run is known to have reached and cannot leave: its RECTAB
+        // rebuild waits for a row another program holds.
+        fb::Attachment outroPrograma(fb::Client::load(fb::Client::defaultLibraryName()), comoSuite());
+        fb::Transaction segura(outroPrograma);
+        fb::execute(segura, "UPDATE RECTAB SET NOMRE = 'alterado' WHERE CODRE = '1113.00.01.00'");
+        const qint64 pid = ProcessoQuadros::inicia(processo,
+                                                   {"1", "--fim", "31/03/2020", "--pdf", saidas() + "q1.pdf",
+                                                    "--xlsx", saidas() + "q1.xlsx", "--config", pasta()},
+                                                   {});
+        ASSERT_TRUE(esperaReconstrucao(processo, pid)) << processo.readAllStandardError().toStdString();
+        ::kill(pid_t(pid), sinal);
         const ProcessoQuadros r = ProcessoQuadros::aguarda(processo, 30000);
         EXPECT_TRUE(r.terminouBem);
         EXPECT_EQ(r.codigo, SaidaInterrompida);

@@ -54,17 +54,12 @@ Dinheiro Dinheiro::deValor(const QVariant &valor)
 {
     if (valor.isNull())
         return {};
-    if (valor.typeId() == qMetaTypeId<Dinheiro>())
-        return *static_cast<const Dinheiro *>(valor.constData());
-    switch (valor.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-        return Dinheiro(cabe(__int128(valor.toLongLong()) * 100));
-    default:
-        throw std::invalid_argument("Dinheiro::deValor: not an exact amount: " +
-                                    std::string(valor.typeName() ? valor.typeName() : "?"));
-    }
+    // deNumero without the doubles: a binary value is never an amount here.
+    if (valor.typeId() != QMetaType::Double && valor.typeId() != QMetaType::Float)
+        if (const auto exato = deNumero(valor))
+            return *exato;
+    throw std::invalid_argument("Dinheiro::deValor: not an exact amount: " +
+                                std::string(valor.typeName() ? valor.typeName() : "?"));
 }
 
 std::optional<Dinheiro> Dinheiro::deNumero(const QVariant &valor)
@@ -148,18 +143,13 @@ std::optional<Dinheiro> Dinheiro::deDouble(double valor)
 
 QString Dinheiro::texto() const
 {
-    const bool negativo = m_centavos < 0;
-    const unsigned long long absoluto =
-        negativo ? 0ULL - static_cast<unsigned long long>(m_centavos) : static_cast<unsigned long long>(m_centavos);
-    QString s = QString::number(absoluto / 100);
-    const unsigned long long resto = absoluto % 100;
-    if (resto != 0) {
-        s += u'.';
-        s += QChar(u'0' + int(resto / 10));
-        if (resto % 10 != 0)
-            s += QChar(u'0' + int(resto % 10));
-    }
-    return negativo ? QStringLiteral("-") + s : s;
+    // The fixed text without the zeros that end its cents.
+    QString s = emCasas(2);
+    while (s.endsWith(u'0') && s.contains(u'.'))
+        s.chop(1);
+    if (s.endsWith(u'.'))
+        s.chop(1);
+    return s;
 }
 
 QString Dinheiro::emCasas(int casas) const
@@ -178,11 +168,6 @@ QString Dinheiro::emCasas(int casas) const
         s += QString(casas - std::min(casas, 2), u'0');
     }
     return negativo ? QStringLiteral("-") + s : s;
-}
-
-Dinheiro Dinheiro::dividido(qint64 divisor) const
-{
-    return razao(m_centavos, divisor);
 }
 
 std::optional<Dinheiro> Dinheiro::percentualDe(Dinheiro base) const

@@ -51,8 +51,6 @@ public:
     // from the exact value, a half away from zero.
     QString emCasas(int casas) const;
 
-    // This amount divided by `divisor` (the scale, 1000 for thousands), rounded to the cent.
-    Dinheiro dividido(qint64 divisor) const;
     // This amount as a percentage of `base`, rounded to the hundredth of a percent; nothing when
     // the base is 0.
     std::optional<Dinheiro> percentualDe(Dinheiro base) const;

@@ -79,7 +79,7 @@ TEST(Dinheiro, HalfCentCasesRoundAwayFromZero)
                           Caso{"1234.56", 1000, "1.23"}, Caso{"1235.00", 1000, "1.24"}, Caso{"2675.00", 1000, "2.68"},
                           Caso{"1005.00", 1000, "1.01"}, Caso{"-5.00", 1000, "-0.01"}, Caso{"-4.99", 1000, "0"},
                           Caso{"1226.67", 1, "1226.67"}})
-        EXPECT_EQ(d(c.valor).dividido(c.divisor), d(c.esperado)) << c.valor;
+        EXPECT_EQ(Dinheiro::razao(d(c.valor).centavos(), c.divisor), d(c.esperado)) << c.valor;
 
     EXPECT_EQ(d("8609545.10").vezesPercentual(d("15")), d("1291431.77")); // 1.291.431,765
     EXPECT_EQ(d("-8609545.10").vezesPercentual(d("15")), d("-1291431.77"));
@@ -105,7 +105,7 @@ TEST(Dinheiro, RandomAmountsMatchTheExactReference)
         const Dinheiro p = Dinheiro::deCentavos(percentual(sorteio));
         ASSERT_EQ(a.vezesPercentual(p).centavos(), centavosDeReferencia(__int128(a.centavos()) * p.centavos(), 1000000))
             << a.texto().toStdString() << " x " << p.texto().toStdString();
-        ASSERT_EQ(a.dividido(1000).centavos(), centavosDeReferencia(a.centavos(), 100000)) << a.texto().toStdString();
+        ASSERT_EQ(Dinheiro::razao(a.centavos(), 1000).centavos(), centavosDeReferencia(a.centavos(), 100000)) << a.texto().toStdString();
         if (!b.isZero())
             ASSERT_EQ(a.percentualDe(b)->centavos(), centavosDeReferencia(__int128(a.centavos()) * 100, b.centavos()))
                 << a.texto().toStdString() << " / " << b.texto().toStdString();
