@@ -1,12 +1,15 @@
 #pragma once
 
 #include "DemoDatabase.h"
+#include "FbStatement.h"
+#include "FbTransaction.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <algorithm>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <ctime>
 #include <vector>
 
@@ -18,6 +21,18 @@ inline long picoMegabytes()
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
     return uso.ru_maxrss / 1024; // kilobytes on Linux
+}
+
+// The process's resident memory now.
+inline long residenteMegabytes()
+{
+    long paginas = 0, residentes = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &paginas, &residentes) != 2)
+            residentes = 0;
+        std::fclose(f);
+    }
+    return residentes * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 inline double mediana(std::vector<double> v)
@@ -54,4 +69,20 @@ inline QString pastaDoAno(const char *argumento, const QTemporaryDir &temporaria
     const double s = segundos([&] { demo::DemoDatabase::create(temporaria.path(), opcoes); });
     std::printf("Demo year of %lld journal lines made in %.1f s\n", static_cast<long long>(opcoes.linhas), s);
     return temporaria.path();
+}
+
+// One bare scan of the journal, the yardstick of the targets that read it whole: the median time of
+// SELECT COUNT(*), SUM(DEBIT), SUM(CREDI) over CONDIA_TCE, after a first run that warms the cache.
+inline double varreduraNua(fb::Attachment &conexao, int repeticoes = 3)
+{
+    const auto varre = [&] {
+        fb::Transaction t(conexao, fb::Transaction::Access::ReadOnly);
+        fb::query(t, QStringLiteral("SELECT COUNT(*), SUM(DEBIT), SUM(CREDI) FROM CONDIA_TCE"));
+        t.commit();
+    };
+    varre();
+    std::vector<double> tempos;
+    for (int i = 0; i < repeticoes; ++i)
+        tempos.push_back(segundos(varre));
+    return mediana(tempos);
 }

@@ -1,6 +1,7 @@
-// The journal diagnostics on a one-million-line demo journal: the whole table of checks
-// (CriticasDiario::Calcula) for the year's last day, the median of the repetitions after one
-// warm-up run; then the listing of the largest check; and the process's peak resident memory.
+// The journal diagnostics on a one-million-line demo journal, against one bare scan of it: the whole
+// table of checks (CriticasDiario::Calcula) for the year's last day, then the listing of every
+// check, each as a multiple of the scan; and the process's peak resident memory.
+// Targets: the table at most 6 scans, each listing at most 8.
 // Usage: criticas_bench [PASTA] [repeticoes]
 //   PASTA: a program folder with TELV.INI, as gerademo makes it; without it a demo year of one
 //   million lines is made in a temporary folder first.
@@ -24,28 +25,31 @@ int main(int argc, char *argv[])
     const int ano = ExercicioConfigurado();
     const CriticasDiario::Parametros parametros{QDate(ano, 12, 31), ano};
 
+    const double varredura = varreduraNua(dm.Conexao(), repeticoes);
+    std::printf("One bare scan of the journal: %.3f s (median of %d)\n", varredura, repeticoes);
+
     mem::MemTable tabela;
     CriticasDiario::Calcula(dm.Conexao(), parametros, tabela); // warm-up
     std::vector<double> tempos;
     for (int i = 0; i < repeticoes; ++i)
         tempos.push_back(segundos([&] { CriticasDiario::Calcula(dm.Conexao(), parametros, tabela); }));
-    std::printf("Whole table of checks, fiscal year %d: %.3f s (median of %d; target < 3 s)\n", ano, mediana(tempos),
-                repeticoes);
-    int maior = 0;
-    for (int r = 0; r < tabela.rowCount(); ++r) {
-        std::printf("  %-26s %9lld lines  debit %16.2f  credit %16.2f\n",
-                    qPrintable(tabela.value(r, CriticasDiario::CRITICA).toString()),
-                    tabela.value(r, CriticasDiario::LINHAS).toLongLong(), Dinheiro::deValor(tabela.value(r, CriticasDiario::DEBITO)).paraDouble(),
-                    Dinheiro::deValor(tabela.value(r, CriticasDiario::CREDITO)).paraDouble());
-        if (tabela.value(r, CriticasDiario::LINHAS).toLongLong() > tabela.value(maior, CriticasDiario::LINHAS).toLongLong())
-            maior = r;
-    }
-    std::printf("Peak resident memory after the table: %ld MB (target < 200 MB)\n", picoMegabytes());
+    const double t = mediana(tempos);
+    std::printf("Whole table of checks, fiscal year %d: %.3f s = %.1f scans (median of %d; target <= 6)\n", ano, t,
+                t / varredura, repeticoes);
+    std::printf("Peak resident memory after the table: %ld MB\n", picoMegabytes());
 
-    const QString nome = tabela.value(maior, CriticasDiario::CRITICA).toString();
-    mem::MemTable linhas;
-    const double s = segundos([&] { CriticasDiario::Lista(dm.Conexao(), nome, parametros, linhas); });
-    std::printf("Lines of %s: %d in %.3f s; peak resident memory %ld MB\n", qPrintable(nome), linhas.rowCount(), s,
-                picoMegabytes());
+    std::printf("Listings (target <= 8 scans each):\n");
+    double pior = 0;
+    for (int r = 0; r < tabela.rowCount(); ++r) {
+        const QString nome = tabela.value(r, CriticasDiario::CRITICA).toString();
+        mem::MemTable linhas;
+        const double s = segundos([&] { CriticasDiario::Lista(dm.Conexao(), nome, parametros, linhas); });
+        pior = std::max(pior, s / varredura);
+        std::printf("  %-26s %9lld counted %9d listed  %7.3f s = %5.1f scans  debit %s  credit %s\n", qPrintable(nome),
+                    tabela.value(r, CriticasDiario::LINHAS).toLongLong(), linhas.rowCount(), s, s / varredura,
+                    qPrintable(Dinheiro::deValor(tabela.value(r, CriticasDiario::DEBITO)).texto()),
+                    qPrintable(Dinheiro::deValor(tabela.value(r, CriticasDiario::CREDITO)).texto()));
+    }
+    std::printf("Slowest listing: %.1f scans (target <= 8); peak resident memory %ld MB\n", pior, picoMegabytes());
     return 0;
 }

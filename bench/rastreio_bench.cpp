@@ -1,7 +1,8 @@
 // The drill-down on a one-million-line demo journal: the trace of each amount of Quadro 1's revenue
-// total (the widest cells) as the quadros command makes it, with the process's peak resident
-// memory; and, in the window, the time from a double-click on a detail row's amount in the preview
-// to the drill-down screen with its grid filled.
+// total and of Quadro 5's net health expense (the widest figures) as the quadros command makes it,
+// as a multiple of one bare scan of the journal, with the process's peak resident memory; and, in
+// the window, the time from a double-click on a detail row's amount in the preview to the
+// drill-down screen with its grid filled, ten times, and the resident memory that stays.
 // Usage: rastreio_bench [PASTA] [repeticoes]
 //   PASTA: a program folder with TELV.INI, as gerademo makes it (read only here); without it a demo
 //   year of one million lines is made in a temporary folder first.
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -54,32 +56,63 @@ int main(int argc, char *argv[])
     const QDate fim(2020, 12, 31);
     const ParametrosExecucao parametros = ParametrosExecucao::para(fim, 1);
 
-    mem::MemTable q1;
     SemTelaEspera espera;
-    PedidoQuadro pedido{1, fim, 1, QString(), Instrucoes::Unificadas, true};
-    const double quadro = segundos([&] { ExecutaQuadro(pedido, dm, {&q1}, espera); });
-    std::printf("Quadro 1 computed in %.2f s (%d rows); peak resident %ld MB\n", quadro, q1.rowCount(), picoMegabytes());
-    const int total = q1.locate(QStringLiteral("SEQ"), {50});
-    for (const char *coluna : {"PREV_INICIAL", "PREV_ATUAL", "ACUMULADO"}) {
-        std::vector<double> tempos;
-        ResultadoRastreio r;
-        for (int i = 0; i < repeticoes; ++i)
-            tempos.push_back(segundos([&] {
-                r = Rastreia(1, parametros, {{QStringLiteral("cdsQ1"), &q1}},
-                             {QStringLiteral("cdsQ1"), total, total + 1, QString::fromLatin1(coluna)}, dm.cdsClasse,
-                             dm.Conexao());
-            }));
-        std::printf("Revenue total %-12s: %d lines, total %.2f (figure %.2f), %.3f s median, %.3f s best "
-                    "(target < 3 s); peak resident %ld MB (target < 300 MB)\n",
-                    coluna, r.lancamentos.rowCount(), r.total, r.valor, mediana(tempos),
-                    *std::min_element(tempos.begin(), tempos.end()), picoMegabytes());
+    const double varredura = varreduraNua(dm.Conexao());
+    std::printf("One bare scan of the journal: %.3f s\n", varredura);
+
+    // The widest figures: Quadro 1's revenue total and Quadro 5's net health expense, each column.
+    struct Figuras
+    {
+        int quadro;
+        const char *titulo;
+        const char *tabela;
+        int linha; // position in the table, -1: the row whose SEQ is 50 (Quadro 1's total)
+        std::vector<const char *> colunas;
+    };
+    const std::vector<Figuras> figuras = {
+        {1, "Revenue total", "cdsQ1", -1, {"PREV_INICIAL", "PREV_ATUAL", "ACUMULADO"}},
+        {5, "Net health expense", "cdsQ5C", 3, {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"}},
+    };
+    double pior = 0;
+    for (const Figuras &f : figuras) {
+        const std::vector<QString> nomes = NomesTabelasQuadro(f.quadro);
+        std::vector<mem::MemTable> tabelas(nomes.size());
+        std::vector<mem::MemTable *> destinos;
+        std::map<QString, const mem::MemTable *> porNome;
+        for (size_t i = 0; i < nomes.size(); ++i) {
+            destinos.push_back(&tabelas[i]);
+            porNome[nomes[i]] = &tabelas[i];
+        }
+        const PedidoQuadro pedido{f.quadro, fim, 1, QString(), Instrucoes::Unificadas, true};
+        const double quadro = segundos([&] { ExecutaQuadro(pedido, dm, destinos, espera); });
+        std::printf("Quadro %d computed in %.2f s; peak resident %ld MB\n", f.quadro, quadro, picoMegabytes());
+        const mem::MemTable &tabela = *porNome.at(QString::fromLatin1(f.tabela));
+        const int linha = f.linha >= 0 ? f.linha : tabela.locate(QStringLiteral("SEQ"), {50});
+        for (const char *coluna : f.colunas) {
+            std::vector<double> tempos;
+            ResultadoRastreio r;
+            for (int i = 0; i < repeticoes; ++i)
+                tempos.push_back(segundos([&] {
+                    r = Rastreia(f.quadro, parametros, porNome,
+                                 {QString::fromLatin1(f.tabela), linha, linha + 1, QString::fromLatin1(coluna)},
+                                 dm.cdsClasse, dm.Conexao());
+                }));
+            const double t = mediana(tempos);
+            pior = std::max(pior, t / varredura);
+            std::printf("  %s %-12s: %7d lines, total %s (figure %s), %.3f s median = %.1f scans (target <= 8); "
+                        "peak resident %ld MB (target < 250 MB)\n",
+                        f.titulo, coluna, r.lancamentos.rowCount(), qPrintable(r.total.texto()),
+                        qPrintable(r.valor.texto()), t, t / varredura, picoMegabytes());
+        }
     }
+    std::printf("Slowest trace: %.1f scans (target <= 8)\n", pior);
 
     // The window: the Quadro 1 preview, a double-click on a detail row's collected amount.
     std::unique_ptr<TdmRelatorioQuadro> modulo = CriaModuloRelatorio(1, dm);
     modulo->instrucoes = Instrucoes::Unificadas;
     SemMensagens mensagens;
     modulo->mensagens = &mensagens;
+    modulo->esperaDoRastreio = &espera;
     Guarda guarda;
     modulo->imprime(QStringLiteral("01/01/2020"), QStringLiteral("31/12/2020"), QDate(2020, 1, 1), fim, espera, guarda);
     rpt::PreviewDialog previa(guarda.documento);
@@ -96,9 +129,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QPoint ponto = pagina->valueRect(*escolhido).center();
+    // Ten traces opened and closed: what the window keeps of them.
+    const long residenteAntes = residenteMegabytes();
     std::vector<double> tempos;
     int linhas = -1;
-    for (int i = 0; i < repeticoes; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QElapsedTimer relogio;
         QTimer::singleShot(0, [&] {
             if (auto *tela = qobject_cast<TFrmLancamentosValor *>(QApplication::activeModalWidget())) {
@@ -118,6 +153,9 @@ int main(int argc, char *argv[])
     std::printf("Preview double-click on %s to the filled grid (%d lines): %.3f s median, %.3f s best "
                 "(target < 1 s)\n",
                 qPrintable(escolhido->text), linhas, mediana(tempos), *std::min_element(tempos.begin(), tempos.end()));
+    std::printf("Resident memory with the preview open: %ld MB; after ten traces opened and closed: %ld MB "
+                "(target: within 100 MB)\n",
+                residenteAntes, residenteMegabytes());
     std::printf("Peak resident memory: %ld MB\n", picoMegabytes());
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "BloqueioEntrada.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QWindow>
 
 namespace {
 
@@ -35,9 +37,39 @@ bool entradaDoUsuario(QEvent::Type tipo)
     }
 }
 
+bool teclaDeMover(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The widget window a close request was sent to: the request reaches the platform's window first.
+QWidget *janelaDe(QObject *objeto)
+{
+    if (auto *widget = qobject_cast<QWidget *>(objeto))
+        return widget->window();
+    if (auto *janela = qobject_cast<QWindow *>(objeto))
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == janela)
+                return w;
+    return nullptr;
+}
+
 } // namespace
 
-BloqueioEntrada::BloqueioEntrada()
+BloqueioEntrada::BloqueioEntrada(QWidget *livre, std::function<void(QWidget *)> pedidoDeFechar)
+    : m_livre(livre), m_foco(QApplication::focusWidget()), m_pedidoDeFechar(std::move(pedidoDeFechar))
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -45,13 +77,31 @@ BloqueioEntrada::BloqueioEntrada()
 BloqueioEntrada::~BloqueioEntrada()
 {
     QCoreApplication::instance()->removeEventFilter(this);
+    if (!m_foco)
+        return;
+    for (const Tecla &t : m_adiantadas) {
+        QCoreApplication::postEvent(m_foco, new QKeyEvent(QEvent::KeyPress, t.tecla, t.modificadores));
+        QCoreApplication::postEvent(m_foco, new QKeyEvent(QEvent::KeyRelease, t.tecla, t.modificadores));
+    }
 }
 
 bool BloqueioEntrada::eventFilter(QObject *objeto, QEvent *evento)
 {
+    const auto *widget = qobject_cast<QWidget *>(objeto);
+    if (m_livre && widget && (widget == m_livre || m_livre->isAncestorOf(widget)))
+        return QObject::eventFilter(objeto, evento);
     // A close the program asks for itself goes on; the screens refuse it while they are busy.
     const bool pedidoDeFechar = evento->type() == QEvent::Close && evento->spontaneous();
+    if (pedidoDeFechar && m_pedidoDeFechar)
+        if (QWidget *janela = janelaDe(objeto))
+            m_pedidoDeFechar(janela);
     if (pedidoDeFechar || entradaDoUsuario(evento->type())) {
+        // Dropped here, at its first receiver, a key is seen once.
+        if (evento->type() == QEvent::KeyPress) {
+            const auto *tecla = static_cast<QKeyEvent *>(evento);
+            if (teclaDeMover(tecla->key()))
+                m_adiantadas.push_back({tecla->key(), tecla->modifiers()});
+        }
         evento->ignore();
         return true;
     }

@@ -1,5 +1,6 @@
 #include "InterrupcaoJanela.h"
 
+#include "FabricaTelaEsperaJanela.h"
 #include "Interruption.h"
 
 #include <QApplication>
@@ -38,6 +39,11 @@ void fechaAteConseguir(const std::shared_ptr<InterrupcaoJanela::Estado> &estado)
 
 void FechaJanelaInterrompida(QWidget &principal)
 {
+    // A long operation is cancelled first; the window closes at a next try, once it has stopped.
+    if (FabricaTelaEsperaJanela::emExecucao()) {
+        FabricaTelaEsperaJanela::cancelaEmCurso();
+        return;
+    }
     // A dialog's own message loop would keep the program running after the window closed.
     for (int i = 0; i < 16; ++i) {
         QWidget *modal = QApplication::activeModalWidget();

@@ -29,5 +29,6 @@ private:
     std::shared_ptr<Estado> m_estado;
 };
 
-// Ends every dialog over the window, then closes the window; on the window's thread.
+// Ends every dialog over the window, then closes the window; on the window's thread. During a long
+// operation it only cancels the operation: call it again once it has stopped.
 void FechaJanelaInterrompida(QWidget &principal);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Andamento.h"
+
 #include <functional>
 #include <memory>
 
@@ -25,11 +27,20 @@ public:
     // thread behind its wait screen (FabricaTelaEsperaJanela): the operation must then touch no
     // widget, and the caller's objects it uses must not be touched by the caller until it returns.
     virtual void executa(const std::function<void(FabricaTelaEspera &)> &operacao) { operacao(*this); }
+    // Where the running operation tells how far it got and learns whether it was cancelled; null
+    // when nobody follows it (the command, tests).
+    virtual proc::Andamento *andamento() { return nullptr; }
 };
 
 // For runs without a window (the quadros command, tests, benchmarks): nothing is shown.
 class SemTelaEspera : public FabricaTelaEspera
 {
 public:
+    // `andamento`, when given, is whom the operation tells (the window's, for its worker thread).
+    explicit SemTelaEspera(proc::Andamento *andamento = nullptr) : m_andamento(andamento) {}
     std::unique_ptr<TelaEspera> abre() override { return std::make_unique<TelaEspera>(); }
+    proc::Andamento *andamento() override { return m_andamento; }
+
+private:
+    proc::Andamento *m_andamento;
 };

@@ -1,5 +1,6 @@
 #include "MostraErro.h"
 
+#include "Andamento.h"
 #include "TfrmAppException.h"
 
 #include <QApplication>
@@ -17,6 +18,9 @@ void mostraSemTela(const std::exception &e, QWidget *pai)
 
 void MostraErro(const std::exception &e, QWidget *pai) noexcept
 {
+    // The user cancelled the operation and knows it; it left nothing half-shown.
+    if (dynamic_cast<const proc::OperacaoCancelada *>(&e))
+        return;
     try {
         if (!frmAppException) {
             mostraSemTela(e, pai);

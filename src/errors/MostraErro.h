@@ -14,7 +14,7 @@ class QWidget;
 // message asks for the connection to be opened again and the reopening fails too, the failure
 // of the reopening is shown in turn, without another attempt. Before start-up has made the
 // exception screen, the error's own text is shown in a plain box under the application's name.
-// Never throws.
+// A cancel the user asked for (proc::OperacaoCancelada) shows nothing. Never throws.
 //
 // Tests read what would be shown by making a TfrmAppException over a recording Mensagens and
 // putting it in frmAppException for the time of the test.

@@ -32,11 +32,6 @@ std::unique_ptr<mem::MemTable> tabelaVazia(const QString &nome)
     return nullptr;
 }
 
-bool percentual(const QString &coluna)
-{
-    return coluna.endsWith(QLatin1String("_PER"));
-}
-
 QString lista(const QStringList &nomes)
 {
     if (nomes.size() < 2)
@@ -46,12 +41,17 @@ QString lista(const QStringList &nomes)
 
 } // namespace
 
+bool ColunaPercentual(const QString &coluna)
+{
+    return coluna.endsWith(QLatin1String("_PER"));
+}
+
 QStringList ColunasDeValor(const QString &tabela)
 {
     QStringList colunas;
     if (const auto t = tabelaVazia(tabela))
         for (const mem::ColumnDef &c : t->columns())
-            if (c.type == mem::ColumnType::Money && !percentual(c.name))
+            if (c.type == mem::ColumnType::Money && !ColunaPercentual(c.name))
                 colunas << c.name;
     return colunas;
 }
@@ -88,7 +88,7 @@ void VerificaColuna(int quadro, const QString &tabela, const QString &coluna)
     if (!existe)
         throw ErroRastreio(QStringLiteral("A tabela %1 não tem a coluna %2 (colunas de valor: %3).")
                                .arg(tabela, coluna, lista(valores)));
-    if (percentual(coluna))
+    if (ColunaPercentual(coluna))
         throw ErroRastreio(QStringLiteral("A coluna %1 é um percentual, não uma soma de lançamentos "
                                           "(colunas de valor de %2: %3).")
                                .arg(coluna, tabela, lista(valores)));

@@ -19,6 +19,9 @@ struct CelulaQuadro
 // The amount columns of a result table: its floating-point columns that are not percentages.
 QStringList ColunasDeValor(const QString &tabela);
 
+// Whether a column holds percentages (computed from amounts, never a sum of lines).
+bool ColunaPercentual(const QString &coluna);
+
 // Whether the column of the table holds amounts made of journal lines.
 bool ColunaRastreavel(const QString &tabela, const QString &coluna);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Andamento.h"
 #include "ConsultaClasse.h"
 #include "Dinheiro.h"
 #include "DescricaoPasso.h"
@@ -42,6 +43,12 @@ public:
 
     BasesQuadro5 bases;
 
+    // Who follows the run (the window's wait screen): told of each statement before it is issued,
+    // under `titulo` ("Quadro 3"), and asked then whether the run was cancelled (it throws
+    // proc::OperacaoCancelada). Null: nobody.
+    proc::Andamento *andamento = nullptr;
+    QString titulo;
+
     // The one place that decides which statements a run issues. Specified: each pass's own
     // statement in order, each applied (`aplica(i, rows)`) before the next is issued, so a failing
     // statement leaves the rows of the passes before it. Unified: one statement for all the
@@ -49,6 +56,9 @@ public:
     // asked for again in this run reuse its rows rather than issuing it twice. Database errors
     // propagate.
     void executa(const std::vector<Passo> &passos, const std::function<void(size_t, const fb::ResultSet &)> &aplica);
+
+    // Tells `andamento` (if any) what comes next, after asking whether the run was cancelled.
+    void informa(const QString &texto, int passo = 0, int passos = 0);
 
     // The names of the revenue codes, read at the first call of the run (not while a pass's rows
     // are being applied: it uses the statement runner).

@@ -4,6 +4,7 @@
 #include "FbTransaction.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <stdexcept>
 
@@ -139,26 +140,82 @@ QString instrucaoDasLinhas(const std::vector<const Critica *> &doPasso)
         .arg(somas.join(QStringLiteral(", ")), filtro.join(QStringLiteral(" OR ")));
 }
 
+// A check's condition on the groups of its pass: the filter already holds for every group.
+QString condicaoDoGrupo(const Passo &passo, const Critica &c)
+{
+    return c.linha == passo.filtro ? c.codigo : condicaoCompleta(c);
+}
+
+// The journal's lines grouped by the pass's key, as a derived table P whose columns are the key's
+// (a column by its own name, so that the checks' conditions read it as they read a line; a length
+// as K1, K2...), followed by `somas`.
+QString grupos(const Passo &passo, const QString &somas = {})
+{
+    QStringList colunas;
+    for (int k = 0; k < int(passo.chave.size()); ++k) {
+        const QString &expressao = passo.chave[k];
+        colunas << QStringLiteral("%1 AS %2").arg(expressao, expressao.startsWith(QLatin1String("P."))
+                                                                  ? expressao.mid(2)
+                                                                  : QStringLiteral("K%1").arg(k));
+    }
+    if (!somas.isEmpty())
+        colunas << somas;
+    const QString onde = passo.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE %1").arg(passo.filtro);
+    return QStringLiteral("(SELECT %1 FROM CONDIA_TCE P%2 GROUP BY %3) P")
+        .arg(colunas.join(QStringLiteral(", ")), onde, passo.chave.join(QStringLiteral(", ")));
+}
+
 // Per check of a pass with a key: its lines, debits and credits (null sums as 0).
 QString instrucaoDosGrupos(const Passo &passo, const std::vector<const Critica *> &doPasso)
 {
     QStringList somas;
-    for (const Critica *c : doPasso) {
-        // The filter already holds for every group.
-        const QString condicao = c->linha == passo.filtro ? c->codigo : condicaoCompleta(*c);
+    for (const Critica *c : doPasso)
         for (const char *soma : {"N", "D", "C"})
-            somas << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.%2 END), 0)").arg(condicao, QLatin1String(soma));
-    }
-    // The outer conditions read the key's columns by their own names (the lengths only group).
-    QStringList nomes;
-    for (const QString &coluna : passo.chave)
-        if (coluna.startsWith(QLatin1String("P.")))
-            nomes << QStringLiteral("%1 AS %2").arg(coluna, coluna.mid(2));
-    const QString onde = passo.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE %1").arg(passo.filtro);
-    return QStringLiteral("SELECT %1 FROM (SELECT %2, COUNT(*) AS N, SUM(P.DEBIT) AS D, SUM(P.CREDI) AS C "
-                          "FROM CONDIA_TCE P%3 GROUP BY %4) P")
-        .arg(somas.join(QStringLiteral(", ")), nomes.join(QStringLiteral(", ")), onde,
-             passo.chave.join(QStringLiteral(", ")));
+            somas << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.%2 END), 0)")
+                         .arg(condicaoDoGrupo(passo, *c), QLatin1String(soma));
+    return QStringLiteral("SELECT %1 FROM %2")
+        .arg(somas.join(QStringLiteral(", ")),
+             grupos(passo, QStringLiteral("COUNT(*) AS N, SUM(P.DEBIT) AS D, SUM(P.CREDI) AS C")));
+}
+
+// A key's values as one text that tells a null from an empty text.
+QString textoDaChave(const fb::Row &linha, size_t primeira)
+{
+    QString texto;
+    for (size_t k = primeira; k < linha.size(); ++k)
+        texto += linha[k].isNull() ? QStringLiteral("\x01") : linha[k].toString() + QLatin1Char('\x02');
+    return texto;
+}
+
+// The lines of a check with a key: first the groups its condition holds for, which the pass reads
+// as the table does, then the lines of those groups alone, chosen by their key as they are read.
+// The condition on names, per line, would be evaluated again for every line of a code: 40 s on a
+// million lines where the groups take one pass. Nothing more is read when no group is found.
+void listaPorGrupos(fb::Transaction &transacao, const Critica &c, mem::MemTable &linhas, proc::Andamento *andamento)
+{
+    const Passo &passo = *c.passo;
+    QStringList chave;
+    for (int k = 0; k < int(passo.chave.size()); ++k)
+        chave << (passo.chave[k].startsWith(QLatin1String("P.")) ? passo.chave[k] : QStringLiteral("P.K%1").arg(k));
+    proc::proximoPasso(andamento, QStringLiteral("Críticas do Diário: códigos com a crítica"), 1, 2);
+    QSet<QString> achados;
+    for (const fb::Row &g : fb::query(transacao, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                     .arg(chave.join(QStringLiteral(", ")), grupos(passo),
+                                                          condicaoDoGrupo(passo, c)))
+                                .rows)
+        achados.insert(textoDaChave(g, 0));
+    if (achados.isEmpty())
+        return;
+
+    proc::proximoPasso(andamento, QStringLiteral("Críticas do Diário: lançamentos desses códigos"), 2, 2);
+    LinhasDiario::Selecao selecao;
+    selecao.condicao = c.linha;
+    selecao.extras = passo.chave;
+    LinhasDiario::CopiaLinhas copia(linhas, LinhasDiario::kColunas);
+    fb::Statement instrucao(transacao, LinhasDiario::Instrucao(selecao));
+    for (fb::Cursor cursor = instrucao.open(); cursor.next();)
+        if (achados.contains(textoDaChave(cursor.row(), LinhasDiario::kColunas)))
+            copia.copia(cursor.row());
 }
 
 } // namespace
@@ -208,7 +265,7 @@ QString Condicao(const QString &nome, const Parametros &parametros)
     return condicaoCompleta(critica(criticas(parametros), nome));
 }
 
-void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTable &tabela)
+void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTable &tabela, proc::Andamento *andamento)
 {
     const std::vector<Critica> todas = criticas(parametros);
     if (!tabela.hasDefinitions())
@@ -230,7 +287,9 @@ void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTabl
         }
         QHash<const Critica *, fb::Row> figuras;
         fb::Transaction transacao(conexao, fb::Transaction::Access::ReadOnly);
-        for (const auto &[passo, doPasso] : passos) {
+        for (size_t i = 0; i < passos.size(); ++i) {
+            const auto &[passo, doPasso] = passos[i];
+            proc::proximoPasso(andamento, QStringLiteral("Críticas do Diário: leitura do diário"), int(i) + 1, int(passos.size()));
             const QString sql = passo->chave.isEmpty() ? instrucaoDasLinhas(doPasso) : instrucaoDosGrupos(*passo, doPasso);
             const fb::Row valores = fb::query(transacao, sql).rows.front();
             for (size_t k = 0; k < doPasso.size(); ++k)
@@ -264,11 +323,26 @@ Contagem Conta(fb::Attachment &conexao, const QString &nome, const Parametros &p
     return {valores[0].toLongLong(), Dinheiro::deValor(valores[1]), Dinheiro::deValor(valores[2])};
 }
 
-void Lista(fb::Attachment &conexao, const QString &nome, const Parametros &parametros, mem::MemTable &linhas)
+void Lista(fb::Attachment &conexao, const QString &nome, const Parametros &parametros, mem::MemTable &linhas,
+           proc::Andamento *andamento)
 {
-    LinhasDiario::Selecao selecao;
-    selecao.condicao = Condicao(nome, parametros);
-    LinhasDiario::Carrega(conexao, selecao, linhas);
+    const std::vector<Critica> todas = criticas(parametros);
+    const Critica &c = critica(todas, nome);
+    LinhasDiario::DefineColunas(linhas);
+    linhas.clear();
+    try {
+        fb::Transaction transacao(conexao, fb::Transaction::Access::ReadOnly);
+        if (c.passo->chave.isEmpty()) {
+            proc::proximoPasso(andamento, QStringLiteral("Críticas do Diário: lançamentos com a crítica"));
+            LinhasDiario::Acrescenta(transacao, {.condicao = c.linha}, linhas);
+        } else {
+            listaPorGrupos(transacao, c, linhas, andamento);
+        }
+        transacao.commit();
+    } catch (...) {
+        linhas.clear();
+        throw;
+    }
 }
 
 } // namespace CriticasDiario

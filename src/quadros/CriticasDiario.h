@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Andamento.h"
 #include "LinhasDiario.h"
 #include "MemTable.h"
 
@@ -40,8 +41,10 @@ enum Coluna { CRITICA, DESCRICAO, LINHAS, DEBITO, CREDITO, kColunas };
 
 // Fills `tabela` (CRITICA, DESCRICAO texts, LINHAS integer, DEBITO and CREDITO amounts: the sums
 // of DEBIT and CREDI, null sums as 0) with one row per check in the order of Nomes(), in one
-// read-only transaction. Throws fb::Error; the table is then left empty.
-void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTable &tabela);
+// read-only transaction. Throws fb::Error; the table is then left empty. `andamento`, when given,
+// is told of each pass over the journal and asked whether to go on (proc::OperacaoCancelada).
+void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTable &tabela,
+             proc::Andamento *andamento = nullptr);
 
 // One check alone: its lines and the sums of their DEBIT and CREDI (null sums as 0), in one
 // read-only transaction. Throws std::invalid_argument for an unknown check, fb::Error otherwise.
@@ -53,8 +56,12 @@ struct Contagem
 };
 Contagem Conta(fb::Attachment &conexao, const QString &nome, const Parametros &parametros);
 
-// The lines of check `nome` with LinhasDiario's columns, in one read-only transaction. Throws
-// std::invalid_argument for an unknown check and fb::Error on a database failure.
-void Lista(fb::Attachment &conexao, const QString &nome, const Parametros &parametros, mem::MemTable &linhas);
+// The lines of check `nome` with LinhasDiario's columns, in one read-only transaction; for the
+// checks that look names up, the groups of lines the check holds for are found first, as the
+// table finds them, and then only their lines are read (none when there is no such group). Throws
+// std::invalid_argument for an unknown check and fb::Error on a database failure; `andamento` as
+// for Calcula.
+void Lista(fb::Attachment &conexao, const QString &nome, const Parametros &parametros, mem::MemTable &linhas,
+           proc::Andamento *andamento = nullptr);
 
 } // namespace CriticasDiario

@@ -104,3 +104,35 @@ QString Passo::texto() const
            QStringLiteral(" AS \"") + montante.apelido + QStringLiteral("\" FROM CONDIA_TCE P ") + cabeca->juncoes +
            condicao.texto() + cabeca->cauda();
 }
+
+namespace {
+
+// The name the accountant knows a pass by, from the result column it feeds and how.
+struct NomePasso
+{
+    const char *coluna;
+    ModoPasso modo;
+    const char *nome;
+};
+
+const NomePasso kNomes[] = {
+    {"PREV_INICIAL", ModoPasso::Acrescenta, "Previsão inicial"},
+    {"PREV_ATUAL", ModoPasso::Substitui, "Previsão atualizada"},
+    {"ACUMULADO", ModoPasso::Substitui, "Arrecadação"},
+    {"ACUMULADO", ModoPasso::Subtrai, "Dedução"},
+    {"INICIAL", ModoPasso::Acrescenta, "Dotação inicial"},
+    {"ATUALIZADO", ModoPasso::Substitui, "Dotação atualizada"},
+    {"EMPENHADO", ModoPasso::Substitui, "Empenho"},
+    {"LIQUIDADO", ModoPasso::Substitui, "Liquidação"},
+    {"PAGO", ModoPasso::Substitui, "Pagamento"},
+};
+
+} // namespace
+
+QString NomeDoPasso(const Passo &passo)
+{
+    for (const NomePasso &n : kNomes)
+        if (passo.colunaDestino == QLatin1String(n.coluna) && passo.modo == n.modo)
+            return QString::fromUtf8(n.nome);
+    return passo.colunaDestino;
+}

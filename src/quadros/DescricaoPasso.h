@@ -169,3 +169,7 @@ struct Passo
     // The statement exactly as it is issued on its own.
     QString texto() const;
 };
+
+// The name the accountant knows a pass by ("Arrecadação", "Dedução", "Empenho"...), from the
+// result column it feeds and how; the column's name for any other.
+QString NomeDoPasso(const Passo &passo);

@@ -13,34 +13,6 @@
 
 namespace {
 
-// The name the accountant knows a pass by, from the result column it feeds and how.
-struct NomePasso
-{
-    const char *coluna;
-    ModoPasso modo;
-    const char *nome;
-};
-
-const NomePasso kNomes[] = {
-    {"PREV_INICIAL", ModoPasso::Acrescenta, "Previsão inicial"},
-    {"PREV_ATUAL", ModoPasso::Substitui, "Previsão atualizada"},
-    {"ACUMULADO", ModoPasso::Substitui, "Arrecadação"},
-    {"ACUMULADO", ModoPasso::Subtrai, "Dedução"},
-    {"INICIAL", ModoPasso::Acrescenta, "Dotação inicial"},
-    {"ATUALIZADO", ModoPasso::Substitui, "Dotação atualizada"},
-    {"EMPENHADO", ModoPasso::Substitui, "Empenho"},
-    {"LIQUIDADO", ModoPasso::Substitui, "Liquidação"},
-    {"PAGO", ModoPasso::Substitui, "Pagamento"},
-};
-
-QString nomeDo(const Passo &passo)
-{
-    for (const NomePasso &n : kNomes)
-        if (passo.colunaDestino == QLatin1String(n.coluna) && passo.modo == n.modo)
-            return QString::fromUtf8(n.nome);
-    return passo.colunaDestino;
-}
-
 // One pass of a generator, as it ran: the section it belongs to and the pass itself.
 struct PassoDaSecao
 {
@@ -458,7 +430,7 @@ private:
 
     void listaGrupo(const LinhasGrupo &g, const Passo &passo, int sinal)
     {
-        const QString nome = nomeDo(passo);
+        const QString nome = NomeDoPasso(passo);
         const bool nulo = !g.temDebito || !g.temCredito;
         QString origem = nome;
         if (nulo) {
@@ -509,7 +481,7 @@ private:
 
 void DefineColunasRastreio(mem::MemTable &lancamentos)
 {
-    LinhasDiario::DefineColunas(lancamentos, {{QStringLiteral("ORIGEM"), mem::ColumnType::Text, 160},
+    LinhasDiario::DefineColunas(lancamentos, {{QStringLiteral("ORIGEM"), mem::ColumnType::Text},
                                               {QStringLiteral("VALOR"), mem::ColumnType::Money}});
 }
 

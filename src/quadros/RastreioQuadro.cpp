@@ -8,9 +8,10 @@
 #include "TEnsinoQ2.h"
 #include "TEnsinoQ3.h"
 #include "TEnsinoQ5.h"
+#include "LinhasDiario.h"
 #include "TotalizaLinha.h"
 
-
+#include <QHash>
 
 namespace {
 
@@ -148,4 +149,24 @@ bool DifereSoPeloArredondamento(const ResultadoRastreio &r)
     if (dobro < 0)
         dobro = -dobro;
     return dobro >= r.escala && dobro <= __int128(r.escala) * r.arredondamentos;
+}
+
+std::vector<ParteOrigem> ResumoPorOrigem(const mem::MemTable &lancamentos)
+{
+    const int origem = LinhasDiario::kColunas;
+    const int valor = LinhasDiario::kColunas + 1;
+    std::vector<ParteOrigem> partes;
+    QHash<QString, size_t> posicao;
+    for (int r = 0; r < lancamentos.rowCount(); ++r) {
+        const QString nome = lancamentos.value(r, origem).toString();
+        auto achada = posicao.constFind(nome);
+        if (achada == posicao.cend()) {
+            achada = posicao.insert(nome, partes.size());
+            partes.push_back({nome});
+        }
+        ParteOrigem &parte = partes[*achada];
+        ++parte.linhas;
+        parte.soma += Dinheiro::deValor(lancamentos.value(r, valor));
+    }
+    return partes;
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <map>
+#include <vector>
 
 // The drill-down of a printed figure of a Quadro: every journal line that makes it up, with the pass
 // that counted it and its signed contribution. Reading only: nothing is written to the database.
@@ -30,6 +31,17 @@ struct ResultadoRastreio
     QString nota; // said beside the figure when it is traced through another one (cdsQ5B)
     int arredondamentos = 0; // stored values rounded on the way from the lines to the figure
 };
+
+// The lines counted by one pass (ORIGEM) and the sum of their contributions.
+struct ParteOrigem
+{
+    QString origem;
+    int linhas = 0;
+    Dinheiro soma;
+};
+
+// The lines of a trace gathered by ORIGEM, in the order each pass first appears.
+std::vector<ParteOrigem> ResumoPorOrigem(const mem::MemTable &lancamentos);
 
 // Whether the lines' total, in reais, differs from a figure in thousands only by the rounding of
 // the values it is made of (each stored value rounded to the cent of a thousand).

@@ -7,7 +7,7 @@ std::vector<ColunaGrade> ColunasLancamentos(bool somaDebitoCredito)
     std::vector<ColunaGrade> colunas;
     for (int c = 0; c < LinhasDiario::kColunas; ++c) {
         const auto coluna = LinhasDiario::Coluna(c);
-        ColunaGrade g{LinhasDiario::Titulo(coluna)};
+        ColunaGrade g{LinhasDiario::Titulo(coluna), c};
         switch (coluna) {
         case LinhasDiario::DATAE:
             g.formato = FormatoColuna::Data;

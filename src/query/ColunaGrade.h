@@ -14,6 +14,7 @@ enum class FormatoColuna {
 struct ColunaGrade
 {
     QString titulo;
+    int campo = 0; // the table column it shows
     FormatoColuna formato = FormatoColuna::Texto;
     bool somada = false; // its total is shown under the grid (Valor columns only)
 };

@@ -22,7 +22,7 @@ QString campo(const QVariant &valor, int coluna)
 
 } // namespace
 
-void ExportaConsultaCsv(const mem::MemTable &cds, Dinheiro total, const QString &caminho)
+void ExportaConsultaCsv(const mem::MemTable &cds, Dinheiro total, const QString &caminho, proc::Andamento *andamento)
 {
     ArquivoCsv arquivo(caminho);
     QStringList nomes;
@@ -31,6 +31,7 @@ void ExportaConsultaCsv(const mem::MemTable &cds, Dinheiro total, const QString 
     arquivo.linha(nomes);
     const int colunas = int(cds.columns().size());
     for (int r = 0; r < cds.rowCount(); ++r) {
+        proc::proximaLinha(andamento, QStringLiteral("Exportação da consulta"), r, cds.rowCount());
         QStringList campos;
         for (int c = 0; c < colunas; ++c)
             campos << campo(cds.value(r, c), c);

@@ -23,13 +23,13 @@ QString campoCsv(const ModeloLancamentos &grade, int linha, int coluna)
 {
     if (grade.colunas()[size_t(coluna)].formato != FormatoColuna::Valor)
         return grade.texto(linha, coluna);
-    const QVariant valor = grade.linhas().value(linha, coluna);
+    const QVariant valor = grade.valor(linha, coluna);
     return valor.isNull() ? QString() : FormatoConsulta::decimal(Dinheiro::deValor(valor));
 }
 
 QVariant celulaXlsx(const ModeloLancamentos &grade, int linha, int coluna)
 {
-    const QVariant valor = grade.linhas().value(linha, coluna);
+    const QVariant valor = grade.valor(linha, coluna);
     if (valor.isNull())
         return {};
     switch (grade.colunas()[size_t(coluna)].formato) {
@@ -49,9 +49,11 @@ QVariant celulaXlsx(const ModeloLancamentos &grade, int linha, int coluna)
     return grade.texto(linha, coluna);
 }
 
+const QString kExportacao = QStringLiteral("Exportação dos lançamentos");
+
 } // namespace
 
-void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminho)
+void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminho, proc::Andamento *andamento)
 {
     ArquivoCsv arquivo(caminho);
     const int colunas = int(grade.colunas().size());
@@ -60,6 +62,7 @@ void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminh
         titulos << c.titulo;
     arquivo.linha(titulos);
     for (int r = 0; r < grade.linhas().rowCount(); ++r) {
+        proc::proximaLinha(andamento, kExportacao, r, grade.linhas().rowCount());
         QStringList campos;
         for (int c = 0; c < colunas; ++c)
             campos << campoCsv(grade, r, c);
@@ -77,7 +80,7 @@ void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminh
 }
 
 void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha, const QStringList &cabecalho,
-                            const QString &caminho)
+                            const QString &caminho, proc::Andamento *andamento)
 {
     FolhaMontada montada;
     montada.nome = folha;
@@ -93,6 +96,7 @@ void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha
     }
     montada.linhas.reserve(size_t(grade.linhas().rowCount()) + 1);
     for (int r = 0; r < grade.linhas().rowCount(); ++r) {
+        proc::proximaLinha(andamento, kExportacao, r, grade.linhas().rowCount());
         LinhaFolha linha;
         for (int c = 0; c < colunas; ++c)
             linha.celulas.push_back(celulaXlsx(grade, r, c));
@@ -106,5 +110,6 @@ void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha
                 total.celulas[size_t(c)] = QVariant::fromValue(grade.total(c));
         montada.linhas.push_back(std::move(total));
     }
+    proc::proximoPasso(andamento, QStringLiteral("Gravação da planilha"));
     EscreveXlsx(caminho, cabecalho, {montada});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Andamento.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,12 +10,15 @@ class ModeloLancamentos;
 // The journal-lines grid as files, its columns with their captions, in the grid's order, and a
 // last row "TOTAL" with the sums of the summed columns when it has any. Both are written beside
 // their target and renamed into place when complete; a failure throws std::runtime_error (its
-// text in Portuguese) and leaves the target as it was.
+// text in Portuguese) and leaves the target as it was. `andamento`, when given, is told how many
+// lines are done and asked whether to go on: a cancel (proc::OperacaoCancelada) also leaves the
+// target as it was.
 
 // CSV as ArquivoCsv writes it: dates dd/mm/aaaa, amounts with a decimal comma and no grouping.
-void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminho);
+void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminho,
+                           proc::Andamento *andamento = nullptr);
 
 // An .xlsx workbook of one sheet `folha` headed by the lines of `cabecalho`: amounts and integers
 // as numbers, dates and codes as texts.
 void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha, const QStringList &cabecalho,
-                            const QString &caminho);
+                            const QString &caminho, proc::Andamento *andamento = nullptr);

@@ -5,6 +5,7 @@
 #include "ExportaLancamentos.h"
 #include "FormatoConsulta.h"
 #include "Mensagens.h"
+#include "TelaEspera.h"
 #include "ModeloLancamentos.h"
 
 #include <QFileInfo>
@@ -28,8 +29,8 @@ QString nomeDeArquivo(QString titulo)
 
 } // namespace
 
-GradeLancamentos::GradeLancamentos(Mensagens &mensagens, QWidget *parent)
-    : QWidget(parent), m_mensagens(mensagens), m_modelo(new ModeloLancamentos(this))
+GradeLancamentos::GradeLancamentos(Mensagens &mensagens, FabricaTelaEspera &espera, QWidget *parent)
+    : QWidget(parent), m_mensagens(mensagens), m_espera(espera), m_modelo(new ModeloLancamentos(this))
 {
     m_tabela = new QTableView;
     m_tabela->setModel(m_modelo);
@@ -107,8 +108,8 @@ void GradeLancamentos::atualizaResumo()
 
 void GradeLancamentos::ajustaLarguras()
 {
-    // By the caption and a typical value, so that neither is cut; the rows are not measured, a
-    // million of them would take seconds.
+    // By the caption and a typical value, so that neither is cut; of the rows only the first few
+    // texts are measured (a million of them would take seconds), up to a third of the grid.
     const QFontMetrics titulos = m_tabela->horizontalHeader()->fontMetrics();
     const QFontMetrics celulas = m_tabela->fontMetrics();
     const int margem = 16;
@@ -121,7 +122,11 @@ void GradeLancamentos::ajustaLarguras()
             exemplo = QStringLiteral("00/00/0000 00:00:00");
         else if (colunas[c].formato == FormatoColuna::Inteiro)
             exemplo = QStringLiteral("000000");
-        const int largura = std::max(titulos.horizontalAdvance(colunas[c].titulo), celulas.horizontalAdvance(exemplo));
+        int largura = std::max(titulos.horizontalAdvance(colunas[c].titulo), celulas.horizontalAdvance(exemplo));
+        if (colunas[c].formato == FormatoColuna::Texto)
+            for (int r = 0; r < std::min(m_modelo->rowCount(), 50); ++r)
+                largura = std::max(largura, std::min(celulas.horizontalAdvance(m_modelo->texto(r, int(c))),
+                                                      std::max(width(), 900) / 3));
         m_tabela->setColumnWidth(int(c), largura + margem);
     }
 }
@@ -129,28 +134,35 @@ void GradeLancamentos::ajustaLarguras()
 void GradeLancamentos::exportaCsv()
 {
     exporta(QStringLiteral(".csv"), QStringLiteral("Arquivos CSV (*.csv)"),
-            [this](const QString &caminho) { ExportaLancamentosCsv(*m_modelo, caminho); });
+            [this](const QString &caminho, proc::Andamento *andamento) {
+                ExportaLancamentosCsv(*m_modelo, caminho, andamento);
+            });
 }
 
 void GradeLancamentos::exportaPlanilha()
 {
-    exporta(QStringLiteral(".xlsx"), QStringLiteral("Planilhas (*.xlsx)"), [this](const QString &caminho) {
-        ExportaLancamentosXlsx(*m_modelo, QStringLiteral("Lançamentos"), {m_titulo, m_resumo->text()}, caminho);
-    });
+    exporta(QStringLiteral(".xlsx"), QStringLiteral("Planilhas (*.xlsx)"),
+            [this, cabecalho = QStringList{m_titulo, m_resumo->text()}](const QString &caminho,
+                                                                          proc::Andamento *andamento) {
+                ExportaLancamentosXlsx(*m_modelo, QStringLiteral("Lançamentos"), cabecalho, caminho, andamento);
+            });
 }
 
 void GradeLancamentos::exporta(const QString &extensao, const QString &filtro,
-                               const std::function<void(const QString &)> &grava)
+                               const std::function<void(const QString &, proc::Andamento *)> &grava)
 {
     try {
         const QString caminho = escolheArquivo(nomeDeArquivo(m_titulo) + extensao, filtro);
         if (caminho.isEmpty())
             return;
-        grava(caminho);
+        // The grid is only read meanwhile: the wait screen takes every input.
+        m_espera.executa([&](FabricaTelaEspera &espera) { grava(caminho, espera.andamento()); });
         m_mensagens.mostra(QStringLiteral("Exportar"),
                            QStringLiteral("%1 lançamentos gravados em %2.")
                                .arg(FormatoConsulta::quantidade(m_modelo->rowCount()), caminho),
                            IconeMensagem::Informacao);
+    } catch (const proc::OperacaoCancelada &) {
+        // Asked for: the file stays as it was, and there is nothing to say.
     } catch (const std::exception &e) {
         m_mensagens.mostra(kTituloAplicacao, QString::fromUtf8(e.what()), IconeMensagem::Erro);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColunaGrade.h"
+#include "Andamento.h"
 #include "MemTable.h"
 
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class FabricaTelaEspera;
 class Mensagens;
 class ModeloLancamentos;
 class QLabel;
@@ -19,13 +21,14 @@ class QTableView;
 // it, and its export as CSV or spreadsheet. Keyboard: the grid takes the focus first; Tab goes on
 // to the two export buttons (Alt+C, Alt+P).
 //
-// Export failures are caught here and shown through `mensagens`, as is the confirmation.
+// Exports run behind `espera`'s wait screen, which can cancel them; failures are caught here and
+// shown through `mensagens`, as is the confirmation.
 class GradeLancamentos : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit GradeLancamentos(Mensagens &mensagens, QWidget *parent = nullptr);
+    GradeLancamentos(Mensagens &mensagens, FabricaTelaEspera &espera, QWidget *parent = nullptr);
 
     // Shows `linhas` (LinhasDiario's columns, then any of the caller's) with `colunas`.
     // `titulo` heads the spreadsheet and names the export files. Throws std::invalid_argument
@@ -51,9 +54,10 @@ private:
     void atualizaResumo();
     void ajustaLarguras();
     void exporta(const QString &extensao, const QString &filtro,
-                 const std::function<void(const QString &)> &grava);
+                 const std::function<void(const QString &, proc::Andamento *)> &grava);
 
     Mensagens &m_mensagens;
+    FabricaTelaEspera &m_espera;
     ModeloLancamentos *m_modelo;
     QTableView *m_tabela;
     QLabel *m_resumo;

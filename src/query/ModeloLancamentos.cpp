@@ -9,8 +9,9 @@ ModeloLancamentos::ModeloLancamentos(QObject *parent) : QAbstractTableModel(pare
 
 void ModeloLancamentos::mostra(mem::MemTable linhas, std::vector<ColunaGrade> colunas)
 {
-    if (linhas.columns().size() < colunas.size())
-        throw std::invalid_argument("a tabela de lançamentos tem menos colunas que a grade");
+    for (const ColunaGrade &c : colunas)
+        if (c.campo < 0 || size_t(c.campo) >= linhas.columns().size())
+            throw std::invalid_argument("a grade mostra uma coluna que a tabela de lançamentos não tem");
     beginResetModel();
     m_linhas = std::move(linhas);
     m_colunas = std::move(colunas);
@@ -26,12 +27,17 @@ void ModeloLancamentos::limpa()
 
 Dinheiro ModeloLancamentos::total(int coluna) const
 {
-    return m_linhas.sum(m_linhas.columns()[size_t(coluna)].name);
+    return m_linhas.sum(m_linhas.columns()[size_t(m_colunas[size_t(coluna)].campo)].name);
+}
+
+QVariant ModeloLancamentos::valor(int linha, int coluna) const
+{
+    return m_linhas.value(linha, m_colunas[size_t(coluna)].campo);
 }
 
 QString ModeloLancamentos::texto(int linha, int coluna) const
 {
-    const QVariant valor = m_linhas.value(linha, coluna);
+    const QVariant valor = this->valor(linha, coluna);
     if (valor.isNull())
         return {};
     switch (m_colunas[size_t(coluna)].formato) {

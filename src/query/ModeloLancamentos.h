@@ -6,8 +6,8 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-// The journal-lines grid's view of its table: one column per ColunaGrade, over the table's
-// columns of the same position, read cell by cell as the view paints (a million lines cost no
+// The journal-lines grid's view of its table: one column per ColunaGrade, over the table column
+// it names, read cell by cell as the view paints (a million lines cost no
 // object per cell). Owns the table it shows.
 class ModeloLancamentos : public QAbstractTableModel
 {
@@ -17,7 +17,7 @@ public:
     explicit ModeloLancamentos(QObject *parent = nullptr);
 
     // Shows `linhas` with `colunas`; throws std::invalid_argument (and keeps what it showed) when
-    // the table has fewer columns than `colunas`.
+    // a ColunaGrade names a column the table does not have.
     void mostra(mem::MemTable linhas, std::vector<ColunaGrade> colunas);
     void limpa();
 
@@ -25,6 +25,8 @@ public:
     const std::vector<ColunaGrade> &colunas() const { return m_colunas; }
     // The sum of column `coluna` over all lines, added exactly in cents, null counting as 0.
     Dinheiro total(int coluna) const;
+    // The stored value under grid column `coluna`.
+    QVariant valor(int linha, int coluna) const;
     // A cell as the grid shows it; empty for null.
     QString texto(int linha, int coluna) const;
 

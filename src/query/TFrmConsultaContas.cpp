@@ -269,7 +269,7 @@ void TFrmConsultaContas::BtnExportaClick()
             return;
         m_espera.executa([&](FabricaTelaEspera &espera) {
             const std::unique_ptr<TelaEspera> tela = espera.abre();
-            ExportaConsultaCsv(m_cdsConsulta, CdsConsulta::Total(m_cdsConsulta), caminho);
+            ExportaConsultaCsv(m_cdsConsulta, CdsConsulta::Total(m_cdsConsulta), caminho, espera.andamento());
         });
         m_mensagens.mostra(QStringLiteral("Exportar"),
                            QStringLiteral("%1 registros gravados em %2.").arg(m_cdsConsulta.rowCount()).arg(caminho),

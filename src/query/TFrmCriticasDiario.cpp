@@ -73,7 +73,7 @@ TFrmCriticasDiario::TFrmCriticasDiario(Tdm &principal, FabricaTelaEspera &espera
                     listaCritica(linha);
             });
 
-    Grade = new GradeLancamentos(mensagens);
+    Grade = new GradeLancamentos(mensagens, espera);
     Grade->setObjectName(QStringLiteral("GradeLancamentos"));
     m_divisao = new QSplitter(Qt::Vertical);
     m_divisao->setContentsMargins(8, 0, 8, 0);
@@ -111,7 +111,7 @@ void TFrmCriticasDiario::calcula()
             mem::MemTable criticas = m_criticas;
             m_espera.executa([&](FabricaTelaEspera &espera) {
                 const std::unique_ptr<TelaEspera> tela = espera.abre();
-                CriticasDiario::Calcula(m_principal.Conexao(), parametros, criticas);
+                CriticasDiario::Calcula(m_principal.Conexao(), parametros, criticas, espera.andamento());
             });
             m_criticas = std::move(criticas);
             m_parametros = parametros;
@@ -162,10 +162,14 @@ void TFrmCriticasDiario::listaCritica(int linha)
         try {
             const QString nome = m_criticas.value(linha, CriticasDiario::CRITICA).toString();
             mem::MemTable linhas;
-            m_espera.executa([&](FabricaTelaEspera &espera) {
-                const std::unique_ptr<TelaEspera> tela = espera.abre();
-                CriticasDiario::Lista(m_principal.Conexao(), nome, m_parametros, linhas);
-            });
+            // The table already counted this check: with no line, there is nothing to read.
+            if (m_criticas.value(linha, CriticasDiario::LINHAS).toLongLong() == 0)
+                LinhasDiario::DefineColunas(linhas);
+            else
+                m_espera.executa([&](FabricaTelaEspera &espera) {
+                    const std::unique_ptr<TelaEspera> tela = espera.abre();
+                    CriticasDiario::Lista(m_principal.Conexao(), nome, m_parametros, linhas, espera.andamento());
+                });
             Grade->mostra(std::move(linhas), ColunasLancamentos(true),
                           m_criticas.value(linha, CriticasDiario::DESCRICAO).toString());
         } catch (...) {

@@ -1,5 +1,7 @@
 #include "FiguraImpressa.h"
 
+#include "CelulaQuadro.h"
+
 #include <QStringList>
 #include <vector>
 
@@ -107,4 +109,13 @@ QString CabecalhoDaColuna(const QString &tabela, const QString &coluna)
         if ((!c.tabela || tabela == QLatin1String(c.tabela)) && coluna == QLatin1String(c.coluna))
             return QString::fromUtf8(c.texto);
     return coluna;
+}
+
+QString MotivoSemLancamentos(const QString &tabela, const QString &coluna)
+{
+    if (!ColunaPercentual(coluna))
+        return {};
+    return QStringLiteral("O percentual (%) da coluna \"%1\" é calculado de valores do quadro, não é uma soma de "
+                          "lançamentos: dê um duplo clique nos valores de que ele é calculado.")
+        .arg(CabecalhoDaColuna(tabela, coluna.chopped(4)));
 }

@@ -14,3 +14,7 @@ QString TituloDaFigura(const mem::MemTable &tabela, const FiguraQuadro &figura);
 
 // The heading of the figure's column in its report, its two lines joined by a blank.
 QString CabecalhoDaColuna(const QString &tabela, const QString &coluna);
+
+// Why a printed value of the column has no journal lines, said when the user asks for them; empty
+// when there is nothing worth saying (a title, a code).
+QString MotivoSemLancamentos(const QString &tabela, const QString &coluna);

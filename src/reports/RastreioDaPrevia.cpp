@@ -6,6 +6,7 @@
 #include "TFrmLancamentosValor.h"
 #include "Tdm.h"
 
+#include <malloc.h>
 #include <map>
 
 namespace {
@@ -29,15 +30,18 @@ bool rastreavel(const QString &tabela, const QString &coluna)
 rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao &parametros,
                                            std::vector<FonteNomeada> fontes,
                                            std::shared_ptr<const std::vector<mem::MemTable>> tabelas, Tdm &principal,
-                                           Mensagens &mensagens)
+                                           Mensagens &mensagens, FabricaTelaEspera &espera)
 {
     auto nomes = std::make_shared<const std::vector<FonteNomeada>>(std::move(fontes));
     rpt::Document::ValueTrace rastreio;
     rastreio.accepts = [nomes](const rpt::ValueOrigin &origem) {
         return rastreavel(nomeDa(*nomes, origem.data), origem.field);
     };
-    rastreio.find = [quadro, parametros, nomes, tabelas, &principal,
-                     &mensagens](const rpt::ValueOrigin &origem, const QString &impresso) -> rpt::Document::ValueTrace::Show {
+    rastreio.refusal = [nomes](const rpt::ValueOrigin &origem) {
+        return MotivoSemLancamentos(nomeDa(*nomes, origem.data), origem.field);
+    };
+    rastreio.find = [quadro, parametros, nomes, tabelas, &principal, &mensagens,
+                     &espera](const rpt::ValueOrigin &origem, const QString &impresso) -> rpt::Document::ValueTrace::Show {
         try {
             std::map<QString, const mem::MemTable *> porNome;
             for (size_t i = 0; i < nomes->size() && i < tabelas->size(); ++i)
@@ -47,9 +51,14 @@ rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao 
                 Rastreia(quadro, parametros, porNome, figura, principal.cdsClasse, principal.Conexao()));
             const ValorRastreado valor{TituloDaFigura(*porNome.at(figura.tabela), figura),
                                        CabecalhoDaColuna(figura.tabela, figura.coluna), impresso};
-            return [valor, resultado, &mensagens](QWidget *pai) {
-                TFrmLancamentosValor tela(valor, std::move(*resultado), mensagens, pai);
-                tela.exec();
+            return [valor, resultado, &mensagens, &espera](QWidget *pai) {
+                {
+                    TFrmLancamentosValor tela(valor, std::move(*resultado), mensagens, espera, pai);
+                    tela.exec();
+                }
+                // The allocator keeps what a trace of 200.000 lines freed (about 170 MB) for reuse;
+                // a session of traces would only grow.
+                malloc_trim(0);
             };
         } catch (...) {
             // Shown on the window's thread, through the exception screen as every screen's failures.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class FabricaTelaEspera;
 class Mensagens;
 class Tdm;
 
@@ -16,8 +17,9 @@ class Tdm;
 // finds its journal lines (long work, run as the preview's printing is) and then opens
 // "Lançamentos que compõem o valor". `fontes` are the report's data sources with their tables'
 // names; `tabelas` the run's copies of those tables in the same order, kept as long as the
-// document is; `principal` (connection and statement runner) outlives the preview, as does
-// `mensagens`, where the screen's exports report. Failures are shown through the exception screen.
+// document is; `principal` (connection and statement runner) outlives the preview, as do
+// `mensagens`, where the screen's exports report, and `espera`, which runs them. Failures are shown
+// through the exception screen.
 struct FonteNomeada
 {
     const rpt::DataSource *fonte;
@@ -27,4 +29,4 @@ struct FonteNomeada
 rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao &parametros,
                                            std::vector<FonteNomeada> fontes,
                                            std::shared_ptr<const std::vector<mem::MemTable>> tabelas, Tdm &principal,
-                                           Mensagens &mensagens);
+                                           Mensagens &mensagens, FabricaTelaEspera &espera);

@@ -1,11 +1,16 @@
 #include "TFrmLancamentosValor.h"
 
 #include "ColunaGrade.h"
+#include "FormatoConsulta.h"
 #include "GradeLancamentos.h"
+#include "LinhasDiario.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,10 +29,41 @@ QLabel *rotulo(const QString &texto, const QString &nome, bool negrito = false)
     return l;
 }
 
+// One row per pass: what it counted and how much, which for a wide figure says more than its lines.
+QTableWidget *resumoPorOrigem(const mem::MemTable &lancamentos)
+{
+    const std::vector<ParteOrigem> partes = ResumoPorOrigem(lancamentos);
+    auto *resumo = new QTableWidget(int(partes.size()), 3);
+    resumo->setObjectName(QStringLiteral("tbOrigens"));
+    resumo->setHorizontalHeaderLabels({QStringLiteral("Origem"), QStringLiteral("Lançamentos"), QStringLiteral("Valor")});
+    resumo->verticalHeader()->hide();
+    resumo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resumo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    resumo->setTabKeyNavigation(false);
+    const auto numero = [](const QString &texto) {
+        auto *item = new QTableWidgetItem(texto);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return item;
+    };
+    for (int r = 0; r < int(partes.size()); ++r) {
+        resumo->setItem(r, 0, new QTableWidgetItem(partes[size_t(r)].origem));
+        resumo->setItem(r, 1, numero(FormatoConsulta::quantidade(partes[size_t(r)].linhas)));
+        resumo->setItem(r, 2, numero(FormatoConsulta::valor(partes[size_t(r)].soma)));
+    }
+    resumo->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    resumo->resizeColumnToContents(1);
+    resumo->resizeColumnToContents(2);
+    // At most five passes in view; more scroll.
+    const int visiveis = std::clamp(int(partes.size()), 1, 5);
+    resumo->setFixedHeight(resumo->horizontalHeader()->height() + visiveis * resumo->verticalHeader()->defaultSectionSize() +
+                           2 * resumo->frameWidth());
+    return resumo;
+}
+
 } // namespace
 
 TFrmLancamentosValor::TFrmLancamentosValor(const ValorRastreado &valor, ResultadoRastreio resultado,
-                                           Mensagens &mensagens, QWidget *parent)
+                                           Mensagens &mensagens, FabricaTelaEspera &espera, QWidget *parent)
     : QDialog(parent), m_resultado(std::move(resultado))
 {
     setObjectName(QStringLiteral("FrmLancamentosValor"));
@@ -41,11 +77,16 @@ TFrmLancamentosValor::TFrmLancamentosValor(const ValorRastreado &valor, Resultad
     if (!m_resultado.nota.isEmpty())
         coluna->addWidget(rotulo(m_resultado.nota, QStringLiteral("lbNota")));
 
-    m_grade = new GradeLancamentos(mensagens);
+    coluna->addWidget(resumoPorOrigem(m_resultado.lancamentos));
+
+    m_grade = new GradeLancamentos(mensagens, espera);
     m_grade->setObjectName(QStringLiteral("GradeLancamentos"));
-    std::vector<ColunaGrade> colunas = ColunasLancamentos(false);
-    colunas.push_back({QStringLiteral("Origem"), FormatoColuna::Texto, false});
-    colunas.push_back({QStringLiteral("Valor"), FormatoColuna::Valor, true});
+    // The pass and the contribution first: they are what the user reads a line for.
+    std::vector<ColunaGrade> colunas{
+        {QStringLiteral("Origem"), LinhasDiario::kColunas, FormatoColuna::Texto, false},
+        {QStringLiteral("Valor"), LinhasDiario::kColunas + 1, FormatoColuna::Valor, true}};
+    for (ColunaGrade &c : ColunasLancamentos(false))
+        colunas.push_back(std::move(c));
     m_grade->mostra(m_resultado.lancamentos, std::move(colunas),
                     QStringLiteral("Lançamentos que compõem o valor - %1 - %2").arg(valor.titulo, valor.coluna));
     coluna->addWidget(m_grade, 1);

@@ -6,6 +6,7 @@
 #include <QString>
 
 class GradeLancamentos;
+class FabricaTelaEspera;
 class Mensagens;
 
 // What the screen says of the figure it lists: the row's title, the column's heading, and the
@@ -20,14 +21,14 @@ struct ValorRastreado
 // "Lançamentos que compõem o valor": the figure, the journal lines behind it in the shared grid
 // (with the pass that counted each, ORIGEM, and its signed contribution, VALOR, summed under it),
 // their CSV and spreadsheet export, and, in thousands, how the total in reais stands to the
-// printed figure. Export failures go to `mensagens`.
+// printed figure. Exports run behind `espera`; their failures go to `mensagens`.
 class TFrmLancamentosValor : public QDialog
 {
     Q_OBJECT
 
 public:
     TFrmLancamentosValor(const ValorRastreado &valor, ResultadoRastreio resultado, Mensagens &mensagens,
-                         QWidget *parent = nullptr);
+                         FabricaTelaEspera &espera, QWidget *parent = nullptr);
 
     const ResultadoRastreio &resultado() const { return m_resultado; }
     GradeLancamentos *grade() const { return m_grade; }

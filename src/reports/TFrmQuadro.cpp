@@ -309,6 +309,7 @@ void TFrmQuadro::BtnImprimirClick()
     preparaModulo();
     m_modulo->grUnidIndex = grUnid->checkedId();
     m_modulo->mensagens = &m_servicos.mensagens;
+    m_modulo->esperaDoRastreio = &m_servicos.espera;
     if (m_modulo->imprime(evDataIni->DateText(), evDataFim->DateText(), evDataIni->DateValue(),
                           evDataFim->DateValue(), m_servicos.espera, m_servicos.saida))
         return;
@@ -321,10 +322,11 @@ void TFrmQuadro::BtnImprimirClick()
 void TFrmQuadro::avisaHorarioNoUltimoDia(const QDate &fim)
 {
     CriticasDiario::Contagem tarde;
-    {
-        const auto espera = m_servicos.espera.abre();
+    m_servicos.espera.executa([&](FabricaTelaEspera &espera) {
+        const auto tela = espera.abre();
+        proc::proximoPasso(espera.andamento(), QStringLiteral("Lançamentos da data final com horário"));
         tarde = CriticasDiario::Conta(m_principal.Conexao(), QStringLiteral("horario_no_ultimo_dia"), {fim, fim.year()});
-    }
+    });
     if (tarde.linhas == 0)
         return;
     const QString moeda = QStringLiteral("R$ #,##0.00");

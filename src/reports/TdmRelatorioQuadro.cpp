@@ -67,14 +67,14 @@ std::optional<rpt::Document> TdmRelatorioQuadro::documentoDoPeriodo(const QStrin
     auto copias = std::make_shared<std::vector<mem::MemTable>>();
     for (const mem::MemTable *t : tabelas())
         copias->push_back(*t);
-    if (mensagens) {
+    if (mensagens && esperaDoRastreio) {
         std::vector<FonteNomeada> fontes;
         for (size_t i = 0; i < m_nomes.size(); ++i)
             fontes.push_back({m_fontes[i].get(), m_nomes[i]});
         documento.traceValue = RastreioDaPrevia(
             m_diferencas.quadro,
             ParametrosExecucao::para(dataFimDate, pedido.escala, instrucoes ? *instrucoes : InstrucoesConfiguradas()),
-            std::move(fontes), copias, m_principal, *mensagens);
+            std::move(fontes), copias, m_principal, *mensagens, *esperaDoRastreio);
     }
     documento.exportSpreadsheet = [copias, quadro = m_diferencas.quadro,
                                    cabecalho = CabecalhoPlanilhaQuadro(m_diferencas.quadro, cliente, periodo,

@@ -21,8 +21,12 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -195,7 +199,7 @@ TEST(OperacaoLonga, ReportTextMeasuredOnTheWorkerIsDrawnOnTheWindowsThreadAfterI
     EXPECT_GT(escuros, 20);
 }
 
-// Keys, clicks and close requests sent to a window while an operation runs reach nothing.
+// Keys and clicks sent to a window while an operation runs reach nothing.
 TEST(OperacaoLonga, NoInputReachesTheScreensWhileItRuns)
 {
     QWidget janela;
@@ -209,13 +213,11 @@ TEST(OperacaoLonga, NoInputReachesTheScreensWhileItRuns)
 
     FabricaTelaEsperaJanela fabrica;
     std::atomic<bool> feito{false};
-    bool fechou = true;
     QTimer::singleShot(0, [&] {
         QTest::keyClicks(campo, QStringLiteral("abc"));
         QTest::keyClick(&janela, Qt::Key_O, Qt::AltModifier);
         QTest::mouseClick(botao, Qt::LeftButton);
         QTest::mouseDClick(botao, Qt::LeftButton);
-        fechou = pedeParaFechar(&janela);
         feito = true;
     });
     fabrica.executa([&](FabricaTelaEspera &) {
@@ -223,9 +225,9 @@ TEST(OperacaoLonga, NoInputReachesTheScreensWhileItRuns)
         while (!feito.load() && !limite.hasExpired())
             QThread::msleep(2);
     });
+    QApplication::processEvents();
     EXPECT_EQ(campo->text(), QString());
     EXPECT_EQ(cliques, 0);
-    EXPECT_FALSE(fechou);
     EXPECT_TRUE(janela.isVisible());
 
     // Afterwards the window takes input again.
@@ -257,8 +259,8 @@ protected:
     Recebidos saida;
 };
 
-// Esc, "Sair", the close box, a second Enter and a second click while Quadro 3 runs: the screen
-// and its report data module outlive the run, which runs once and presents one report.
+// Esc, "Sair", a second Enter and a second click while Quadro 3 runs: the screen and its report
+// data module outlive the run, which runs once and presents one report.
 TEST_F(QuadroRetido, NothingTheUserDoesDuringARunClosesTheScreenOrRunsItAgain)
 {
     for (int quadro : {3, 5}) {
@@ -275,25 +277,22 @@ TEST_F(QuadroRetido, NothingTheUserDoesDuringARunClosesTheScreenOrRunsItAgain)
         TdmRelatorioQuadro *modulo = tela.modulo();
         ASSERT_NE(modulo, nullptr);
 
-        bool fechou = true;
         QTimer::singleShot(20, [&] {
             QTest::keyClick(&tela, Qt::Key_Return);
             QTest::keyClick(&tela, Qt::Key_Escape);
             QTest::mouseClick(sair, Qt::LeftButton);
             QTest::mouseClick(imprimir, Qt::LeftButton);
-            fechou = pedeParaFechar(&tela);
-            // What no input can do, the program's own calls do not do either.
+            // What no input can do, the program's own calls do not do either ("Sair" closes the
+            // window as its close box does: a close request, which cancels the run, tried apart).
             imprimir->click();
-            sair->click();
             tela.reject();
             espera.liberada = true;
         });
         QTest::keyClick(&tela, Qt::Key_Return);
 
         EXPECT_TRUE(tela.isVisible());
-        EXPECT_FALSE(fechou);
         EXPECT_EQ(tela.modulo(), modulo);
-        EXPECT_EQ(espera.execucoes, 1);
+        EXPECT_EQ(espera.execucoes, 2); // the late lines of the end date, then the run
         EXPECT_EQ(saida.documentos, 1);
         EXPECT_TRUE(mensagens.mostradas.empty());
         EXPECT_GT(saida.paginas, 0);
@@ -323,7 +322,7 @@ TEST_F(QuadroRetido, ARunThatFailsIsShownByTheScreenAndTheScreenStays)
     tela.findChild<TEvDateEdit *>("evDataIni")->setDateValue(QDate(2020, 1, 1));
     tela.findChild<TEvDateEdit *>("evDataFim")->setDateValue(QDate(2020, 3, 31));
     QTest::keyClick(&tela, Qt::Key_Return);
-    EXPECT_EQ(espera.execucoes, 1);
+    EXPECT_EQ(espera.execucoes, 2);
     EXPECT_EQ(saida.documentos, 0);
     ASSERT_EQ(mensagens.mostradas.size(), 1u);
     EXPECT_TRUE(mensagens.mostradas[0].texto.contains("Tabela de receitas em manutencao"))
@@ -347,6 +346,130 @@ TEST_F(QuadroRetido, ADoubleClickSearchesOnce)
     EXPECT_TRUE(mensagens.mostradas.empty());
     EXPECT_EQ(tela.DBGrid1->model()->rowCount(), 1);
     EXPECT_TRUE(tela.BtnExporta->isEnabled());
+}
+
+// The close box (or a logout) during a run cancels it: nothing is presented, and the screen
+// closes once the run has stopped.
+TEST_F(QuadroRetido, ACloseRequestDuringARunCancelsItAndClosesTheScreenAfter)
+{
+    TFrmQuadro tela(*DiferencasDaTela(3), *principal, ServicosTela{espera, mensagens, saida});
+    tela.show();
+    tela.findChild<TEvDateEdit *>("evDataIni")->setDateValue(QDate(2020, 1, 1));
+    tela.findChild<TEvDateEdit *>("evDataFim")->setDateValue(QDate(2020, 3, 31));
+    bool fechou = true;
+    QTimer::singleShot(20, [&] {
+        fechou = pedeParaFechar(&tela);
+        espera.liberada = true;
+    });
+    QTest::keyClick(&tela, Qt::Key_Return);
+    EXPECT_FALSE(fechou); // not under the run
+    EXPECT_EQ(espera.execucoes, 1); // the run after the late lines' check never started
+    EXPECT_EQ(saida.documentos, 0);
+    EXPECT_TRUE(mensagens.mostradas.empty());
+    QApplication::processEvents();
+    EXPECT_FALSE(tela.isVisible());
+}
+
+// What the operation says of itself is on the box: the step and the bar.
+TEST(OperacaoLonga, TheBoxShowsTheStepTheOperationIsAt)
+{
+    FabricaTelaEsperaJanela fabrica;
+    std::atomic<bool> lido{false};
+    QString texto;
+    int valor = -1, maximo = -1;
+    bool barra = false, botao = false;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        auto *caixa = qobject_cast<TfrmAguardeVista *>(QApplication::activeModalWidget());
+        if (!caixa || !caixa->Lmens1->text().contains(QStringLiteral("passo")))
+            return;
+        texto = caixa->Lmens1->text();
+        barra = caixa->Progress->isVisible();
+        valor = caixa->Progress->value();
+        maximo = caixa->Progress->maximum();
+        botao = caixa->btnCancelar->isVisible();
+        lido = true;
+    });
+    relogio.start(5);
+    fabrica.executa([&](FabricaTelaEspera &espera) {
+        proc::proximoPasso(espera.andamento(), QStringLiteral("Quadro 3: Empenho"), 4, 12);
+        const QDeadlineTimer limite(10000);
+        while (!lido.load() && !limite.hasExpired())
+            QThread::msleep(2);
+    });
+    EXPECT_EQ(texto, QStringLiteral("Quadro 3: Empenho — passo 4 de 12"));
+    EXPECT_TRUE(barra);
+    EXPECT_EQ(valor, 3);
+    EXPECT_EQ(maximo, 12);
+    EXPECT_TRUE(botao);
+}
+
+// "Cancelar" and Esc stop the statement the engine is running; executa then throws the cancel,
+// and the connection serves the next statement as if nothing happened.
+TEST(OperacaoLonga, CancellingStopsTheRunningStatementAndTheConnectionGoesOn)
+{
+    TempDatabase db;
+    for (const bool porTeclado : {false, true}) {
+        SCOPED_TRACE(porTeclado ? "Esc" : "Cancelar");
+        FabricaTelaEsperaJanela fabrica(&db.attachment());
+        std::atomic<bool> aCaminho{false};
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, [&] {
+            auto *caixa = qobject_cast<TfrmAguardeVista *>(QApplication::activeModalWidget());
+            if (!caixa || !aCaminho.load())
+                return;
+            relogio.stop();
+            if (porTeclado)
+                QTest::keyClick(caixa, Qt::Key_Escape);
+            else
+                QTest::mouseClick(caixa->btnCancelar, Qt::LeftButton);
+        });
+        relogio.start(5);
+        bool terminou = false;
+        QElapsedTimer tempo;
+        tempo.start();
+        EXPECT_THROW(fabrica.executa([&](FabricaTelaEspera &espera) {
+            proc::proximoPasso(espera.andamento(), QStringLiteral("Contagem"));
+            aCaminho = true;
+            fb::Transaction t(db.attachment(), fb::Transaction::Access::ReadOnly);
+            // Hours of work: only a cancel ends it.
+            fb::query(t, "SELECT COUNT(*) FROM RDB$FIELDS A, RDB$FIELDS B, RDB$FIELDS C, RDB$FIELDS D");
+            terminou = true;
+        }),
+                     proc::OperacaoCancelada);
+        EXPECT_FALSE(terminou);
+        EXPECT_LT(tempo.elapsed(), 60000);
+        fb::Transaction t(db.attachment(), fb::Transaction::Access::ReadOnly);
+        EXPECT_EQ(fb::query(t, "SELECT 1 FROM RDB$DATABASE").rows.front()[0].toInt(), 1);
+        t.commit();
+    }
+}
+
+// Moving keys typed while a listing loads are not lost: they reach the focused widget after it.
+TEST(OperacaoLonga, MovingKeysTypedDuringAnOperationReachTheFocusedWidgetAfterIt)
+{
+    QListWidget lista;
+    lista.addItems({"a", "b", "c", "d"});
+    lista.setCurrentRow(0);
+    lista.show();
+    lista.setFocus();
+    QApplication::setActiveWindow(&lista);
+    FabricaTelaEsperaJanela fabrica;
+    std::atomic<bool> feito{false};
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(&lista, Qt::Key_Down);
+        QTest::keyClick(&lista, Qt::Key_Down);
+        QTest::keyClick(&lista, Qt::Key_A); // not a moving key: dropped
+        feito = true;
+    });
+    fabrica.executa([&](FabricaTelaEspera &) {
+        const QDeadlineTimer limite(10000);
+        while (!feito.load() && !limite.hasExpired())
+            QThread::msleep(2);
+    });
+    EXPECT_EQ(lista.currentRow(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(lista.currentRow(), 2);
 }
 
 } // namespace

@@ -258,3 +258,23 @@ TEST_F(Criticas, ABlankSourceStaysApartFromAnEmptyOneWhenTheJournalIsGroupedByCo
     EXPECT_EQ(obtidos.at("fonte_sem_nome").rotulos, (QSet<QString>{"branca", "branca2"}));
     EXPECT_EQ(obtidos.at("espacos_no_fim").rotulos, (QSet<QString>{"branca", "branca2"}));
 }
+
+TEST_F(Criticas, EachListingHoldsTheLinesItsConditionPicksOneByOne)
+{
+    // The listings read groups first and then their lines; the condition alone, line by line, is
+    // what they must agree with, trailing blanks and null codes included.
+    criaDiarioComCadaCaso();
+    insereLancamentos(db, {receita("rec_nulo_vin", "621200000", "999999", "1.00")});
+    db.run("UPDATE CONDIA_TCE SET VINGRUPO = NULL WHERE CDCATEC = 'rec_nulo_vin'");
+    for (const QString &nome : CriticasDiario::Nomes()) {
+        SCOPED_TRACE(nome.toStdString());
+        fb::Transaction tr(db.attachment(), fb::Transaction::Access::ReadOnly);
+        QSet<QString> umaAUma;
+        for (const fb::Row &r : fb::query(tr, "SELECT P.CDCATEC FROM CONDIA_TCE P WHERE " +
+                                                  CriticasDiario::Condicao(nome, kMarco2020))
+                                    .rows)
+            umaAUma << r[0].toString();
+        tr.commit();
+        EXPECT_EQ(lista(nome), umaAUma);
+    }
+}

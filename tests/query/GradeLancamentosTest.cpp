@@ -1,4 +1,5 @@
 #include "GradeLancamentos.h"
+#include "TelaEspera.h"
 #include "LinhasDiario.h"
 #include "MensagensAnotadas.h"
 #include "ModeloLancamentos.h"
@@ -64,7 +65,8 @@ protected:
     }
 
     MensagensAnotadas mensagens;
-    GradeLancamentos grade{mensagens};
+    SemTelaEspera espera;
+    GradeLancamentos grade{mensagens, espera};
     QTemporaryDir pasta;
     QString destino;
     QString sugerido;
@@ -114,22 +116,28 @@ TEST_F(Grade, CountsAreGroupedByThousands)
     EXPECT_EQ(grade.resumo()->text(), "1.234 lançamentos    Débito: 12,34    Crédito: 0,00");
 }
 
-TEST_F(Grade, TakesTheCallersExtraColumns)
+TEST_F(Grade, ShowsTheCallersColumnsWhereverTheyStandInTheTable)
 {
-    std::vector<ColunaGrade> colunas = ColunasLancamentos(false);
-    colunas.push_back({"Origem"});
-    colunas.push_back({"Valor", FormatoColuna::Valor, true});
+    // The caller's columns come after the journal's in the table, and first in the grid.
+    std::vector<ColunaGrade> colunas{{"Origem", LinhasDiario::kColunas},
+                                     {"Valor", LinhasDiario::kColunas + 1, FormatoColuna::Valor, true}};
+    for (const ColunaGrade &c : ColunasLancamentos(false))
+        colunas.push_back(c);
     mem::MemTable t = duasLinhas({{"ORIGEM", mem::ColumnType::Text, 40}, {"VALOR", mem::ColumnType::Money}});
     t.setValue(0, "ORIGEM", "Arrecadação");
     t.setValue(0, "VALOR", -1234567.8);
     t.setValue(1, "VALOR", 0.05);
+    const QString conta = t.value(0, LinhasDiario::BALCO).toString();
     grade.mostra(std::move(t), colunas, "Cell");
     EXPECT_EQ(grade.tabela()->model()->columnCount(), LinhasDiario::kColunas + 2);
-    EXPECT_EQ(celula(0, LinhasDiario::kColunas), "Arrecadação");
-    EXPECT_EQ(celula(0, LinhasDiario::kColunas + 1), "-1.234.567,80");
+    EXPECT_EQ(grade.tabela()->model()->headerData(0, Qt::Horizontal).toString(), "Origem");
+    EXPECT_EQ(celula(0, 0), "Arrecadação");
+    EXPECT_EQ(celula(0, 1), "-1.234.567,80");
+    EXPECT_EQ(celula(0, 2), conta);
+    EXPECT_EQ(grade.modelo().valor(1, 1), QVariant::fromValue(Dinheiro::deCentavos(5)));
     EXPECT_EQ(grade.resumo()->text(), "2 lançamentos    Valor: -1.234.567,75");
 
-    // A table narrower than the columns is refused and the grid keeps what it showed.
+    // A column the table does not have is refused and the grid keeps what it showed.
     mem::MemTable estreita;
     LinhasDiario::DefineColunas(estreita);
     EXPECT_THROW(grade.mostra(std::move(estreita), colunas, "x"), std::invalid_argument);

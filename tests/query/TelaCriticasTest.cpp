@@ -148,9 +148,10 @@ TEST_F(TelaCriticas, ChoosingACheckListsItsLinesAndAnotherEndDateRecomputes)
     tela->TabelaCriticas->setCurrentCell(linhaDe(*tela, "horario_no_ultimo_dia"), 0);
     EXPECT_EQ(m.rowCount(), 0);
     EXPECT_TRUE(mensagens.mostradas.empty());
-    // Two tables and three listings, each one long operation behind its wait screen.
-    EXPECT_EQ(espera.execucoes, 5);
-    EXPECT_EQ(espera.abertas, 5);
+    // Two tables and two listings, each one long operation behind its wait screen; the listing of
+    // a check the table counted no line for reads nothing.
+    EXPECT_EQ(espera.execucoes, 4);
+    EXPECT_EQ(espera.abertas, 4);
     EXPECT_EQ(espera.abertasForaDaOperacao, 0);
 }
 

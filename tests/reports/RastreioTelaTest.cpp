@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTableView>
+#include <QTableWidget>
 #include "GradeLancamentos.h"
 #include <QTest>
 #include <QTimer>
@@ -24,6 +25,8 @@ struct TelaVista
     QString titulo, valor, resumo, nota, escala;
     int linhas = -1;
     QStringList origens;
+    QStringList colunas; // the grid's first headings
+    QStringList partes;  // the summary by pass: "origin | lines | sum"
 };
 
 class RastreioTela : public BaseQuadros
@@ -46,6 +49,7 @@ protected:
         modulo = CriaModuloRelatorio(quadro, principal);
         modulo->grUnidIndex = escala;
         modulo->mensagens = &mensagens;
+        modulo->esperaDoRastreio = &espera;
         EXPECT_TRUE(modulo->imprime("01/01/2020", "31/03/2020", QDate(2020, 1, 1), QDate(2020, 3, 31), espera, saida));
         return saida.recebidos.back();
     }
@@ -70,9 +74,15 @@ protected:
             vista.escala = texto("lbEscala");
             const QAbstractItemModel *m = tela->grade()->tabela()->model();
             vista.linhas = m->rowCount();
-            const int origem = m->columnCount() - 2;
+            for (int c = 0; c < 3; ++c)
+                vista.colunas << m->headerData(c, Qt::Horizontal).toString();
             for (int r = 0; r < m->rowCount(); ++r)
-                vista.origens << m->index(r, origem).data().toString();
+                vista.origens << m->index(r, 0).data().toString();
+            if (const auto *resumo = tela->findChild<QTableWidget *>(QStringLiteral("tbOrigens")))
+                for (int r = 0; r < resumo->rowCount(); ++r)
+                    vista.partes << QStringLiteral("%1 | %2 | %3")
+                                        .arg(resumo->item(r, 0)->text(), resumo->item(r, 1)->text(),
+                                             resumo->item(r, 2)->text());
             tela->accept();
         });
         acao();
@@ -118,6 +128,9 @@ TEST_F(RastreioTela, DoubleClickOnAnAmountListsItsLinesAndOnATitleNothing)
     EXPECT_EQ(vista.valor, "Arrecadação até o Período: 1.700,00 (R$ 1)");
     EXPECT_EQ(vista.linhas, 2);
     EXPECT_EQ(vista.origens, QStringList({"Arrecadação", "Dedução"}));
+    // The pass and the contribution come first, and above the lines each pass's count and sum.
+    EXPECT_EQ(vista.colunas, QStringList({"Origem", "Valor", "Conta"}));
+    EXPECT_EQ(vista.partes, QStringList({"Arrecadação | 1 | 2.000,00", "Dedução | 1 | -300,00"}));
     EXPECT_EQ(vista.resumo, QStringLiteral("2 lançamentos    Valor: 1.700,00"));
     EXPECT_TRUE(vista.escala.isEmpty());
 }
@@ -164,6 +177,15 @@ TEST_F(RastreioTela, TheMinimumOfQuadro5OpensTheRevenueTotalWithItsNote)
             percentual = t;
     ASSERT_NE(percentual, nullptr);
     EXPECT_FALSE(ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *percentual)); }).aberta);
+    // ... and the status line says why.
+    const auto *status = previa.findChild<QLabel *>(QStringLiteral("lbStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("O percentual (%) da coluna \"D")))
+        << status->text().toStdString();
+    EXPECT_TRUE(status->text().contains("não é uma soma de lançamentos"));
+    // An amount that opens clears what was said.
+    ASSERT_TRUE(ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *minimo)); }).aberta);
+    EXPECT_TRUE(status->text().isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FbAttachment.h"
 
+#include "FbError.h"
 #include "FbStatus.h"
 #include "KeepInterruptionHandlers.h"
 #include "Win1252.h"
@@ -106,6 +107,37 @@ void Attachment::detach()
     if (status.failed())
         m_handle->release();
     m_handle = nullptr;
+}
+
+bool Attachment::cancelOperation() noexcept
+{
+    if (!m_handle)
+        return false;
+    try {
+        Status status(*m_client);
+        m_handle->cancelOperation(status.wrapper(), fb_cancel_raise);
+        return !status.failed();
+    } catch (...) {
+        return false;
+    }
+}
+
+void Attachment::clearCancel()
+{
+    if (!m_handle)
+        return;
+    // A cancel raised at most once per pending request: two pings leave none behind.
+    for (int i = 0; i < 2; ++i) {
+        Status status(*m_client);
+        m_handle->ping(status.wrapper());
+        try {
+            status.check();
+            return;
+        } catch (const Error &e) {
+            if (!e.isCancelled())
+                throw;
+        }
+    }
 }
 
 } // namespace fb

@@ -41,6 +41,15 @@ public:
     bool isOpen() const { return m_handle != nullptr; }
     void detach();
 
+    // Asks the engine to stop what this attachment is running: the running statement, or the next
+    // call made on it, fails with isc_cancelled. Safe from another thread while a call runs. When
+    // the engine refuses (the attachment is gone), false: the operation simply runs to its end.
+    bool cancelOperation() noexcept;
+    // After a cancel the engine may hold it for the next call (it came between two calls):
+    // spends it on a harmless call, so that the next statement runs. Throws fb::Error for any
+    // failure other than the cancel itself.
+    void clearCancel();
+
 private:
     Attachment(Client &client, Firebird::IAttachment *handle, int dialect)
         : m_client(&client), m_handle(handle), m_dialect(dialect) {}

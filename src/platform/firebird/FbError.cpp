@@ -28,4 +28,9 @@ bool Error::isDatabaseInUseElsewhere() const
     return hasCode(isc_already_opened);
 }
 
+bool Error::isCancelled() const
+{
+    return hasCode(isc_cancelled);
+}
+
 } // namespace fb

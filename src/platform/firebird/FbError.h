@@ -23,6 +23,8 @@ public:
     // The embedded engine found the database file held by an engine of another mode (one in
     // SuperServer mode opens it for its process alone).
     bool isDatabaseInUseElsewhere() const;
+    // The operation was cancelled (Attachment::cancelOperation).
+    bool isCancelled() const;
 
 private:
     QString m_text;

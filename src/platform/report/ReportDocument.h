@@ -89,6 +89,9 @@ struct Document {
         using Show = std::function<void(QWidget *parent)>;
         std::function<bool(const ValueOrigin &)> accepts;
         std::function<Show(const ValueOrigin &, const QString &printed)> find;
+        // Why a value it does not accept has nothing to show (said in the preview's status line
+        // when the user double-clicks it); empty or unset: nothing is said.
+        std::function<QString(const ValueOrigin &)> refusal;
     };
     ValueTrace traceValue;
 };

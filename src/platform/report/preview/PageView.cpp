@@ -86,11 +86,25 @@ void PageView::mouseDoubleClickEvent(QMouseEvent *event)
     const double scale = pixelsPerMm();
     const int index = m_picker.at(event->position() / scale);
     if (index < 0) {
+        if (const TextItem *other = untraceableAt(event->position() / scale))
+            emit untraceableActivated(*other);
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
     choose(index);
     emit valueActivated(m_picker.item(index));
+}
+
+const TextItem *PageView::untraceableAt(QPointF mm) const
+{
+    if (!m_page || !m_accepts)
+        return nullptr;
+    for (const Item &drawn : m_page->items) {
+        const auto *text = std::get_if<TextItem>(&drawn);
+        if (text && text->origin && text->rect.contains(mm))
+            return text;
+    }
+    return nullptr;
 }
 
 void PageView::keyPressEvent(QKeyEvent *event)

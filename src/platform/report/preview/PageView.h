@@ -37,6 +37,8 @@ public:
 
 signals:
     void valueActivated(const rpt::TextItem &value);
+    // A double-click on a value with an origin that cannot be traced.
+    void untraceableActivated(const rpt::TextItem &value);
     void chosenMoved(const QRect &area);
 
 protected:
@@ -46,6 +48,7 @@ protected:
 
 private:
     void choose(int index);
+    const TextItem *untraceableAt(QPointF mm) const;
     double pixelsPerMm() const { return screenPixelsPerMm() * m_zoom; }
 
     const Page *m_page = nullptr;

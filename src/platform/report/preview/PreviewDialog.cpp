@@ -1,5 +1,6 @@
 #include "PreviewDialog.h"
 
+#include "Andamento.h"
 #include "PageView.h"
 #include "PaperLayout.h"
 #include "PdfWriter.h"
@@ -76,6 +77,9 @@ PreviewDialog::PreviewDialog(Document document, QWidget *parent)
     if (m_document.traceValue.accepts && m_document.traceValue.find) {
         m_pageView->setTraceable(m_document.traceValue.accepts);
         connect(m_pageView, &PageView::valueActivated, this, &PreviewDialog::traceValue);
+        connect(m_pageView, &PageView::untraceableActivated, this, [this](const TextItem &value) {
+            m_status->setText(m_document.traceValue.refusal ? m_document.traceValue.refusal(*value.origin) : QString());
+        });
         connect(m_pageView, &PageView::chosenMoved, this, [this](const QRect &area) {
             m_scrollArea->ensureVisible(area.center().x(), area.center().y(), area.width(), area.height());
         });
@@ -84,6 +88,11 @@ PreviewDialog::PreviewDialog(Document document, QWidget *parent)
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kThumbnailWidth + 50, 4 * kThumbnailWidth});
     layout->addWidget(splitter, 1);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lbStatus"));
+    m_status->setWordWrap(true);
+    m_status->setContentsMargins(6, 3, 6, 3);
+    layout->addWidget(m_status);
 
     showPage(0);
     applyZoom();
@@ -172,11 +181,7 @@ void PreviewDialog::print()
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    try {
-        m_longWork([&] { printDocument(m_document, printer); });
-    } catch (const std::exception &error) {
-        QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
-    }
+    runLongWork([&] { printDocument(m_document, printer); });
 }
 
 QString PreviewDialog::askSavePath(const QString &caption, const QString &extension, const QString &filter)
@@ -192,11 +197,7 @@ void PreviewDialog::saveAsPdf()
                                      QStringLiteral("Arquivos PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    try {
-        m_longWork([&] { writePdf(m_document, path); });
-    } catch (const std::exception &error) {
-        QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
-    }
+    runLongWork([&] { writePdf(m_document, path); });
 }
 
 void PreviewDialog::exportSpreadsheet()
@@ -209,25 +210,28 @@ void PreviewDialog::exportSpreadsheet()
 
 bool PreviewDialog::exportSpreadsheetTo(const QString &path)
 {
-    try {
-        m_longWork([&] { m_document.exportSpreadsheet(path); });
-        return true;
-    } catch (const std::exception &error) {
-        QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
-    }
-    return false;
+    return runLongWork([&] { m_document.exportSpreadsheet(path); });
 }
 
 void PreviewDialog::traceValue(const TextItem &value)
 {
+    Document::ValueTrace::Show show;
+    if (runLongWork([&] { show = m_document.traceValue.find(*value.origin, value.text); }) && show)
+        show(this);
+}
+
+bool PreviewDialog::runLongWork(const std::function<void()> &work)
+{
+    m_status->clear();
     try {
-        Document::ValueTrace::Show show;
-        m_longWork([&] { show = m_document.traceValue.find(*value.origin, value.text); });
-        if (show)
-            show(this);
+        m_longWork(work);
+        return true;
+    } catch (const proc::OperacaoCancelada &) {
+        m_status->setText(QStringLiteral("Operação cancelada."));
     } catch (const std::exception &error) {
         QMessageBox::warning(this, QStringLiteral("Atenção"), QString::fromUtf8(error.what()));
     }
+    return false;
 }
 
 // The fitting zooms follow the size of the page area.

@@ -58,6 +58,9 @@ private:
     enum class ZoomMode { PageWidth, WholePage, Fixed };
 
     void buildToolBar(QVBoxLayout *layout);
+    // Runs `work` as long work; a failure is shown in a box, a cancel in the status line. True
+    // when it ran to its end.
+    bool runLongWork(const std::function<void()> &work);
     // A file name from the save dialog, with `extension` added when missing; empty if cancelled.
     QString askSavePath(const QString &caption, const QString &extension, const QString &filter);
     void setZoomFactor(double factor);
@@ -68,6 +71,7 @@ private:
     Document m_document;
     LongWork m_longWork = [](const std::function<void()> &work) { work(); };
     int m_current = 0;
+    QLabel *m_status = nullptr; // the status line, under the pages
     ZoomMode m_zoomMode = ZoomMode::PageWidth;
     double m_fixedZoom = 1.0;
     PageView *m_pageView = nullptr;
