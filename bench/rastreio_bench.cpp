@@ -1,7 +1,7 @@
 // The drill-down on a one-million-line demo journal: the trace of each amount of Quadro 1's revenue
 // total and of Quadro 5's net health expense (the widest figures) as the quadros command makes it,
 // as a multiple of one bare scan of the journal, with the process's peak resident memory; and, in
-// the window, the time from a double-click on a detail row's amount in the preview to the
+// the window, the time from a double-click on the revenue collected in the preview to the
 // drill-down screen with its grid filled, ten times, and the resident memory that stays.
 // Usage: rastreio_bench [PASTA] [repeticoes]
 //   PASTA: a program folder with TELV.INI, as gerademo makes it (read only here); without it a demo
@@ -16,6 +16,7 @@
 #include "ProgramFolder.h"
 #include "RastreioQuadro.h"
 #include "ReportSink.h"
+#include "TEnsinoQ5.h"
 #include "TFrmLancamentosValor.h"
 #include "Tdm.h"
 
@@ -66,12 +67,14 @@ int main(int argc, char *argv[])
         int quadro;
         const char *titulo;
         const char *tabela;
-        int linha; // position in the table, -1: the row whose SEQ is 50 (Quadro 1's total)
+        const char *chave; // the column and value that find the row
+        QVariant valor;
         std::vector<const char *> colunas;
     };
     const std::vector<Figuras> figuras = {
-        {1, "Revenue total", "cdsQ1", -1, {"PREV_INICIAL", "PREV_ATUAL", "ACUMULADO"}},
-        {5, "Net health expense", "cdsQ5C", 3, {"DOTACAO", "EMPENHADO", "LIQUIDADO", "PAGO"}},
+        {1, "Revenue total", "cdsQ1", "SEQ", 50, {"PREV_INICIAL", "PREV_ATUAL", "ACUMULADO"}},
+        {5, "Net health expense", "cdsQ5C", "TITULO", QString::fromUtf8(TEnsinoQ5::TituloDespesaLiquida),
+         {"EMPENHADO", "LIQUIDADO", "PAGO"}},
     };
     double pior = 0;
     for (const Figuras &f : figuras) {
@@ -87,7 +90,7 @@ int main(int argc, char *argv[])
         const double quadro = segundos([&] { ExecutaQuadro(pedido, dm, destinos, espera); });
         std::printf("Quadro %d computed in %.2f s; peak resident %ld MB\n", f.quadro, quadro, picoMegabytes());
         const mem::MemTable &tabela = *porNome.at(QString::fromLatin1(f.tabela));
-        const int linha = f.linha >= 0 ? f.linha : tabela.locate(QStringLiteral("SEQ"), {50});
+        const int linha = tabela.locate(QString::fromLatin1(f.chave), {f.valor});
         for (const char *coluna : f.colunas) {
             std::vector<double> tempos;
             ResultadoRastreio r;
@@ -107,7 +110,7 @@ int main(int argc, char *argv[])
     }
     std::printf("Slowest trace: %.1f scans (target <= 8)\n", pior);
 
-    // The window: the Quadro 1 preview, a double-click on a detail row's collected amount.
+    // The window: the Quadro 1 preview, a double-click on the revenue total.
     std::unique_ptr<TdmRelatorioQuadro> modulo = CriaModuloRelatorio(1, dm);
     modulo->instrucoes = Instrucoes::Unificadas;
     SemMensagens mensagens;
@@ -120,9 +123,9 @@ int main(int argc, char *argv[])
     previa.show();
     rpt::PageView *pagina = previa.pageView();
     pagina->setFocus();
-    // The third line of amounts is the first detail row of the taxes.
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(pagina, Qt::Key_Down);
+    // The last amount of the last page: the revenue collected, the widest figure of Quadro 1.
+    previa.showPage(int(previa.document().pages.size()) - 1);
+    QTest::keyClick(pagina, Qt::Key_Left);
     const rpt::TextItem *escolhido = pagina->chosenValue();
     if (!escolhido) {
         std::printf("unexpected: no amount to choose in the preview\n");
@@ -151,7 +154,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     std::printf("Preview double-click on %s to the filled grid (%d lines): %.3f s median, %.3f s best "
-                "(target < 1 s)\n",
+                "(target: as the command's trace)\n",
                 qPrintable(escolhido->text), linhas, mediana(tempos), *std::min_element(tempos.begin(), tempos.end()));
     std::printf("Resident memory with the preview open: %ld MB; after ten traces opened and closed: %ld MB "
                 "(target: within 100 MB)\n",

@@ -72,6 +72,7 @@ int inicializaAplicacao(const QStringList &argumentos, Mensagens &mensagens)
     std::unique_ptr<TfrmVantorModulo> sessao;
     try {
         sessao = std::make_unique<TfrmVantorModulo>(argumentos, mensagens);
+        sessao->ocupado = &FabricaTelaEsperaJanela::emExecucao;
     } catch (const std::exception &e) {
         MostraErro(e, &principal);
     }

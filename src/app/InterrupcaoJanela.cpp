@@ -19,10 +19,28 @@ namespace {
 
 // A screen busy with a long operation refuses to close, and the operation may still open a screen
 // (the preview) when it ends: the closing is tried again until the message loop ends.
+// Ends the dialogs open over `principal` (over nothing: every one, as a start-up message's).
+void fechaDialogos(const QWidget *principal)
+{
+    // A dialog's own message loop would keep the program running after the window closed.
+    for (int i = 0; i < 16; ++i) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == principal)
+            break;
+        if (auto *dialogo = qobject_cast<QDialog *>(modal))
+            dialogo->done(QDialog::Rejected);
+        else
+            modal->close();
+    }
+}
+
 void fechaAteConseguir(const std::shared_ptr<InterrupcaoJanela::Estado> &estado)
 {
-    if (!estado->principal)
+    // Before the window: a start-up message waits for an answer that will not come.
+    if (!estado->principal) {
+        fechaDialogos(nullptr);
         return;
+    }
     FechaJanelaInterrompida(*estado->principal);
     if (estado->novaTentativa)
         return;
@@ -44,16 +62,7 @@ void FechaJanelaInterrompida(QWidget &principal)
         FabricaTelaEsperaJanela::cancelaEmCurso();
         return;
     }
-    // A dialog's own message loop would keep the program running after the window closed.
-    for (int i = 0; i < 16; ++i) {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == &principal)
-            break;
-        if (auto *dialogo = qobject_cast<QDialog *>(modal))
-            dialogo->done(QDialog::Rejected);
-        else
-            modal->close();
-    }
+    fechaDialogos(&principal);
     principal.close();
 }
 

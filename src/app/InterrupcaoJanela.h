@@ -8,8 +8,9 @@
 // and the program with it. Made before the first connection, so that the embedded engine, which
 // installs handlers of its own while it attaches, finds ours and calls them too. A signal that
 // comes before the window exists closes it as soon as the message loop runs; one that comes while
-// a screen is busy closes it as soon as the screen lets go. Once the object dies the signals end
-// the program at once, as by default.
+// a screen is busy cancels the screen's long work and closes the window once it has stopped; one
+// that comes while a start-up message is open ends the message, and with it the start-up. Once the
+// object dies the signals end the program at once, as by default.
 class InterrupcaoJanela
 {
 public:

@@ -46,13 +46,15 @@ struct Passo
 };
 
 // A check: which lines, as a condition on the line alone, and for the checks that look names up a
-// further condition on the line's codes only; and the pass that counts it.
+// further condition on the line's codes only, with the key columns that condition reads; and the
+// pass that counts it.
 struct Critica
 {
     QString nome;
     QString linha;
     QString codigo;
     const Passo *passo;
+    QStringList lidas;
 };
 
 // LIKE compares character by character; = and CHAR_LENGTH(TRIM(...)) would cost more per line.
@@ -101,15 +103,18 @@ std::vector<Critica> criticas(const Parametros &p)
         {QStringLiteral("espacos_no_fim"), QLatin1Char('(') + brancos.join(QStringLiteral(" OR ")) + QLatin1Char(')'), {},
          &kDemaisLinhas},
         {QStringLiteral("receita_sem_nome"), kLinhaDeReceita,
-         QStringLiteral("%1 = 0 AND %2 = 0").arg(kNomesExatos, kNomesPreenchidos), &kPorReceita},
+         QStringLiteral("%1 = 0 AND %2 = 0").arg(kNomesExatos, kNomesPreenchidos), &kPorReceita,
+         {QStringLiteral("P.CODRE")}},
         {QStringLiteral("receita_com_varios_nomes"), kLinhaDeReceita,
-         QStringLiteral("(%1 >= 2 OR (%1 = 0 AND %2 >= 2))").arg(kNomesExatos, kNomesPreenchidos), &kPorReceita},
+         QStringLiteral("(%1 >= 2 OR (%1 = 0 AND %2 >= 2))").arg(kNomesExatos, kNomesPreenchidos), &kPorReceita,
+         {QStringLiteral("P.CODRE")}},
         {QStringLiteral("fonte_sem_nome"), QStringLiteral("P.FONGRUPO IS NOT NULL AND CHAR_LENGTH(P.FONGRUPO) > 0"),
-         QStringLiteral("NOT EXISTS (SELECT 1 FROM FONGRUPO F WHERE F.FONGRUPO = P.FONGRUPO)"), &kPorCadastro},
+         QStringLiteral("NOT EXISTS (SELECT 1 FROM FONGRUPO F WHERE F.FONGRUPO = P.FONGRUPO)"), &kPorCadastro,
+         {QStringLiteral("P.FONGRUPO")}},
         {QStringLiteral("vinculo_sem_nome"), QStringLiteral("P.VINGRUPO IS NOT NULL AND P.VINCODIGO IS NOT NULL"),
          QStringLiteral("NOT EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = P.VINGRUPO AND "
                         "V.VINCODIGO = P.VINCODIGO)"),
-         &kPorCadastro},
+         &kPorCadastro, {QStringLiteral("P.VINGRUPO"), QStringLiteral("P.VINCODIGO")}},
     };
 }
 
@@ -199,11 +204,16 @@ void listaPorGrupos(fb::Transaction &transacao, const Critica &c, mem::MemTable 
         chave << (passo.chave[k].startsWith(QLatin1String("P.")) ? passo.chave[k] : QStringLiteral("P.K%1").arg(k));
     proc::proximoPasso(andamento, QStringLiteral("Críticas do Diário: códigos com a crítica"), 1, 2);
     QSet<QString> achados;
+    // The values of the columns the check reads, for a first cut of the lines in the statement.
+    std::vector<QSet<QString>> valoresLidos(c.lidas.size());
     for (const fb::Row &g : fb::query(transacao, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                                      .arg(chave.join(QStringLiteral(", ")), grupos(passo),
                                                           condicaoDoGrupo(passo, c)))
-                                .rows)
+                                .rows) {
         achados.insert(textoDaChave(g, 0));
+        for (qsizetype k = 0; k < c.lidas.size(); ++k)
+            valoresLidos[size_t(k)].insert(g[size_t(passo.chave.indexOf(c.lidas[k]))].toString());
+    }
     if (achados.isEmpty())
         return;
 
@@ -211,9 +221,23 @@ void listaPorGrupos(fb::Transaction &transacao, const Critica &c, mem::MemTable 
     LinhasDiario::Selecao selecao;
     selecao.condicao = c.linha;
     selecao.extras = passo.chave;
+    // Only the lines whose read columns take one of the found values go through the sort and on to
+    // the key test; the values go as parameters. Firebird takes at most 1500 values in a list.
+    QVariantList parametros;
+    for (qsizetype k = 0; k < c.lidas.size(); ++k) {
+        const QSet<QString> &valores = valoresLidos[size_t(k)];
+        if (valores.size() > 1000)
+            continue;
+        QStringList marcas;
+        for (const QString &v : valores) {
+            marcas << QStringLiteral("?");
+            parametros << v;
+        }
+        selecao.condicao += QStringLiteral(" AND %1 IN (%2)").arg(c.lidas[k], marcas.join(QStringLiteral(", ")));
+    }
     LinhasDiario::CopiaLinhas copia(linhas, LinhasDiario::kColunas);
     fb::Statement instrucao(transacao, LinhasDiario::Instrucao(selecao));
-    for (fb::Cursor cursor = instrucao.open(); cursor.next();)
+    for (fb::Cursor cursor = instrucao.open(parametros); cursor.next();)
         if (achados.contains(textoDaChave(cursor.row(), LinhasDiario::kColunas)))
             copia.copia(cursor.row());
 }

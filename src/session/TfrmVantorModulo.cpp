@@ -52,11 +52,29 @@ TfrmVantorModulo::TfrmVantorModulo(const QStringList &argumentos, Mensagens &men
     CripAutentica->setObjectName(QStringLiteral("CripAutentica"));
     CripAutentica->setKey(ChaveSessao());
     connect(m_recepcao, &RecepcaoRegistros::registro, this,
-            [this](const QByteArray &dados, QLocalSocket *) { WMCopyData(dados); });
+            [this](const QByteArray &dados, QLocalSocket *) { recebe(dados); });
+    m_novaEntrega.setInterval(100);
+    connect(&m_novaEntrega, &QTimer::timeout, this, &TfrmVantorModulo::entregaPendentes);
     m_escutando = m_recepcao->escuta(m_handle);
 }
 
 TfrmVantorModulo::~TfrmVantorModulo() = default;
+
+void TfrmVantorModulo::recebe(const QByteArray &registro)
+{
+    m_pendentes << registro;
+    entregaPendentes();
+}
+
+void TfrmVantorModulo::entregaPendentes()
+{
+    while (!m_pendentes.isEmpty() && !(ocupado && ocupado()))
+        WMCopyData(m_pendentes.takeFirst());
+    if (m_pendentes.isEmpty())
+        m_novaEntrega.stop();
+    else if (!m_novaEntrega.isActive())
+        m_novaEntrega.start();
+}
 
 QString TfrmVantorModulo::ClassePrincipal() const
 {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 class Mensagens;
 class QLocalSocket;
@@ -45,7 +49,13 @@ public:
 
     TEvCriptografa *CripAutentica;
 
+    // While it holds (a long operation runs and takes every input, so a message could not be
+    // answered), the records that arrive wait, in order, and are handled once it no longer holds.
+    std::function<bool()> ocupado;
+
 private:
+    void recebe(const QByteArray &registro);
+    void entregaPendentes();
     bool modoAvulso() const;
     void aviso(const QString &texto);
     void enviaPedido(QLocalSocket &principal);
@@ -58,6 +68,8 @@ private:
     QString m_autenticacao; // the token of the last request; empty before the first
     RecepcaoRegistros *m_recepcao;
     bool m_escutando = false;
+    QList<QByteArray> m_pendentes;
+    QTimer m_novaEntrega;
     int m_prazoResposta = kPrazoRespostaPadrao;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -67,6 +68,23 @@ TEST(InterrupcaoJanela, ASignalDuringALongOperationClosesEverythingOnceTheScreen
     EXPECT_FALSE(principal.isVisible());
     EXPECT_FALSE(tela.isVisible());
     EXPECT_FALSE(previa.isVisible());
+}
+
+// SIGTERM while a start-up message waits for its answer, before there is a window: the message
+// ends, and the start-up with it.
+TEST(InterrupcaoJanela, ASignalDuringAStartUpMessageEndsTheMessage)
+{
+    InterrupcaoJanela interrupcao;
+    QMessageBox mensagem(QMessageBox::Critical, QStringLiteral("Erro"), QStringLiteral("TELV.INI sem [TELV]"));
+    bool prazoEsgotado = false;
+    QTimer::singleShot(100, [] { ::raise(SIGTERM); });
+    QTimer::singleShot(10000, [&] {
+        prazoEsgotado = true;
+        mensagem.reject();
+    });
+    mensagem.exec();
+    EXPECT_FALSE(prazoEsgotado) << "the message stayed open";
+    EXPECT_TRUE(interrupcao.interrompida());
 }
 
 } // namespace

@@ -144,6 +144,29 @@ TEST_F(ModuloLiberado, AReplyNobodyAskedForIsRefused)
     EXPECT_EQ(textos(), QStringList{kSoPeloPrincipal});
 }
 
+TEST_F(ModuloLiberado, ARecordThatArrivesDuringALongOperationWaitsForItsEnd)
+{
+    // Its message could not be answered while the operation takes every input.
+    ModuloPrincipalSubstituto principal({});
+    TfrmVantorModulo forma({"tl", "S"}, mensagens);
+    bool ocupado = true;
+    forma.ocupado = [&ocupado] { return ocupado; };
+    const QByteArray resposta = principal.resposta(PedidoSessao{forma.Handle(), "", "0"});
+    ASSERT_TRUE(EntregaRegistro(forma.Handle(), resposta, 1000));
+    QElapsedTimer tempo;
+    tempo.start();
+    while (tempo.elapsed() < 400)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(Sessao.respostaRecebida);
+    EXPECT_TRUE(textos().isEmpty());
+    ocupado = false;
+    tempo.restart();
+    while (!Sessao.respostaRecebida && tempo.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(Sessao.respostaRecebida);
+    EXPECT_EQ(textos(), QStringList{kSoPeloPrincipal});
+}
+
 TEST_F(ModuloLiberado, TheStandInProgramAnswersAsItsOptionsSay)
 {
     const struct
