@@ -85,10 +85,19 @@ BloqueioEntrada::~BloqueioEntrada()
     }
 }
 
+bool BloqueioEntrada::livre(const QObject *objeto) const
+{
+    if (!m_livre)
+        return false;
+    // The window system's input reaches the platform window first, then the widget.
+    if (const auto *widget = qobject_cast<const QWidget *>(objeto))
+        return widget == m_livre || m_livre->isAncestorOf(widget);
+    return objeto == m_livre->windowHandle();
+}
+
 bool BloqueioEntrada::eventFilter(QObject *objeto, QEvent *evento)
 {
-    const auto *widget = qobject_cast<QWidget *>(objeto);
-    if (m_livre && widget && (widget == m_livre || m_livre->isAncestorOf(widget)))
+    if (livre(objeto))
         return QObject::eventFilter(objeto, evento);
     // A close the program asks for itself goes on; the screens refuse it while they are busy.
     const bool pedidoDeFechar = evento->type() == QEvent::Close && evento->spontaneous();

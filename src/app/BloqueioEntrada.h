@@ -24,6 +24,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    bool livre(const QObject *objeto) const;
+
     struct Tecla
     {
         int tecla;

@@ -16,7 +16,7 @@ void ContextoExecucao::executa(const std::vector<Passo> &passos,
         return;
     }
     // One statement reads every pass.
-    informa(QStringLiteral("leitura do diário (%1 passos numa só instrução)").arg(passos.size()));
+    informa(QStringLiteral("leitura do diário (%1 passos)").arg(passos.size()));
     const std::vector<fb::ResultSet> &linhas =
         (m_conjunta ? *m_conjunta : m_propria).linhas(passos, m_parametros.fim);
     for (size_t i = 0; i < passos.size(); ++i)

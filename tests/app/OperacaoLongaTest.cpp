@@ -419,15 +419,24 @@ TEST(OperacaoLonga, CancellingStopsTheRunningStatementAndTheConnectionGoesOn)
             if (!caixa || !aCaminho.load())
                 return;
             relogio.stop();
+            // Through the box's window, as the window system delivers them.
             if (porTeclado)
-                QTest::keyClick(caixa, Qt::Key_Escape);
+                QTest::keyClick(caixa->windowHandle(), Qt::Key_Escape);
             else
-                QTest::mouseClick(caixa->btnCancelar, Qt::LeftButton);
+                QTest::mouseClick(caixa->windowHandle(), Qt::LeftButton, {},
+                                  caixa->btnCancelar->geometry().center());
         });
         relogio.start(5);
+        // Should the box not take the cancel, the test still ends, failed.
+        bool cancelouPorFora = false;
+        QTimer socorro;
+        socorro.setSingleShot(true);
+        QObject::connect(&socorro, &QTimer::timeout, [&] {
+            cancelouPorFora = true;
+            FabricaTelaEsperaJanela::cancelaEmCurso();
+        });
+        socorro.start(20000);
         bool terminou = false;
-        QElapsedTimer tempo;
-        tempo.start();
         EXPECT_THROW(fabrica.executa([&](FabricaTelaEspera &espera) {
             proc::proximoPasso(espera.andamento(), QStringLiteral("Contagem"));
             aCaminho = true;
@@ -438,7 +447,7 @@ TEST(OperacaoLonga, CancellingStopsTheRunningStatementAndTheConnectionGoesOn)
         }),
                      proc::OperacaoCancelada);
         EXPECT_FALSE(terminou);
-        EXPECT_LT(tempo.elapsed(), 60000);
+        EXPECT_FALSE(cancelouPorFora);
         fb::Transaction t(db.attachment(), fb::Transaction::Access::ReadOnly);
         EXPECT_EQ(fb::query(t, "SELECT 1 FROM RDB$DATABASE").rows.front()[0].toInt(), 1);
         t.commit();
