@@ -1,6 +1,7 @@
 #include "DinheiroTeste.h"
 #include "LinhasDiario.h"
 
+#include "CriticasDiario.h"
 #include "Diario.h"
 #include "FbError.h"
 #include "FbStatement.h"
@@ -179,4 +180,11 @@ TEST_F(LinhasDoDiario, TextsWiderThanTheDemosAreListedAsStored)
     EXPECT_EQ(t.value(0, LinhasDiario::CDFUNCAO), QString("010"));
     EXPECT_EQ(t.value(0, LinhasDiario::CDCATEC), QString("3.3.90.39.99.99.01.7"));
     EXPECT_EQ(t.value(0, LinhasDiario::CODRE), QString("1112.50.01.00.00.00.00.0 "));
+
+    // The diagnostics list the same line as stored (its code ends in a blank).
+    mem::MemTable criticada;
+    CriticasDiario::Lista(db.attachment(), "espacos_no_fim", {QDate(2020, 12, 31), 2020}, criticada);
+    ASSERT_EQ(criticada.rowCount(), 1);
+    EXPECT_EQ(criticada.value(0, LinhasDiario::CDFUNCAO), QString("010"));
+    EXPECT_EQ(criticada.value(0, LinhasDiario::CODRE), QString("1112.50.01.00.00.00.00.0 "));
 }

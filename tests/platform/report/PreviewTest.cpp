@@ -16,6 +16,10 @@
 #include <QWidgetAction>
 #include <QLabel>
 #include <QListView>
+#include <QTreeView>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QDate>
 #include <QTimer>
 #include <QToolBar>
 
@@ -236,6 +240,44 @@ TEST(SavePath, ANameWithoutItsExtensionIsAskedAboutUnderItsRealName)
     EXPECT_EQ(suffix, QStringLiteral("pdf"));
     EXPECT_TRUE(question.contains(QStringLiteral("anexo3.pdf"))) << question.toStdString();
     EXPECT_EQ(path, dir.filePath(QStringLiteral("anexo3.pdf")));
+}
+
+// The dialog names folders and files and writes their dates in Portuguese, whatever the
+// machine's language.
+TEST(SavePath, TheDialogSaysKindsAndDatesInPortuguese)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("relatorios")));
+    QFile file(dir.filePath(QStringLiteral("quadro5.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFileDialog dialog(nullptr, QStringLiteral("Salvar"), dir.path());
+    localizeFileDialog(dialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel *model = view->model();
+    QMap<QString, QStringList> rows; // name -> kind, date
+    QElapsedTimer waited;
+    waited.start();
+    while (rows.size() < 2 && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        rows.clear();
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r) {
+            const QString name = model->index(r, 0, view->rootIndex()).data().toString();
+            const QString kind = model->index(r, 2, view->rootIndex()).data().toString();
+            const QString date = model->index(r, 3, view->rootIndex()).data().toString();
+            if (!kind.isEmpty() && !date.isEmpty())
+                rows.insert(name, {kind, date});
+        }
+    }
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.value(QStringLiteral("relatorios")).value(0), QStringLiteral("Pasta"));
+    EXPECT_EQ(rows.value(QStringLiteral("quadro5.pdf")).value(0), QStringLiteral("Arquivo PDF"));
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(rows.value(QStringLiteral("quadro5.pdf")).value(1).startsWith(today))
+        << rows.value(QStringLiteral("quadro5.pdf")).value(1).toStdString();
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHash>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMutex>
 #include <QStandardPaths>
 
@@ -25,7 +29,51 @@ LastFolders &lastFolders()
     return folders;
 }
 
+// The kinds of entry in Portuguese: Qt's translations lack them.
+class PortugueseFileTypes : public QFileIconProvider
+{
+public:
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isRoot())
+            return QStringLiteral("Unidade");
+        if (info.isSymLink())
+            return QStringLiteral("Atalho");
+        if (info.isDir())
+            return QStringLiteral("Pasta");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? QStringLiteral("Arquivo") : QStringLiteral("Arquivo %1").arg(suffix.toUpper());
+    }
+};
+
+// The dates as the program writes them (the file model takes the machine's locale, often English).
+class LocalDates : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role == Qt::DisplayRole && index.column() == 3 && files) {
+            const QDateTime modified = files->lastModified(mapToSource(index));
+            if (modified.isValid())
+                return QLocale().toString(modified, QStringLiteral("dd/MM/yyyy HH:mm"));
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 } // namespace
+
+void localizeFileDialog(QFileDialog &dialog)
+{
+    // Qt's own dialog: a native one would not take the two below.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Read by the dialog's file model on a thread of its own, so it lives as long as the program.
+    static auto *const types = new PortugueseFileTypes;
+    dialog.setIconProvider(types);
+    dialog.setProxyModel(new LocalDates(&dialog));
+}
 
 QString saveFolderFor(const QString &extension)
 {
@@ -51,6 +99,7 @@ QString askSavePath(QWidget *parent, const QString &caption, const QString &sugg
                     const QString &filter)
 {
     QFileDialog dialog(parent, caption, QDir(saveFolderFor(extension)).filePath(suggestedName + extension), filter);
+    localizeFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The dialog adds the extension itself, so its question about replacing a file is about the

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace rpt
@@ -14,6 +15,10 @@ namespace rpt
 // when the user cancels.
 QString askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName, const QString &extension,
                     const QString &filter);
+
+// Makes a file dialog say the kinds of entry ("Pasta", "Arquivo PDF") and the dates
+// (dd/mm/aaaa hh:mm) in Portuguese, whatever the machine's language.
+void localizeFileDialog(QFileDialog &dialog);
 
 // The folder the dialog opens in for files of `extension`, and the memory of the last one chosen.
 QString saveFolderFor(const QString &extension);
