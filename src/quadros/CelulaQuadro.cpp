@@ -41,9 +41,16 @@ QString lista(const QStringList &nomes)
 
 } // namespace
 
+const QLatin1String kSufixoPercentual("_PER");
+
 bool ColunaPercentual(const QString &coluna)
 {
-    return coluna.endsWith(QLatin1String("_PER"));
+    return coluna.endsWith(kSufixoPercentual);
+}
+
+QString ColunaDoPercentual(const QString &coluna)
+{
+    return ColunaPercentual(coluna) ? coluna.chopped(kSufixoPercentual.size()) : QString();
 }
 
 QStringList ColunasDeValor(const QString &tabela)

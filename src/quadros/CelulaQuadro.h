@@ -21,6 +21,8 @@ QStringList ColunasDeValor(const QString &tabela);
 
 // Whether a column holds percentages (computed from amounts, never a sum of lines).
 bool ColunaPercentual(const QString &coluna);
+// The amount column a percentage column is the share of ("EMPENHADO" for "EMPENHADO_PER").
+QString ColunaDoPercentual(const QString &coluna);
 
 // Whether the column of the table holds amounts made of journal lines.
 bool ColunaRastreavel(const QString &tabela, const QString &coluna);

@@ -151,18 +151,21 @@ QString condicaoDoGrupo(const Passo &passo, const Critica &c)
     return c.linha == passo.filtro ? c.codigo : condicaoCompleta(c);
 }
 
+// The name of the key's item `k` in the grouped table: a column by its own name, so that the
+// checks' conditions read it as they read a line; a length as K1, K2...
+QString nomeNaChave(const Passo &passo, int k)
+{
+    const QString &expressao = passo.chave[k];
+    return expressao.startsWith(QLatin1String("P.")) ? expressao.mid(2) : QStringLiteral("K%1").arg(k);
+}
+
 // The journal's lines grouped by the pass's key, as a derived table P whose columns are the key's
-// (a column by its own name, so that the checks' conditions read it as they read a line; a length
-// as K1, K2...), followed by `somas`.
+// (nomeNaChave), followed by `somas`.
 QString grupos(const Passo &passo, const QString &somas = {})
 {
     QStringList colunas;
-    for (int k = 0; k < int(passo.chave.size()); ++k) {
-        const QString &expressao = passo.chave[k];
-        colunas << QStringLiteral("%1 AS %2").arg(expressao, expressao.startsWith(QLatin1String("P."))
-                                                                  ? expressao.mid(2)
-                                                                  : QStringLiteral("K%1").arg(k));
-    }
+    for (int k = 0; k < int(passo.chave.size()); ++k)
+        colunas << QStringLiteral("%1 AS %2").arg(passo.chave[k], nomeNaChave(passo, k));
     if (!somas.isEmpty())
         colunas << somas;
     const QString onde = passo.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE %1").arg(passo.filtro);
@@ -201,7 +204,7 @@ void listaPorGrupos(fb::Transaction &transacao, const Critica &c, mem::MemTable 
     const Passo &passo = *c.passo;
     QStringList chave;
     for (int k = 0; k < int(passo.chave.size()); ++k)
-        chave << (passo.chave[k].startsWith(QLatin1String("P.")) ? passo.chave[k] : QStringLiteral("P.K%1").arg(k));
+        chave << QStringLiteral("P.") + nomeNaChave(passo, k);
     proc::proximoPasso(andamento, QStringLiteral("Críticas do Diário: códigos com a crítica"), 1, 2);
     QSet<QString> achados;
     // The values of the columns the check reads, for a first cut of the lines in the statement.

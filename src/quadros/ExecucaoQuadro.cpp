@@ -87,32 +87,27 @@ QString ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem
     const Roteiro &r = roteiro(pedido.quadro);
     const Instrucoes instrucoes = pedido.instrucoes ? *pedido.instrucoes : InstrucoesConfiguradas();
     EsperaMostrada tela(espera);
-    proc::Andamento *andamento = espera.andamento();
-    const QString titulo = QStringLiteral("Quadro %1").arg(pedido.quadro);
-    const auto informa = [&](const QString &texto) {
-        proc::proximoPasso(andamento, QStringLiteral("%1: %2").arg(titulo, texto));
-    };
+    ContextoExecucao contexto(dm.cdsClasse, ParametrosExecucao::para(pedido.dataFim, pedido.escala, instrucoes));
+    contexto.andamento = espera.andamento();
+    contexto.titulo = QStringLiteral("Quadro %1").arg(pedido.quadro);
     if (r.espera == MomentoEspera::AntesDaVerificacao)
         tela.mostra();
-    informa(QStringLiteral("verificação do período"));
+    contexto.informa(QStringLiteral("verificação do período"));
     const QString recusa = RecusaDoPeriodo(dm.qrAtualiza, pedido.dataFim, ExercicioConfigurado());
     if (!recusa.isEmpty())
         return recusa;
     if (r.espera == MomentoEspera::AposVerificacao)
         tela.mostra();
     if (r.atualizaReceitas && !pedido.somenteLeitura) {
-        informa(QStringLiteral("atualização dos códigos de receita"));
+        contexto.informa(QStringLiteral("atualização dos códigos de receita"));
         AtualizaCodigosReceita(dm.qrAtualiza, EsperaBloqueioConfigurada());
     }
-    ContextoExecucao contexto(dm.cdsClasse, ParametrosExecucao::para(pedido.dataFim, pedido.escala, instrucoes));
-    contexto.andamento = andamento;
-    contexto.titulo = titulo;
     if (r.espera == MomentoEspera::AposParametros)
         tela.mostra();
     for (mem::MemTable *t : tabelas)
         t->clear();
     r.gera(pedido, tabelas, contexto);
-    informa(QStringLiteral("montagem do relatório"));
+    contexto.informa(QStringLiteral("montagem do relatório"));
     if (bases)
         *bases = contexto.bases;
     return {};

@@ -458,8 +458,8 @@ private:
         const int r = m_lancamentos.append();
         for (int c = 0; c < LinhasDiario::kColunas; ++c)
             m_lancamentos.setValue(r, c, m_linhas.value(linha, c));
-        m_lancamentos.setValue(r, LinhasDiario::kColunas, origem);
-        m_lancamentos.setMoney(r, LinhasDiario::kColunas + 1, valor);
+        m_lancamentos.setValue(r, ORIGEM, origem);
+        m_lancamentos.setMoney(r, VALOR, valor);
     }
 
     fb::Attachment &m_conexao;

@@ -2,6 +2,7 @@
 
 #include "DescricaoQuadro.h"
 #include "FbAttachment.h"
+#include "LinhasDiario.h"
 #include "MemTable.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ struct ParcelaDetalhe
 
 // The table of lines behind a figure: the journal columns (LinhasDiario), then ORIGEM (the pass
 // that counted the line) and VALOR (its signed contribution).
+enum ColunaRastreio { ORIGEM = LinhasDiario::kColunas, VALOR };
 void DefineColunasRastreio(mem::MemTable &lancamentos);
 
 // Appends to `lancamentos` the lines of each parcel of `tabela`, which `gerador` computed: a line counted

@@ -8,7 +8,6 @@
 #include "TEnsinoQ2.h"
 #include "TEnsinoQ3.h"
 #include "TEnsinoQ5.h"
-#include "LinhasDiario.h"
 #include "TotalizaLinha.h"
 
 #include <QHash>
@@ -153,12 +152,10 @@ bool DifereSoPeloArredondamento(const ResultadoRastreio &r)
 
 std::vector<ParteOrigem> ResumoPorOrigem(const mem::MemTable &lancamentos)
 {
-    const int origem = LinhasDiario::kColunas;
-    const int valor = LinhasDiario::kColunas + 1;
     std::vector<ParteOrigem> partes;
     QHash<QString, size_t> posicao;
     for (int r = 0; r < lancamentos.rowCount(); ++r) {
-        const QString nome = lancamentos.value(r, origem).toString();
+        const QString nome = lancamentos.value(r, ORIGEM).toString();
         auto achada = posicao.constFind(nome);
         if (achada == posicao.cend()) {
             achada = posicao.insert(nome, partes.size());
@@ -166,7 +163,7 @@ std::vector<ParteOrigem> ResumoPorOrigem(const mem::MemTable &lancamentos)
         }
         ParteOrigem &parte = partes[*achada];
         ++parte.linhas;
-        parte.soma += Dinheiro::deValor(lancamentos.value(r, valor));
+        parte.soma += Dinheiro::deValor(lancamentos.value(r, VALOR));
     }
     return partes;
 }

@@ -117,5 +117,5 @@ QString MotivoSemLancamentos(const QString &tabela, const QString &coluna)
         return {};
     return QStringLiteral("O percentual (%) da coluna \"%1\" é calculado de valores do quadro, não é uma soma de "
                           "lançamentos: dê um duplo clique nos valores de que ele é calculado.")
-        .arg(CabecalhoDaColuna(tabela, coluna.chopped(4)));
+        .arg(CabecalhoDaColuna(tabela, ColunaDoPercentual(coluna)));
 }

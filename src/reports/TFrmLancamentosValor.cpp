@@ -3,7 +3,7 @@
 #include "ColunaGrade.h"
 #include "FormatoConsulta.h"
 #include "GradeLancamentos.h"
-#include "LinhasDiario.h"
+#include "RastreioDetalhes.h"
 
 #include <QHBoxLayout>
 #include <algorithm>
@@ -83,8 +83,8 @@ TFrmLancamentosValor::TFrmLancamentosValor(const ValorRastreado &valor, Resultad
     m_grade->setObjectName(QStringLiteral("GradeLancamentos"));
     // The pass and the contribution first: they are what the user reads a line for.
     std::vector<ColunaGrade> colunas{
-        {QStringLiteral("Origem"), LinhasDiario::kColunas, FormatoColuna::Texto, false},
-        {QStringLiteral("Valor"), LinhasDiario::kColunas + 1, FormatoColuna::Valor, true}};
+        {QStringLiteral("Origem"), ORIGEM, FormatoColuna::Texto, false},
+        {QStringLiteral("Valor"), VALOR, FormatoColuna::Valor, true}};
     for (ColunaGrade &c : ColunasLancamentos(false))
         colunas.push_back(std::move(c));
     m_grade->mostra(m_resultado.lancamentos, std::move(colunas),
