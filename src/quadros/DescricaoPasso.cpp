@@ -54,6 +54,14 @@ bool BrancosFinaisContam(Leitura leitura)
     return lida(leitura).brancosContam;
 }
 
+QString JuncaoPorChave::instrucaoChaveUnica() const
+{
+    return QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
+                          "I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = '%1' AND I.RDB$UNIQUE_FLAG = 1 AND "
+                          "I.RDB$SEGMENT_COUNT = 1 AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 AND S.RDB$FIELD_NAME = '%2'")
+        .arg(tabela, chave);
+}
+
 QString ItemConsulta::texto() const
 {
     return comApelido ? expressao + QStringLiteral(" AS \"") + coluna + u'"' : expressao;

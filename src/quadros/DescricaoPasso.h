@@ -67,6 +67,9 @@ struct JuncaoPorChave
 
     // "DESPES.PKEMP": what must be unique in the table for a key to stand for its row.
     QString chaveDaTabela() const { return tabela + u'.' + chave; }
+    // A statement whose one value is above 0 when an active unique index is on the key alone;
+    // without one a key may join several rows.
+    QString instrucaoChaveUnica() const;
 };
 
 // What the passes of one Quadro share: the grouped items, the joins after the journal, the tail.

@@ -10,12 +10,7 @@ bool LeituraPorFins::chaveUnica(const JuncaoPorChave &juncao)
     const QString nome = juncao.chaveDaTabela();
     auto lida = m_chavesUnicas.find(nome);
     if (lida == m_chavesUnicas.end()) {
-        // An active unique index on the key alone; without it a key may join several rows.
-        const fb::ResultSet &rs = m_consulta.abre(
-            QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = "
-                           "I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = '%1' AND I.RDB$UNIQUE_FLAG = 1 AND "
-                           "I.RDB$SEGMENT_COUNT = 1 AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 AND S.RDB$FIELD_NAME = '%2'")
-                .arg(juncao.tabela, juncao.chave));
+        const fb::ResultSet &rs = m_consulta.abre(juncao.instrucaoChaveUnica());
         lida = m_chavesUnicas.emplace(nome, !rs.rows.empty() && rs.rows.front().front().toLongLong() > 0).first;
     }
     return lida->second;

@@ -82,7 +82,7 @@ const QString kPrefixoPasso = QStringLiteral("RASTREIO_PASSO_");
 
 // One statement for the lines of several passes of one head: the group items, the journal columns
 // and, for each pass, whether its WHERE text holds for the line (its own terms verbatim, besides
-// the terms every pass has, which the statement requires); optionally only the lines of the keys
+// the terms every pass has, which the statement requires); only the lines of the `chaves` keys
 // asked.
 QString instrucaoLinhas(const std::vector<Passo> &passos, const FormatoLinhas &formato, qsizetype chaves)
 {
@@ -101,8 +101,6 @@ QString instrucaoLinhas(const std::vector<Passo> &passos, const FormatoLinhas &f
                            QStringLiteral(" FROM CONDIA_TCE P ") + passos.front().cabeca->juncoes +
                            QStringLiteral("WHERE ") +
                            Conjuncao(TextosDosTermos(ramos.comuns) << Disjuncao(proprios));
-    if (chaves == 0)
-        return linhas;
     QStringList ramosChave;
     for (qsizetype k = 0; k < chaves; ++k) {
         QStringList termos;
@@ -196,24 +194,13 @@ private:
             descritos.push_back(m_passos[p].passo);
             todas.insert(m_chavesDoPasso.at(p).begin(), m_chavesDoPasso.at(p).end());
         }
-        const bool filtra = qsizetype(todas.size()) <= kChavesNoFiltro;
-        if (!filtra && soDoDiario(descritos))
-            leGruposJuntandoNomes(transacao, passos, descritos);
+        if (qsizetype(todas.size()) <= kChavesNoFiltro)
+            leGruposJuntandoLinhas(transacao, passos, descritos, todas);
         else
-            leGruposJuntandoLinhas(transacao, passos, descritos, filtra ? todas : std::set<Chave>{});
+            leGruposPorValor(transacao, passos, descritos);
     }
 
-    // Whether the passes' WHERE terms read the journal line alone, so that the joins can be left
-    // to the distinct values they read.
-    static bool soDoDiario(const std::vector<Passo> &passos)
-    {
-        return std::all_of(passos.begin(), passos.end(), [](const Passo &p) {
-            return std::all_of(p.condicao.termos.begin(), p.condicao.termos.end(),
-                               [](const TermoWhere &t) { return SoDiario(t.leitura); });
-        });
-    }
-
-    // The lines with their group items, joined line by line; with `chaves`, only theirs.
+    // The lines with their group items, joined line by line, only those of `chaves`.
     void leGruposJuntandoLinhas(fb::Transaction &transacao, const std::vector<size_t> &passos,
                                 const std::vector<Passo> &descritos, const std::set<Chave> &chaves)
     {
@@ -237,47 +224,60 @@ private:
         }
     }
 
-    // The lines alone are read, then the passes' marks and the group items once per distinct value
-    // of the journal columns that the branches, the joins and the items read, off one line of
-    // that value: a lookup table without an index is met once per value, not once per line, and so
-    // are the branches. Each line takes the item rows of its value (none when an inner join drops
-    // it), as the join would give them. Values are told apart by their exact texts, as LIKE and
-    // the joins tell them.
-    void leGruposJuntandoNomes(fb::Transaction &transacao, const std::vector<size_t> &passos,
-                               const std::vector<Passo> &descritos)
+    // The lines alone are read, on the terms that read nothing but the line, then the passes' marks
+    // and the group items once per distinct value of what the rest of the statement reads, off one
+    // line of that value: the journal columns that the joins, the items and the other terms read,
+    // and, for a join by a key unique in its table, the columns read from the key's row in place of
+    // the key (so thousands of commitments that share their classification are met once). Lines of
+    // one value meet the same joined rows, the same terms and the same items, as the statement
+    // would give them to each. Values are told apart by their exact texts, as LIKE and the joins
+    // tell them.
+    void leGruposPorValor(fb::Transaction &transacao, const std::vector<size_t> &passos,
+                          const std::vector<Passo> &descritos)
     {
         const CabecaPassos &cabeca = *descritos.front().cabeca;
         const RamosPassos ramos(descritos);
-        QStringList proprios;
-        std::vector<Leitura> leituras = cabeca.leituras;
+
+        // Terms on the line alone that every pass has hold for every line read: the others decide.
+        std::vector<Leitura> leituras;
+        for (const TermoWhere &t : ramos.comuns)
+            if (!SoDiario(t.leitura))
+                leituras.push_back(t.leitura);
+        QStringList ramosDoDiario, marcas;
         for (const std::vector<TermoWhere> &ramo : ramos.proprios) {
-            proprios << Conjuncao(TextosDosTermos(ramo));
+            ramosDoDiario << Conjuncao(TextosDosTermos(ramo, SoDiario));
+            marcas << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END")
+                          .arg(Conjuncao(TextosDosTermos(ramos.comuns) << Conjuncao(TextosDosTermos(ramo))));
             for (const TermoWhere &t : ramo)
                 leituras.push_back(t.leitura);
         }
-        const QString filtro = Conjuncao(TextosDosTermos(ramos.comuns) << Disjuncao(proprios));
         for (const ItemConsulta &i : cabeca.itens)
             leituras.push_back(i.leitura);
-
-        // The journal columns read, with their places among the line's.
-        QStringList lidas;
+        std::vector<const JuncaoPorChave *> porChave;
+        for (const Leitura l : cabeca.leituras) {
+            const JuncaoPorChave *juncao = juncaoUnicaPela(transacao, cabeca, l);
+            if (juncao && std::find(leituras.begin(), leituras.end(), l) == leituras.end())
+                porChave.push_back(juncao);
+            else
+                leituras.push_back(l);
+        }
         std::vector<size_t> lugares;
         for (const Leitura l : leituras) {
             const QString c = ColunaDiario(l);
-            if (!c.isEmpty() && !lidas.contains(c)) {
-                lidas << c;
+            if (!c.isEmpty() && std::find(lugares.begin(), lugares.end(), lugarNaLinha(c)) == lugares.end())
                 lugares.push_back(lugarNaLinha(c));
-            }
         }
-        if (lidas.isEmpty())
-            return leGruposJuntandoLinhas(transacao, passos, descritos, {});
+        std::vector<ValoresPorChave> lidosPorChave;
+        for (const JuncaoPorChave *j : porChave)
+            lidosPorChave.push_back(leValoresPorChave(transacao, *j));
 
-        // The lines, each kept with the value it reads; a line of each value stands for it.
+        // The lines, each kept with its value; a line of each value stands for it.
+        const QString filtro = Conjuncao(TextosDosTermos(ramos.comuns, SoDiario) << Disjuncao(ramosDoDiario));
         fb::Statement instrucao(transacao, LinhasDiario::Instrucao({QStringLiteral("CONDIA_TCE P"), filtro,
                                                                     {QStringLiteral("P.RDB$DB_KEY")}, QString()}));
         LinhasDiario::CopiaLinhas copia(m_linhas, LinhasDiario::kColunas);
-        QHash<QStringList, int> valores;           // value -> its number
-        std::vector<QByteArray> representantes;    // by value: the DB_KEY of a line of it
+        QHash<QStringList, int> valores;             // value -> its number
+        std::vector<QByteArray> representantes;      // by value: the DB_KEY of a line of it
         std::vector<std::pair<int, int>> lidasAgora; // row in m_linhas, value
         fb::Cursor cursor = instrucao.open();
         QStringList valor;
@@ -286,6 +286,8 @@ private:
             valor.clear();
             for (size_t lugar : lugares)
                 valor << textoExato(linha[lugar]);
+            for (const ValoresPorChave &lidos : lidosPorChave)
+                valor << lidos.daLinha(linha);
             auto achado = valores.constFind(valor);
             if (achado == valores.constEnd()) {
                 achado = valores.insert(valor, int(representantes.size()));
@@ -299,8 +301,7 @@ private:
         QStringList colunasValor{QStringLiteral("P.RDB$DB_KEY")};
         for (const ItemConsulta &i : cabeca.itens)
             colunasValor << i.texto();
-        for (const QString &ramo : proprios)
-            colunasValor << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(ramo);
+        colunasValor << marcas;
         QHash<QByteArray, int> valorDoRepresentante;
         for (size_t v = 0; v < representantes.size(); ++v)
             valorDoRepresentante.insert(representantes[v], int(v));
@@ -326,6 +327,58 @@ private:
         for (const auto &[guardada, v] : lidasAgora)
             poeNos(destinos[size_t(v)], guardada, !m_linhas.value(guardada, LinhasDiario::DEBIT).isNull(),
                    !m_linhas.value(guardada, LinhasDiario::CREDI).isNull());
+    }
+
+    // The columns read from the rows of a join by a key unique in its table, by key as the join
+    // compares it (trailing blanks do not count); a line whose key has no row reads nulls.
+    struct ValoresPorChave
+    {
+        size_t lugarDaChave; // among the line's columns
+        QHash<QString, QStringList> porChave;
+        QStringList nulos;
+
+        QStringList daLinha(const fb::Row &linha) const
+        {
+            const QVariant &chave = linha[lugarDaChave];
+            if (chave.isNull())
+                return nulos;
+            return porChave.value(comparavel(chave), nulos);
+        }
+    };
+
+    ValoresPorChave leValoresPorChave(fb::Transaction &transacao, const JuncaoPorChave &juncao)
+    {
+        ValoresPorChave lidos{lugarNaLinha(ColunaDiario(juncao.leitura)), {}, {}};
+        QStringList colunas{identificador(juncao.chave)};
+        for (const QString &c : juncao.colunas) {
+            colunas << identificador(c);
+            lidos.nulos << textoExato(QVariant());
+        }
+        fb::Statement instrucao(transacao, QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL")
+                                               .arg(colunas.join(QStringLiteral(", ")), identificador(juncao.tabela),
+                                                    identificador(juncao.chave)));
+        fb::Cursor cursor = instrucao.open();
+        while (cursor.next()) {
+            const fb::Row &r = cursor.row();
+            QStringList valores;
+            for (size_t c = 1; c < r.size(); ++c)
+                valores << textoExato(r[c]);
+            lidos.porChave.insert(comparavel(r[0]), valores);
+        }
+        return lidos;
+    }
+
+    // The head's join by `leitura` whose key is unique in its table; nullptr when there is none.
+    static const JuncaoPorChave *juncaoUnicaPela(fb::Transaction &transacao, const CabecaPassos &cabeca,
+                                                 Leitura leitura)
+    {
+        for (const JuncaoPorChave &j : cabeca.porChave)
+            if (j.leitura == leitura) {
+                fb::Statement instrucao(transacao, j.instrucaoChaveUnica());
+                fb::Cursor cursor = instrucao.open();
+                return cursor.next() && cursor.row()[0].toLongLong() > 0 ? &j : nullptr;
+            }
+        return nullptr;
     }
 
     // A value as the join compares it: the exact text, a null apart from every text.

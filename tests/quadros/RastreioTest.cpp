@@ -445,6 +445,66 @@ TEST_F(RastreioQuadro3, AGroupSumOfTheReportListsTheLinesOfItsRows)
         EXPECT_EQ(res.lancamentos.value(i, "ORIGEM").toString(), "Empenho");
 }
 
+// A figure over many rows reads the lines once per distinct classification: the lines of each
+// row are still those its statements count, whether a classification comes from the line, the
+// allocation or a commitment, several commitments share one, a commitment is missing, or (without
+// the unique key) a commitment is named by two rows and each of its lines is counted twice.
+TEST_F(RastreioQuadro3, AFigureOfManyRowsListsTheLinesEachRowsStatementsCount)
+{
+    insereDiario();
+    std::vector<Lancamento> linhas;
+    for (int k = 0; k < 24; ++k) {
+        const int empenho = 10 + k;
+        db.run(QStringLiteral("INSERT INTO DESPES VALUES (%1, '10.%2.0001', '3.3.90.%3.00', NULL)")
+                   .arg(empenho)
+                   .arg(301 + k % 6)
+                   .arg(31 + k / 2));
+        for (const char *conta : {"622130100", "622130300", "522110100"}) {
+            Lancamento x = l(conta, "0.00", "0.00", 1, "", "", "", k % 2 ? "01" : "02");
+            (conta[0] == '5' ? x.debit : x.credi) = QStringLiteral("%1.%2").arg(100 + k).arg(k % 10) + u'5';
+            x.pkemp = empenho;
+            linhas.push_back(x);
+        }
+    }
+    Lancamento semEmpenho = l("622130100", "0.00", "7.77", 1, "", "", "");
+    semEmpenho.pkemp = 99; // no such commitment: the allocation's category
+    linhas.push_back(semEmpenho);
+    insereLancamentos(db, linhas);
+
+    const auto confere = [&] {
+        const mem::MemTable t = gera();
+        ASSERT_GT(t.rowCount(), 17); // a run of more keys than a statement is cut by
+        const DescricaoQuadro descricao = TEnsinoQ3::Descricao(parametros.DataFimSQL());
+        // Runs of 17 rows, so that a line put in another row's group shows.
+        for (const QString coluna : {"INICIAL", "ATUALIZADO", "EMPENHADO", "LIQUIDADO"})
+            for (int primeira = 0; primeira < t.rowCount(); primeira += 17) {
+                const int fim = std::min(primeira + 17, t.rowCount());
+                std::multiset<QString> contadas;
+                Dinheiro soma;
+                for (int r = primeira; r < fim; ++r) {
+                    const std::multiset<QString> daLinha = linhasContadas(descricao, t, r, coluna, chave);
+                    contadas.insert(daLinha.begin(), daLinha.end());
+                    soma += Dinheiro::deValor(t.value(r, coluna));
+                }
+                const ResultadoRastreio res = Rastreia(3, parametros, {{"cdsQ3", &t}}, {"cdsQ3", primeira, fim, coluna},
+                                                       consulta, db.attachment());
+                EXPECT_EQ(linhasListadas(res.lancamentos), contadas) << coluna.toStdString() << ' ' << primeira;
+                EXPECT_EQ(centavos(res.total), centavos(soma)) << coluna.toStdString() << ' ' << primeira;
+            }
+    };
+    confere();
+
+    const QString restricao =
+        consulta.abre(QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
+                                     "WHERE RDB$RELATION_NAME = 'DESPES' AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"))
+            .rows.at(0)
+            .at(0)
+            .toString();
+    db.run(QStringLiteral("ALTER TABLE DESPES DROP CONSTRAINT ") + restricao);
+    db.run(QStringLiteral("INSERT INTO DESPES VALUES (10, '10.303.0001', '3.3.90.30.00', NULL)"));
+    confere();
+}
+
 // ---------------------------------------------------------------- Quadro 5
 
 class RastreioQuadro5 : public RastreioQuadro3

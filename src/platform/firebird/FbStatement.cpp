@@ -56,6 +56,14 @@ Statement::Statement(Transaction &transaction, const QString &sql) : m_transacti
         releaseHandles();
         status.check();
     }
+    if (m_outMeta) {
+        try {
+            m_shapes = columnShapes(att.client(), m_outMeta);
+        } catch (...) {
+            releaseHandles();
+            throw;
+        }
+    }
 }
 
 Statement::~Statement()
@@ -175,10 +183,10 @@ bool Cursor::next()
     status.check();
     if (rc != Firebird::IStatus::RESULT_OK)
         return false;
-    const auto count = m_statement->m_columns.size();
-    m_row.resize(size_t(count));
-    for (qsizetype i = 0; i < count; ++i)
-        m_row[size_t(i)] = decodeValue(tr, m_statement->m_outMeta, unsigned(i), m_buffer.data());
+    const std::vector<ColumnShape> &shapes = m_statement->m_shapes;
+    m_row.resize(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i)
+        m_row[i] = decodeValue(tr, shapes[i], m_buffer.data());
     return true;
 }
 

@@ -19,6 +19,7 @@ namespace fb {
 using Row = std::vector<QVariant>;
 
 class Cursor;
+struct ColumnShape;
 
 // A prepared statement. Values come back as QVariant: text decoded from WIN1252 (CHAR keeps its
 // trailing blanks), NUMERIC/DECIMAL of a scale below 0 as the exact amount (Dinheiro, cents),
@@ -50,6 +51,7 @@ private:
     Firebird::IMessageMetadata *m_inMeta = nullptr;
     Firebird::IMessageMetadata *m_outMeta = nullptr;
     QStringList m_columns;
+    std::vector<ColumnShape> m_shapes; // of m_outMeta's columns
 };
 
 // Forward-only reading of an open statement. Move-only; closes the result set when it dies.

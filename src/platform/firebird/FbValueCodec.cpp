@@ -21,18 +21,16 @@ QVariant scaled(qint64 raw, int scale)
     return scale ? QVariant::fromValue(Dinheiro::deEscalado(raw, scale)) : QVariant(raw);
 }
 
-QDate toDate(Client &client, ISC_DATE d)
+// ISC_DATE counts days from 17 November 1858 (the modified Julian day); ISC_TIME ten-thousandths
+// of a second since midnight. Decoded here, row by row, without a call into the client library.
+QDate toDate(ISC_DATE d)
 {
-    unsigned y, m, day;
-    client.util()->decodeDate(d, &y, &m, &day);
-    return QDate(int(y), int(m), int(day));
+    return QDate::fromJulianDay(qint64(d) + 2400001);
 }
 
-QTime toTime(Client &client, ISC_TIME t)
+QTime toTime(ISC_TIME t)
 {
-    unsigned h, m, s, fractions;
-    client.util()->decodeTime(t, &h, &m, &s, &fractions);
-    return QTime(int(h), int(m), int(s), int(fractions / 10));
+    return QTime::fromMSecsSinceStartOfDay(int(t / 10));
 }
 
 QByteArray readBlob(Transaction &transaction, ISC_QUAD id)
@@ -99,21 +97,35 @@ QString textOf(const QByteArray &bytes, unsigned charSet)
 
 } // namespace
 
-QVariant decodeValue(Transaction &transaction, Firebird::IMessageMetadata *meta, unsigned index,
-                     const unsigned char *buffer)
+std::vector<ColumnShape> columnShapes(Client &client, Firebird::IMessageMetadata *meta)
 {
-    Client &client = transaction.attachment().client();
     Status status(client);
-    const unsigned nullOffset = meta->getNullOffset(status.wrapper(), index);
-    if (*reinterpret_cast<const short *>(buffer + nullOffset))
-        return QVariant();
-    const unsigned type = meta->getType(status.wrapper(), index) & ~1u;
-    const unsigned offset = meta->getOffset(status.wrapper(), index);
-    const unsigned length = meta->getLength(status.wrapper(), index);
-    const int scale = meta->getScale(status.wrapper(), index);
-    const unsigned charSet = meta->getCharSet(status.wrapper(), index);
+    const unsigned count = meta->getCount(status.wrapper());
     status.check();
-    const unsigned char *p = buffer + offset;
+    std::vector<ColumnShape> shapes(count);
+    for (unsigned i = 0; i < count; ++i) {
+        ColumnShape &c = shapes[i];
+        c.type = meta->getType(status.wrapper(), i) & ~1u;
+        c.offset = meta->getOffset(status.wrapper(), i);
+        c.nullOffset = meta->getNullOffset(status.wrapper(), i);
+        c.length = meta->getLength(status.wrapper(), i);
+        c.scale = meta->getScale(status.wrapper(), i);
+        c.subType = meta->getSubType(status.wrapper(), i);
+        c.charSet = meta->getCharSet(status.wrapper(), i);
+        status.check();
+    }
+    return shapes;
+}
+
+QVariant decodeValue(Transaction &transaction, const ColumnShape &shape, const unsigned char *buffer)
+{
+    if (*reinterpret_cast<const short *>(buffer + shape.nullOffset))
+        return QVariant();
+    const unsigned type = shape.type;
+    const unsigned length = shape.length;
+    const int scale = shape.scale;
+    const unsigned charSet = shape.charSet;
+    const unsigned char *p = buffer + shape.offset;
 
     switch (type) {
     case SQL_TEXT:
@@ -144,17 +156,16 @@ QVariant decodeValue(Transaction &transaction, Firebird::IMessageMetadata *meta,
     case SQL_BOOLEAN:
         return bool(*p);
     case SQL_TYPE_DATE:
-        return toDate(client, *reinterpret_cast<const ISC_DATE *>(p));
+        return toDate(*reinterpret_cast<const ISC_DATE *>(p));
     case SQL_TYPE_TIME:
-        return toTime(client, *reinterpret_cast<const ISC_TIME *>(p));
+        return toTime(*reinterpret_cast<const ISC_TIME *>(p));
     case SQL_TIMESTAMP: {
         const auto *ts = reinterpret_cast<const ISC_TIMESTAMP *>(p);
-        return QDateTime(toDate(client, ts->timestamp_date), toTime(client, ts->timestamp_time));
+        return QDateTime(toDate(ts->timestamp_date), toTime(ts->timestamp_time));
     }
     case SQL_BLOB: {
-        const int subType = meta->getSubType(status.wrapper(), index);
         const QByteArray bytes = readBlob(transaction, *reinterpret_cast<const ISC_QUAD *>(p));
-        if (subType == kTextBlob)
+        if (shape.subType == kTextBlob)
             return textOf(bytes, charSet);
         return bytes;
     }

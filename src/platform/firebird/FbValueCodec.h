@@ -3,6 +3,7 @@
 #include "FbTransaction.h"
 
 #include <QVariant>
+#include <vector>
 
 namespace Firebird {
 class IMessageMetadata;
@@ -10,9 +11,23 @@ class IMessageMetadata;
 
 namespace fb {
 
-// Reads column `index` of a fetched message buffer.
-QVariant decodeValue(Transaction &transaction, Firebird::IMessageMetadata *meta, unsigned index,
-                     const unsigned char *buffer);
+// Where and how an output column lies in a fetched message, read once from its metadata so that
+// each fetched row is decoded without asking the client library again.
+struct ColumnShape
+{
+    unsigned type = 0; // SQL_* without the nullable bit
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+    unsigned length = 0;
+    int scale = 0;
+    int subType = 0;
+    unsigned charSet = 0;
+};
+// The shapes of every column of `meta`; throws fb::Error.
+std::vector<ColumnShape> columnShapes(Client &client, Firebird::IMessageMetadata *meta);
+
+// Reads the column of shape `shape` of a fetched message buffer.
+QVariant decodeValue(Transaction &transaction, const ColumnShape &shape, const unsigned char *buffer);
 
 // Input messages: we describe each parameter by the value we hold (text as VARCHAR, integers as
 // BIGINT, doubles as DOUBLE PRECISION, dates and timestamps as such) and let the server convert.
