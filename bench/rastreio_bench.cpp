@@ -87,7 +87,11 @@ int main(int argc, char *argv[])
             porNome[nomes[i]] = &tabelas[i];
         }
         const PedidoQuadro pedido{f.quadro, fim, 1, QString(), Instrucoes::Unificadas, true};
-        const double quadro = segundos([&] { ExecutaQuadro(pedido, dm, destinos, espera); });
+        QuadrosIntermediarios intermediarios;
+        const double quadro =
+            segundos([&] { ExecutaQuadro(pedido, dm, destinos, espera, nullptr, &intermediarios); });
+        for (const auto &[nome, tabela] : intermediarios)
+            porNome.emplace(nome, &tabela);
         std::printf("Quadro %d computed in %.2f s; peak resident %ld MB\n", f.quadro, quadro, picoMegabytes());
         const mem::MemTable &tabela = *porNome.at(QString::fromLatin1(f.tabela));
         const int linha = tabela.locate(QString::fromLatin1(f.chave), {f.valor});

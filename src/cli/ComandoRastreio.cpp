@@ -69,10 +69,14 @@ int executaComandoRastreio(const QStringList &argumentos, QTextStream &saida, QT
             }
             SemTelaEspera semEspera;
             const PedidoQuadro pedido{o.quadro, o.fim, o.escala, ParametroQuadro2, instrucoes, true};
-            if (const QString recusa = ExecutaQuadro(pedido, base, ponteiros, semEspera); !recusa.isEmpty()) {
+            QuadrosIntermediarios intermediarios;
+            if (const QString recusa = ExecutaQuadro(pedido, base, ponteiros, semEspera, nullptr, &intermediarios);
+                !recusa.isEmpty()) {
                 erros << paraTerminal(recusa) << '\n';
                 return SaidaPeriodoRecusado;
             }
+            for (const auto &[nome, tabela] : intermediarios)
+                porNome.emplace(nome, &tabela);
             const CelulaQuadro &c = opcoes->celula;
             const ResultadoRastreio resultado =
                 Rastreia(o.quadro, ParametrosExecucao::para(o.fim, o.escala, instrucoes), porNome,

@@ -5,11 +5,13 @@
 #include "Dinheiro.h"
 #include "DescricaoPasso.h"
 #include "LeituraPorFins.h"
+#include "MemTable.h"
 #include "NomesReceita.h"
 #include "ParametrosExecucao.h"
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,10 @@ struct BasesQuadro5
     Dinheiro previsao;    // PREV_ATUAL
     Dinheiro arrecadacao; // ACUMULADO
 };
+
+// The other Quadros a run computes on its way (Quadro 5 computes Quadros 1 and 3), by the name of
+// their own result table ("cdsQ1", "cdsQ3").
+using QuadrosIntermediarios = std::map<QString, mem::MemTable>;
 
 // The state of one report run, made by the run and handed to every generator it calls: the run
 // parameters in, the statement runner, and what one generator leaves for another (Quadro 5's
@@ -42,6 +48,8 @@ public:
     int escala() const { return m_parametros.Escala; }
 
     BasesQuadro5 bases;
+    // Kept so that a trace of the run's figures reads them rather than computing them again.
+    QuadrosIntermediarios intermediarios;
 
     // Who follows the run (the window's wait screen): told of each statement before it is issued,
     // under `titulo` ("Quadro 3"), and asked then whether the run was cancelled (it throws

@@ -82,7 +82,7 @@ std::vector<QString> NomesTabelasQuadro(int quadro)
 }
 
 QString ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::MemTable *> &tabelas,
-                   FabricaTelaEspera &espera, BasesQuadro5 *bases)
+                   FabricaTelaEspera &espera, BasesQuadro5 *bases, QuadrosIntermediarios *intermediarios)
 {
     const Roteiro &r = roteiro(pedido.quadro);
     const Instrucoes instrucoes = pedido.instrucoes ? *pedido.instrucoes : InstrucoesConfiguradas();
@@ -110,5 +110,7 @@ QString ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem
     contexto.informa(QStringLiteral("montagem do relatório"));
     if (bases)
         *bases = contexto.bases;
+    if (intermediarios)
+        *intermediarios = std::move(contexto.intermediarios);
     return {};
 }

@@ -30,9 +30,11 @@ struct PedidoQuadro
 // the period (RecusaDoPeriodo, against the fiscal year of TELV.INI), empty when the Quadro was
 // computed; database errors propagate.
 // `tabelas` are the Quadro's result tables in order (cdsQ1 / cdsQ2 / cdsQ3 / cdsQ5A, B, C), filled
-// by the run; `bases`, when given, receives Quadro 5's bases (zeros for the other Quadros).
+// by the run; `bases`, when given, receives Quadro 5's bases (zeros for the other Quadros);
+// `intermediarios`, when given, the other Quadros the run computed on its way (Quadro 5's 1 and 3).
 QString ExecutaQuadro(const PedidoQuadro &pedido, Tdm &dm, const std::vector<mem::MemTable *> &tabelas,
-                   FabricaTelaEspera &espera, BasesQuadro5 *bases = nullptr);
+                   FabricaTelaEspera &espera, BasesQuadro5 *bases = nullptr,
+                   QuadrosIntermediarios *intermediarios = nullptr);
 
 // Names of a Quadro's result tables, as the report data modules call them.
 std::vector<QString> NomesTabelasQuadro(int quadro);

@@ -49,6 +49,20 @@ Dinheiro soma(const mem::MemTable &t, const FiguraQuadro &f)
     return total;
 }
 
+// The Quadro the run computed on its way (in `tabelas` under its table's name), or computed again
+// under the same parameters into `calculado`.
+const mem::MemTable &intermediario(const std::map<QString, const mem::MemTable *> &tabelas, const QString &nome,
+                                   void (*gera)(mem::MemTable &, ContextoExecucao &), ConsultaClasse &consulta,
+                                   const ParametrosExecucao &parametros, mem::MemTable &calculado)
+{
+    const auto t = tabelas.find(nome);
+    if (t != tabelas.end() && t->second)
+        return *t->second;
+    ContextoExecucao contexto(consulta, parametros);
+    gera(calculado, contexto);
+    return calculado;
+}
+
 const mem::MemTable &tabelaDe(const std::map<QString, const mem::MemTable *> &tabelas, const QString &nome)
 {
     const auto t = tabelas.find(nome);
@@ -96,10 +110,10 @@ ResultadoRastreio Rastreia(int quadro, const ParametrosExecucao &parametros,
         RastreiaDetalhes(conexao, quadro == 2 ? TEnsinoQ2::Descricao(fim) : TEnsinoQ3::Descricao(fim), tabela, parcelas,
                          resultado.lancamentos);
     } else if (figura.tabela == QLatin1String("cdsQ5A")) {
-        // Quadro 1 again, under the same parameters, for the rows the figure comes from.
-        ContextoExecucao contexto(consulta, parametros);
-        mem::MemTable q1;
-        TEnsinoQ1::GeraQuadro(q1, contexto);
+        // Quadro 1's rows the figure comes from.
+        mem::MemTable calculado;
+        const mem::MemTable &q1 =
+            intermediario(tabelas, QStringLiteral("cdsQ1"), TEnsinoQ1::GeraQuadro, consulta, parametros, calculado);
         const DescricaoQuadro d = TEnsinoQ1::Descricao(fim);
         const QString coluna =
             figura.coluna == QLatin1String("VALOR1") ? QStringLiteral("PREV_ATUAL") : QStringLiteral("ACUMULADO");
@@ -109,9 +123,9 @@ ResultadoRastreio Rastreia(int quadro, const ParametrosExecucao &parametros,
                 parcelasQuadro1(d, q1, linha, coluna, 1, parcelas);
         RastreiaDetalhes(conexao, d, q1, parcelas, resultado.lancamentos);
     } else {
-        ContextoExecucao contexto(consulta, parametros);
-        mem::MemTable q3;
-        TEnsinoQ3::GeraQuadro(q3, contexto);
+        mem::MemTable calculado;
+        const mem::MemTable &q3 =
+            intermediario(tabelas, QStringLiteral("cdsQ3"), TEnsinoQ3::GeraQuadro, consulta, parametros, calculado);
         const bool dotacao = figura.coluna == QLatin1String("DOTACAO");
         const QString coluna = dotacao ? QStringLiteral("ATUALIZADO") : figura.coluna;
         const auto &linhas = TEnsinoQ5::LinhasDespesa();

@@ -50,7 +50,8 @@ bool DifereSoPeloArredondamento(const ResultadoRastreio &r);
 // Traces the figure of Quadro `quadro` whose result tables, computed under `parametros`, are
 // `tabelas` (by name). A detail cell lists the lines of the passes that fed it; a subtotal the lines
 // of its operand rows with their signs; a Quadro 5 figure those of the Quadro 1 or 3 figures it
-// comes from, computed again on `consulta` under the same parameters; a cdsQ5B amount the lines of
+// comes from: those the run left in `tabelas` ("cdsQ1", "cdsQ3", see QuadrosIntermediarios), else
+// computed again on `consulta` under the same parameters; a cdsQ5B amount the lines of
 // the cdsQ5A total it is 15% of, with a note saying so. Throws ErroRastreio for a figure that is
 // not a sum of lines or does not exist, fb::Error for database faults.
 ResultadoRastreio Rastreia(int quadro, const ParametrosExecucao &parametros,

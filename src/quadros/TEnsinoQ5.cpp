@@ -53,11 +53,20 @@ QVariant percentual(Dinheiro valor, Dinheiro base)
     return p ? QVariant::fromValue(*p) : QVariant();
 }
 
-mem::MemTable quadro1(ContextoExecucao &contexto)
+// Computes Quadro `nome` with `gera` and keeps it among the run's intermediarios (each part of the
+// summary computes the Quadro it reads, and issues its statements, again).
+const mem::MemTable &intermediario(ContextoExecucao &contexto, const QString &nome,
+                                   void (*gera)(mem::MemTable &, ContextoExecucao &))
 {
-    mem::MemTable q1;
-    TEnsinoQ1::GeraQuadro(q1, contexto);
-    return q1;
+    mem::MemTable &tabela = contexto.intermediarios[nome];
+    tabela = mem::MemTable();
+    gera(tabela, contexto);
+    return tabela;
+}
+
+const mem::MemTable &quadro1(ContextoExecucao &contexto)
+{
+    return intermediario(contexto, QStringLiteral("cdsQ1"), TEnsinoQ1::GeraQuadro);
 }
 
 Despesas somaDespesas(const mem::MemTable &q3, const char *filtro)
@@ -161,7 +170,7 @@ void TEnsinoQ5::GeraQuadro(mem::MemTable &A, mem::MemTable &B, mem::MemTable &C,
 void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, ContextoExecucao &contexto)
 {
     DefineColunasA(CDS);
-    const mem::MemTable q1 = quadro1(contexto);
+    const mem::MemTable &q1 = quadro1(contexto);
     for (const LinhaReceita &r : LinhasReceita()) {
         const int linha = CDS.append();
         CDS.setValue(linha, QStringLiteral("ORDEM"), r.ordem);
@@ -178,7 +187,7 @@ void TEnsinoQ5::GeraQuadroA(mem::MemTable &CDS, ContextoExecucao &contexto)
 void TEnsinoQ5::GeraQuadroB(mem::MemTable &CDS, ContextoExecucao &contexto)
 {
     DefineColunasB(CDS);
-    const mem::MemTable q1 = quadro1(contexto);
+    const mem::MemTable &q1 = quadro1(contexto);
     const Dinheiro previsao = q1.sum(QStringLiteral("PREV_ATUAL"), texto(FiltroTotalReceitas));
     const Dinheiro arrecadacao = q1.sum(QStringLiteral("ACUMULADO"), texto(FiltroTotalReceitas));
     contexto.bases = {previsao, arrecadacao};
@@ -199,8 +208,7 @@ void TEnsinoQ5::GeraQuadroB(mem::MemTable &CDS, ContextoExecucao &contexto)
 void TEnsinoQ5::GeraQuadroC(mem::MemTable &CDS, ContextoExecucao &contexto)
 {
     DefineColunasC(CDS);
-    mem::MemTable q3;
-    TEnsinoQ3::GeraQuadro(q3, contexto);
+    const mem::MemTable &q3 = intermediario(contexto, QStringLiteral("cdsQ3"), TEnsinoQ3::GeraQuadro);
     const BasesQuadro5 bases = contexto.bases;
 
     // The net expense: row 1 less each deduction, all exact amounts of cents.

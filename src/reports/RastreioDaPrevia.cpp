@@ -29,7 +29,8 @@ bool rastreavel(const QString &tabela, const QString &coluna)
 
 rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao &parametros,
                                            std::vector<FonteNomeada> fontes,
-                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas, Tdm &principal,
+                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas,
+                                           std::shared_ptr<const QuadrosIntermediarios> intermediarios, Tdm &principal,
                                            Mensagens &mensagens, FabricaTelaEspera &espera)
 {
     auto nomes = std::make_shared<const std::vector<FonteNomeada>>(std::move(fontes));
@@ -40,12 +41,14 @@ rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao 
     rastreio.refusal = [nomes](const rpt::ValueOrigin &origem) {
         return MotivoSemLancamentos(nomeDa(*nomes, origem.data), origem.field);
     };
-    rastreio.find = [quadro, parametros, nomes, tabelas, &principal, &mensagens,
+    rastreio.find = [quadro, parametros, nomes, tabelas, intermediarios, &principal, &mensagens,
                      &espera](const rpt::ValueOrigin &origem, const QString &impresso) -> rpt::Document::ValueTrace::Show {
         try {
             std::map<QString, const mem::MemTable *> porNome;
             for (size_t i = 0; i < nomes->size() && i < tabelas->size(); ++i)
                 porNome[(*nomes)[i].tabela] = &(*tabelas)[i];
+            for (const auto &[nome, tabela] : *intermediarios)
+                porNome.emplace(nome, &tabela);
             const FiguraQuadro figura{nomeDa(*nomes, origem.data), origem.firstRow, origem.endRow, origem.field};
             auto resultado = std::make_shared<ResultadoRastreio>(
                 Rastreia(quadro, parametros, porNome, figura, principal.cdsClasse, principal.Conexao()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContextoExecucao.h"
 #include "MemTable.h"
 #include "ParametrosExecucao.h"
 #include "ReportDocument.h"
@@ -16,8 +17,8 @@ class Tdm;
 // tables (and cdsQ5B's two, traced through the cdsQ5A total they are 15% of) and, for one of them,
 // finds its journal lines (long work, run as the preview's printing is) and then opens
 // "Lançamentos que compõem o valor". `fontes` are the report's data sources with their tables'
-// names; `tabelas` the run's copies of those tables in the same order, kept as long as the
-// document is; `principal` (connection and statement runner) outlives the preview, as do
+// names; `tabelas` the run's copies of those tables in the same order, and `intermediarios` the
+// other Quadros it computed on its way, kept as long as the document is; `principal` (connection and statement runner) outlives the preview, as do
 // `mensagens`, where the screen's exports report, and `espera`, which runs them. Failures are shown
 // through the exception screen.
 struct FonteNomeada
@@ -28,5 +29,6 @@ struct FonteNomeada
 
 rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao &parametros,
                                            std::vector<FonteNomeada> fontes,
-                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas, Tdm &principal,
+                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas,
+                                           std::shared_ptr<const QuadrosIntermediarios> intermediarios, Tdm &principal,
                                            Mensagens &mensagens, FabricaTelaEspera &espera);

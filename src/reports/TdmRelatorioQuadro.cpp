@@ -52,7 +52,9 @@ std::optional<rpt::Document> TdmRelatorioQuadro::documentoDoPeriodo(const QStrin
     LimparMsgs();
     const PedidoQuadro pedido{m_diferencas.quadro, dataFimDate, grUnidIndex == 0 ? 1 : 1000, ParametroQuadro2,
                               instrucoes};
-    if (const QString recusa = ExecutaQuadro(pedido, m_principal, tabelas(), espera); !recusa.isEmpty()) {
+    auto intermediarios = std::make_shared<QuadrosIntermediarios>();
+    if (const QString recusa = ExecutaQuadro(pedido, m_principal, tabelas(), espera, nullptr, intermediarios.get());
+        !recusa.isEmpty()) {
         setMsgErro(recusa);
         setComponenteFocus(QStringLiteral("evDataFim"));
         return std::nullopt;
@@ -74,7 +76,7 @@ std::optional<rpt::Document> TdmRelatorioQuadro::documentoDoPeriodo(const QStrin
         documento.traceValue = RastreioDaPrevia(
             m_diferencas.quadro,
             ParametrosExecucao::para(dataFimDate, pedido.escala, instrucoes ? *instrucoes : InstrucoesConfiguradas()),
-            std::move(fontes), copias, m_principal, *mensagens, *esperaDoRastreio);
+            std::move(fontes), copias, std::move(intermediarios), m_principal, *mensagens, *esperaDoRastreio);
     }
     documento.exportSpreadsheet = [copias, quadro = m_diferencas.quadro,
                                    cabecalho = CabecalhoPlanilhaQuadro(m_diferencas.quadro, cliente, periodo,

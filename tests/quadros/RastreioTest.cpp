@@ -510,11 +510,12 @@ TEST_F(RastreioQuadro3, AFigureOfManyRowsListsTheLinesEachRowsStatementsCount)
 class RastreioQuadro5 : public RastreioQuadro3
 {
 protected:
-    void gera5(mem::MemTable &a, mem::MemTable &b, mem::MemTable &c)
+    QuadrosIntermediarios gera5(mem::MemTable &a, mem::MemTable &b, mem::MemTable &c)
     {
         AtualizaCodigosReceita(consulta);
         ContextoExecucao contexto(consulta, parametros);
         TEnsinoQ5::GeraQuadro(a, b, c, contexto);
+        return std::move(contexto.intermediarios);
     }
 };
 
@@ -532,9 +533,29 @@ TEST_F(RastreioQuadro5, EveryAmountComesFromTheLinesOfTheQuadro1And3FiguresBehin
     Lancamento aposentadoria = l("622130400", "0.00", "120.00", 3, "10", "122", "3.1.90.01.07", "01", "310", "001");
     insereLancamentos(db, {aposentadoria});
     mem::MemTable a, b, c;
-    gera5(a, b, c);
+    const QuadrosIntermediarios intermediarios = gera5(a, b, c);
     const std::map<QString, const mem::MemTable *> tabelas{{"cdsQ5A", &a}, {"cdsQ5B", &b}, {"cdsQ5C", &c}};
     confereTodas(5, tabelas);
+
+    // Given the Quadros 1 and 3 the run computed, a trace lists the same lines without computing
+    // them again.
+    ASSERT_EQ(intermediarios.size(), 2u);
+    std::map<QString, const mem::MemTable *> comIntermediarios = tabelas;
+    for (const auto &[nome, t] : intermediarios)
+        comIntermediarios.emplace(nome, &t);
+    for (const auto &[tabela, coluna] : {std::pair{"cdsQ5A", "VALOR2"}, {"cdsQ5C", "EMPENHADO"}, {"cdsQ5C", "DOTACAO"}})
+        for (int r = 0; r < tabelas.at(tabela)->rowCount(); ++r) {
+            if (tabelas.at(tabela)->value(r, coluna).isNull())
+                continue;
+            QStringList emitidas;
+            consulta.registraInstrucoes(&emitidas);
+            const ResultadoRastreio dado = rastreia(5, comIntermediarios, tabela, r, coluna);
+            consulta.registraInstrucoes(nullptr);
+            EXPECT_TRUE(emitidas.isEmpty()) << emitidas.join('\n').toStdString();
+            const ResultadoRastreio calculado = rastreia(5, tabelas, tabela, r, coluna);
+            EXPECT_EQ(linhasListadas(dado.lancamentos), linhasListadas(calculado.lancamentos)) << tabela << ' ' << r;
+            EXPECT_EQ(centavos(dado.total), centavos(calculado.total));
+        }
 
     const ResultadoRastreio liquida = rastreia(5, tabelas, "cdsQ5C", 3, "PAGO");
     bool deduzida = false;
