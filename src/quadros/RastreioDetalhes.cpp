@@ -276,18 +276,18 @@ private:
         fb::Statement instrucao(transacao, LinhasDiario::Instrucao({QStringLiteral("CONDIA_TCE P"), filtro,
                                                                     {QStringLiteral("P.RDB$DB_KEY")}, QString()}));
         LinhasDiario::CopiaLinhas copia(m_linhas, LinhasDiario::kColunas);
-        QHash<QStringList, int> valores;             // value -> its number
+        QHash<QString, int> valores;                 // value -> its number
         std::vector<QByteArray> representantes;      // by value: the DB_KEY of a line of it
         std::vector<std::pair<int, int>> lidasAgora; // row in m_linhas, value
         fb::Cursor cursor = instrucao.open();
-        QStringList valor;
+        QString valor;
         while (cursor.next()) {
             const fb::Row &linha = cursor.row();
             valor.clear();
             for (size_t lugar : lugares)
-                valor << textoExato(linha[lugar]);
+                acrescentaExato(valor, linha[lugar]);
             for (const ValoresPorChave &lidos : lidosPorChave)
-                valor << lidos.daLinha(linha);
+                valor += lidos.daLinha(linha);
             auto achado = valores.constFind(valor);
             if (achado == valores.constEnd()) {
                 achado = valores.insert(valor, int(representantes.size()));
@@ -329,20 +329,27 @@ private:
                    !m_linhas.value(guardada, LinhasDiario::CREDI).isNull());
     }
 
-    // The columns read from the rows of a join by a key unique in its table, by key as the join
-    // compares it (trailing blanks do not count); a line whose key has no row reads nulls.
+    // The columns read from the rows of a join by a key unique in its table (see acrescentaExato),
+    // by key as the join compares it when both sides have one type: an integer as such, a text
+    // without its trailing blanks. A line whose key has no row reads nulls.
     struct ValoresPorChave
     {
         size_t lugarDaChave; // among the line's columns
-        QHash<QString, QStringList> porChave;
-        QStringList nulos;
+        QHash<qint64, QString> porNumero;
+        QHash<QString, QString> porTexto;
+        QString nulos;
 
-        QStringList daLinha(const fb::Row &linha) const
+        const QString &daLinha(const fb::Row &linha) const
         {
             const QVariant &chave = linha[lugarDaChave];
             if (chave.isNull())
                 return nulos;
-            return porChave.value(comparavel(chave), nulos);
+            if (chave.typeId() == QMetaType::LongLong) {
+                const auto achado = porNumero.constFind(chave.toLongLong());
+                return achado == porNumero.cend() ? nulos : *achado;
+            }
+            const auto achado = porTexto.constFind(comparavel(chave));
+            return achado == porTexto.cend() ? nulos : *achado;
         }
     };
 
@@ -352,7 +359,7 @@ private:
         QStringList colunas{identificador(juncao.chave)};
         for (const QString &c : juncao.colunas) {
             colunas << identificador(c);
-            lidos.nulos << textoExato(QVariant());
+            acrescentaExato(lidos.nulos, QVariant());
         }
         fb::Statement instrucao(transacao, QStringLiteral("SELECT %1 FROM %2 WHERE %3 IS NOT NULL")
                                                .arg(colunas.join(QStringLiteral(", ")), identificador(juncao.tabela),
@@ -360,10 +367,13 @@ private:
         fb::Cursor cursor = instrucao.open();
         while (cursor.next()) {
             const fb::Row &r = cursor.row();
-            QStringList valores;
+            QString valores;
             for (size_t c = 1; c < r.size(); ++c)
-                valores << textoExato(r[c]);
-            lidos.porChave.insert(comparavel(r[0]), valores);
+                acrescentaExato(valores, r[c]);
+            if (r[0].typeId() == QMetaType::LongLong)
+                lidos.porNumero.insert(r[0].toLongLong(), valores);
+            else
+                lidos.porTexto.insert(comparavel(r[0]), valores);
         }
         return lidos;
     }
@@ -381,10 +391,18 @@ private:
         return nullptr;
     }
 
-    // A value as the join compares it: the exact text, a null apart from every text.
-    static QString textoExato(const QVariant &v)
+    // Appends a column's value to a line's value, as LIKE and the joins tell values apart: its
+    // exact text, a null apart from every text. Each part is led by its length (a text column
+    // holds at most 32.765 characters), so that parts never run into each other.
+    static void acrescentaExato(QString &valor, const QVariant &v)
     {
-        return v.isNull() ? QStringLiteral("\x01nulo") : v.toString();
+        if (v.isNull()) {
+            valor += QChar(char16_t(0xFFFF));
+            return;
+        }
+        const QString texto = v.toString();
+        valor += QChar(char16_t(texto.size()));
+        valor += texto;
     }
 
     // The place of a journal column ("P.CODRE") among the line's columns.

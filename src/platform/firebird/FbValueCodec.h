@@ -11,18 +11,24 @@ class IMessageMetadata;
 
 namespace fb {
 
-// Where and how an output column lies in a fetched message, read once from its metadata so that
-// each fetched row is decoded without asking the client library again.
-struct ColumnShape
+// A value as a message describes it.
+struct ValueShape
 {
-    unsigned type = 0; // SQL_* without the nullable bit
-    unsigned offset = 0;
-    unsigned nullOffset = 0;
+    unsigned type = 0; // SQL_*; a parameter's with the nullable bit, a column's without it
     unsigned length = 0;
     int scale = 0;
     int subType = 0;
     unsigned charSet = 0;
 };
+
+// Where and how an output column lies in a fetched message, read once from its metadata so that
+// each fetched row is decoded without asking the client library again.
+struct ColumnShape : ValueShape
+{
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+};
+
 // The shapes of every column of `meta`; throws fb::Error.
 std::vector<ColumnShape> columnShapes(Client &client, Firebird::IMessageMetadata *meta);
 
@@ -31,14 +37,7 @@ QVariant decodeValue(Transaction &transaction, const ColumnShape &shape, const u
 
 // Input messages: we describe each parameter by the value we hold (text as VARCHAR, integers as
 // BIGINT, doubles as DOUBLE PRECISION, dates and timestamps as such) and let the server convert.
-struct ParamShape
-{
-    unsigned type = 0;    // SQL_* with the nullable bit
-    unsigned length = 0;
-    int scale = 0;
-    int subType = 0;
-    unsigned charSet = 0;
-};
+using ParamShape = ValueShape;
 // For a non-null value; a null parameter keeps the shape the server declared.
 ParamShape shapeFor(const QVariant &value);
 void encodeValue(Transaction &transaction, const QVariant &value, Firebird::IMessageMetadata *meta,
