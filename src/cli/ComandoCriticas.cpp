@@ -22,8 +22,6 @@ struct OpcoesCriticas
     QString config;
 };
 
-const QString kUso = QStringLiteral(
-    "Uso: quadros criticas --fim DD/MM/AAAA [--lista NOME] [--formato csv|json] [--config PASTA]");
 
 std::optional<OpcoesCriticas> interpreta(const QStringList &argumentos, QString &erro)
 {
@@ -57,12 +55,18 @@ std::optional<OpcoesCriticas> interpreta(const QStringList &argumentos, QString 
 
 } // namespace
 
+QString usoCriticas()
+{
+    return QStringLiteral(
+    "Uso: quadros criticas --fim DD/MM/AAAA [--lista NOME] [--formato csv|json] [--config PASTA]");
+}
+
 int executaComandoCriticas(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
     QString erroUso;
     const auto opcoes = interpreta(argumentos, erroUso);
     if (!opcoes) {
-        erros << erroUso << '\n' << kUso << '\n';
+        erros << erroUso << '\n' << usoCriticas() << '\n';
         return SaidaUsoInvalido;
     }
     return ExecutaTrabalho(opcoes->config, erros, [&]() -> int {

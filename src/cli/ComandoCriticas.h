@@ -7,4 +7,5 @@
 // journal diagnostics (CriticasDiario) as the table "criticas", or with --lista the lines of one
 // check as the table "lancamentos". `argumentos` follow "criticas". Only reads. Exit codes as the
 // quadros command's; an unknown check is bad usage.
+QString usoCriticas();
 int executaComandoCriticas(const QStringList &argumentos, QTextStream &saida, QTextStream &erros);

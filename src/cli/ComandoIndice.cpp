@@ -22,7 +22,6 @@ struct OpcoesIndice
     QString config;
 };
 
-const QString kUso = QStringLiteral("Uso: quadros indice [--ate DD/MM/AAAA] [--formato csv|json] [--config PASTA]");
 
 std::optional<OpcoesIndice> interpreta(const QStringList &argumentos, QString &erro)
 {
@@ -42,12 +41,17 @@ std::optional<OpcoesIndice> interpreta(const QStringList &argumentos, QString &e
 
 } // namespace
 
+QString usoIndice()
+{
+    return QStringLiteral("Uso: quadros indice [--ate DD/MM/AAAA] [--formato csv|json] [--config PASTA]");
+}
+
 int executaComandoIndice(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
     QString erroUso;
     const auto opcoes = interpreta(argumentos, erroUso);
     if (!opcoes) {
-        erros << erroUso << '\n' << kUso << '\n';
+        erros << erroUso << '\n' << usoIndice() << '\n';
         return SaidaUsoInvalido;
     }
     return ExecutaTrabalho(opcoes->config, erros, [&]() -> int {

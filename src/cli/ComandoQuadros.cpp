@@ -1,9 +1,5 @@
 #include "ComandoQuadros.h"
 
-#include "ComandoConsulta.h"
-#include "ComandoCriticas.h"
-#include "ComandoIndice.h"
-#include "ComandoRastreio.h"
 #include "ConfiguracaoQuadro2.h"
 #include "EntregaResultado.h"
 #include "EscritaTabelas.h"
@@ -38,14 +34,6 @@ QString textoData(const QDate &data)
 
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
-    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("consulta"))
-        return executaComandoConsulta(argumentos.mid(1), saida, erros);
-    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("indice"))
-        return executaComandoIndice(argumentos.mid(1), saida, erros);
-    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("criticas"))
-        return executaComandoCriticas(argumentos.mid(1), saida, erros);
-    if (!argumentos.isEmpty() && argumentos.first() == QLatin1String("rastreio"))
-        return executaComandoRastreio(argumentos.mid(1), saida, erros);
     QString erroUso;
     const auto opcoes = OpcoesQuadros::interpreta(argumentos, erroUso);
     if (!opcoes) {

@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <QTextStream>
 
-// Runs the command on the arguments after the program name, writing the tables to `saida` and
-// messages to `erros`; every std::exception ends in a message and SaidaFalhaBase. Needs a
-// QCoreApplication (a QGuiApplication when a PDF is asked for).
+// The Quadro form of the command ("quadros 5 --fim ..."), on the arguments after the program name:
+// writes the tables to `saida` (and the PDF or spreadsheet asked for) and messages to `erros`;
+// every std::exception ends in a message and SaidaFalhaBase. Needs a QCoreApplication (a
+// QGuiApplication when a PDF is asked for).
 int executaComandoQuadros(const QStringList &argumentos, QTextStream &saida, QTextStream &erros);

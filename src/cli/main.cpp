@@ -1,4 +1,4 @@
-#include "ComandoQuadros.h"
+#include "ComandoPrincipal.h"
 #include "InterrupcaoComando.h"
 #include "MensagensQt.h"
 #include "TextoFalhaComando.h"
@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
         }
         QTextStream saida(stdout);
         QTextStream erros(stderr);
-        return executaComandoQuadros(app->arguments().mid(1), saida, erros);
+        return executaComando(app->arguments().mid(1), saida, erros);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", TextoFalhaComando(e).toUtf8().constData());
         return SaidaFalhaBase;

@@ -2,15 +2,14 @@
 
 #include "FbTransaction.h"
 
-const fb::ResultSet &ConsultaClasse::abre(const QString &sql)
+fb::ResultSet ConsultaClasse::abre(const QString &sql)
 {
-    m_linhas = {};
     if (m_registro)
         *m_registro << sql;
     fb::Transaction transacao(*m_conexao, fb::Transaction::Access::ReadOnly);
-    m_linhas = fb::query(transacao, sql);
+    fb::ResultSet linhas = fb::query(transacao, sql);
     transacao.commit();
-    return m_linhas;
+    return linhas;
 }
 
 void ConsultaClasse::executa(const QString &sql, int esperaBloqueioSegundos)

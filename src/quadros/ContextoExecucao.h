@@ -68,8 +68,7 @@ public:
     // Tells `andamento` (if any) what comes next, after asking whether the run was cancelled.
     void informa(const QString &texto, int passo = 0, int passos = 0);
 
-    // The names of the revenue codes, read at the first call of the run (not while a pass's rows
-    // are being applied: it uses the statement runner).
+    // The names of the revenue codes, read at the first call of the run.
     const NomesReceita &nomesReceita();
 
 private:

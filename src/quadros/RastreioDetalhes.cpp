@@ -72,6 +72,7 @@ struct LinhasGrupo
 
 constexpr int kChavesNoFiltro = 16; // more keys than this: the pass's lines are sorted out here
 constexpr size_t kChavesPorLeitura = 500; // DB_KEYs in one IN list
+constexpr size_t kPendentesPorLeitura = 64; // lines kept before the marks of their values are read
 
 QString identificador(const QString &coluna)
 {
@@ -271,14 +272,45 @@ private:
         for (const JuncaoPorChave *j : porChave)
             lidosPorChave.push_back(leValoresPorChave(transacao, *j));
 
-        // The lines, each kept with its value; a line of each value stands for it.
+        // The group items (one row per row the joins give) and the passes' marks of values
+        // [inicio, fim), read off the lines that stand for them, by their DB_KEYs.
+        QStringList colunasValor{QStringLiteral("P.RDB$DB_KEY")};
+        for (const ItemConsulta &i : cabeca.itens)
+            colunasValor << i.texto();
+        colunasValor << marcas;
+        const size_t primeiraMarca = 1 + cabeca.itens.size();
+        std::vector<QByteArray> representantes; // by value: the DB_KEY of a line of it
+        std::vector<std::vector<LinhasGrupo *>> destinos; // by value, once its marks are read
+        const auto leMarcas = [&](size_t inicio, size_t fim) {
+            destinos.resize(fim);
+            QHash<QByteArray, size_t> valorDoRepresentante;
+            QStringList chaves;
+            for (size_t v = inicio; v < fim; ++v) {
+                valorDoRepresentante.insert(representantes[v], v);
+                chaves << QStringLiteral("x'%1'").arg(QString::fromLatin1(representantes[v].toHex()));
+            }
+            fb::Statement itens(transacao, QStringLiteral("SELECT ") + colunasValor.join(QStringLiteral(", ")) +
+                                               QStringLiteral(" FROM CONDIA_TCE P ") + cabeca.juncoes +
+                                               QStringLiteral("WHERE P.RDB$DB_KEY IN (") +
+                                               chaves.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            const std::vector<int> colunasChave = colunasDaChave(itens.columns());
+            fb::Cursor cursorItens = itens.open();
+            while (cursorItens.next()) {
+                const fb::Row &r = cursorItens.row();
+                destinosDe(passos, r, primeiraMarca, r, 1, cabeca.itens.size(), colunasChave,
+                           destinos[valorDoRepresentante.value(r[0].toByteArray())]);
+            }
+        };
+
+        // The lines, each with its value; a line of each value stands for it. The marks of new
+        // values are read every so often while the lines come, so that the lines of values no
+        // pass counts (most, for a wide figure) are not kept.
         const QString filtro = Conjuncao(TextosDosTermos(ramos.comuns, SoDiario) << Disjuncao(ramosDoDiario));
         fb::Statement instrucao(transacao, LinhasDiario::Instrucao({QStringLiteral("CONDIA_TCE P"), filtro,
                                                                     {QStringLiteral("P.RDB$DB_KEY")}, QString()}));
         LinhasDiario::CopiaLinhas copia(m_linhas, LinhasDiario::kColunas);
-        QHash<QString, int> valores;                 // value -> its number
-        std::vector<QByteArray> representantes;      // by value: the DB_KEY of a line of it
-        std::vector<std::pair<int, int>> lidasAgora; // row in m_linhas, value
+        QHash<QString, size_t> valores;                 // value -> its number
+        std::vector<std::pair<int, size_t>> pendentes; // row in m_linhas, value whose marks are not read yet
         fb::Cursor cursor = instrucao.open();
         QString valor;
         while (cursor.next()) {
@@ -290,42 +322,26 @@ private:
                 valor += lidos.daLinha(linha);
             auto achado = valores.constFind(valor);
             if (achado == valores.constEnd()) {
-                achado = valores.insert(valor, int(representantes.size()));
+                achado = valores.insert(valor, representantes.size());
                 representantes.push_back(linha[size_t(LinhasDiario::kColunas)].toByteArray());
             }
-            lidasAgora.emplace_back(copia.copia(linha), *achado);
-        }
-
-        // The group items (one row per row the joins give) and the passes' marks of each value,
-        // read off the line that stands for it, by its DB_KEY.
-        QStringList colunasValor{QStringLiteral("P.RDB$DB_KEY")};
-        for (const ItemConsulta &i : cabeca.itens)
-            colunasValor << i.texto();
-        colunasValor << marcas;
-        QHash<QByteArray, int> valorDoRepresentante;
-        for (size_t v = 0; v < representantes.size(); ++v)
-            valorDoRepresentante.insert(representantes[v], int(v));
-        std::vector<std::vector<LinhasGrupo *>> destinos(representantes.size());
-        const size_t primeiraMarca = 1 + cabeca.itens.size();
-        for (size_t inicio = 0; inicio < representantes.size(); inicio += kChavesPorLeitura) {
-            QStringList chaves;
-            for (size_t v = inicio; v < std::min(representantes.size(), inicio + kChavesPorLeitura); ++v)
-                chaves << QStringLiteral("x'%1'").arg(QString::fromLatin1(representantes[v].toHex()));
-            fb::Statement itens(transacao, QStringLiteral("SELECT ") + colunasValor.join(QStringLiteral(", ")) +
-                                               QStringLiteral(" FROM CONDIA_TCE P ") + cabeca.juncoes +
-                                               QStringLiteral("WHERE P.RDB$DB_KEY IN (") +
-                                               chaves.join(QStringLiteral(", ")) + QLatin1Char(')'));
-            const std::vector<int> colunasChave = colunasDaChave(itens.columns());
-            fb::Cursor cursorItens = itens.open();
-            while (cursorItens.next()) {
-                const fb::Row &r = cursorItens.row();
-                destinosDe(passos, r, primeiraMarca, r, 1, cabeca.itens.size(), colunasChave,
-                           destinos[size_t(valorDoRepresentante.value(r[0].toByteArray()))]);
+            const size_t v = *achado;
+            if (v < destinos.size()) {
+                if (!destinos[v].empty())
+                    poeNos(destinos[v], copia.copia(linha), !linha[LinhasDiario::DEBIT].isNull(),
+                           !linha[LinhasDiario::CREDI].isNull());
+            } else {
+                pendentes.emplace_back(copia.copia(linha), v);
+                if (representantes.size() - destinos.size() >= kChavesPorLeitura ||
+                    pendentes.size() % kPendentesPorLeitura == 0)
+                    leMarcas(destinos.size(), representantes.size());
             }
         }
+        for (size_t inicio = destinos.size(); inicio < representantes.size(); inicio += kChavesPorLeitura)
+            leMarcas(inicio, std::min(representantes.size(), inicio + kChavesPorLeitura));
 
-        for (const auto &[guardada, v] : lidasAgora)
-            poeNos(destinos[size_t(v)], guardada, !m_linhas.value(guardada, LinhasDiario::DEBIT).isNull(),
+        for (const auto &[guardada, v] : pendentes)
+            poeNos(destinos[v], guardada, !m_linhas.value(guardada, LinhasDiario::DEBIT).isNull(),
                    !m_linhas.value(guardada, LinhasDiario::CREDI).isNull());
     }
 

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +48,37 @@ TEST(ComandoQuadrosUso, BadUsageExitsWithTwoAndAMessage)
         EXPECT_TRUE(r.erros.contains("Uso: quadros")) << r.erros.toStdString();
         EXPECT_TRUE(r.saida.isEmpty());
     }
+}
+
+// Help and version run nothing (no TELV.INI is looked for) and end with 0; the help of a form is
+// that form's usage only.
+TEST(ComandoQuadrosUso, HelpAndVersionAnswerWithoutRunning)
+{
+    const struct
+    {
+        QStringList argumentos;
+        QStringList contem;
+        QStringList naoContem;
+    } casos[] = {
+        {{"--help"}, {"Uso: quadros <1|2|3|5>", "Uso: quadros consulta", "Uso: quadros indice", "Uso: quadros rastreio",
+                      "Uso: quadros criticas", "Códigos de saída", "130"}, {}},
+        {{"-h"}, {"Uso: quadros <1|2|3|5>", "Uso: quadros criticas"}, {}},
+        {{"5", "--fim", "31/03/2020", "--help"}, {"Uso: quadros <1|2|3|5>", "Uso: quadros consulta"}, {}},
+        {{"criticas", "--help"}, {"Uso: quadros criticas", "Códigos de saída"}, {"Uso: quadros consulta"}},
+        {{"rastreio", "-h"}, {"Uso: quadros rastreio"}, {"Uso: quadros indice"}},
+        {{"--version"}, {"quadros "}, {"Uso"}},
+    };
+    for (const auto &c : casos) {
+        const Resultado r = executa(c.argumentos);
+        const std::string nome = c.argumentos.join(' ').toStdString();
+        EXPECT_EQ(r.codigo, 0) << nome;
+        EXPECT_TRUE(r.erros.isEmpty()) << nome << ": " << r.erros.toStdString();
+        for (const QString &t : c.contem)
+            EXPECT_TRUE(r.saida.contains(t)) << nome << " sem " << t.toStdString();
+        for (const QString &t : c.naoContem)
+            EXPECT_FALSE(r.saida.contains(t)) << nome << " com " << t.toStdString();
+    }
+    EXPECT_TRUE(QRegularExpression("^quadros \\d+\\.\\d+\\.\\d+\\.\\d+\n$").match(executa({"--version"}).saida).hasMatch());
 }
 
 TEST_F(ComandoQuadros, EmptyJournalRefusesThePeriod)

@@ -448,7 +448,8 @@ TEST_F(RastreioQuadro3, AGroupSumOfTheReportListsTheLinesOfItsRows)
 // A figure over many rows reads the lines once per distinct classification: the lines of each
 // row are still those its statements count, whether a classification comes from the line, the
 // allocation or a commitment, several commitments share one, a commitment is missing, or (without
-// the unique key) a commitment is named by two rows and each of its lines is counted twice.
+// the unique key) a commitment is named by two rows and each of its lines is counted twice. More
+// lines than the trace keeps before reading their values' marks, so both kinds of line show.
 TEST_F(RastreioQuadro3, AFigureOfManyRowsListsTheLinesEachRowsStatementsCount)
 {
     insereDiario();
@@ -459,7 +460,7 @@ TEST_F(RastreioQuadro3, AFigureOfManyRowsListsTheLinesEachRowsStatementsCount)
                    .arg(empenho)
                    .arg(301 + k % 6)
                    .arg(31 + k / 2));
-        for (const char *conta : {"622130100", "622130300", "522110100"}) {
+        for (const char *conta : {"622130100", "622130300", "522110100", "622130100", "622130300"}) {
             Lancamento x = l(conta, "0.00", "0.00", 1, "", "", "", k % 2 ? "01" : "02");
             (conta[0] == '5' ? x.debit : x.credi) = QStringLiteral("%1.%2").arg(100 + k).arg(k % 10) + u'5';
             x.pkemp = empenho;

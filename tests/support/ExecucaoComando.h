@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ComandoQuadros.h"
+#include "ComandoPrincipal.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ struct ExecucaoComando
     {
         QString saida, erros;
         QTextStream s(&saida), e(&erros);
-        const int codigo = executaComandoQuadros(argumentos, s, e);
+        const int codigo = executaComando(argumentos, s, e);
         s.flush();
         e.flush();
         return {codigo, saida, erros};

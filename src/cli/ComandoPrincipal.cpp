@@ -1,0 +1,76 @@
+#include "ComandoPrincipal.h"
+
+#include "ComandoConsulta.h"
+#include "ComandoCriticas.h"
+#include "ComandoIndice.h"
+#include "ComandoQuadros.h"
+#include "ComandoRastreio.h"
+#include "OpcoesConsulta.h"
+#include "OpcoesQuadros.h"
+#include "OpcoesRastreio.h"
+#include "VersaoPrograma.h"
+
+namespace {
+
+struct Forma
+{
+    const char *nome; // the first argument that names it; null for the Quadro form
+    int (*executa)(const QStringList &, QTextStream &, QTextStream &);
+    QString (*uso)();
+    const char *resumo;
+};
+
+const Forma kFormas[] = {
+    {nullptr, executaComandoQuadros, OpcoesQuadros::uso, "Calcula um Quadro e escreve suas tabelas (ou o PDF, a planilha)."},
+    {"consulta", executaComandoConsulta, OpcoesConsulta::uso, "Consulta os lançamentos do diário por conta e classificação."},
+    {"indice", executaComandoIndice, usoIndice, "Aplicação mínima em saúde em cada fim de trimestre."},
+    {"rastreio", executaComandoRastreio, OpcoesRastreio::uso, "Os lançamentos que compõem um valor de um Quadro."},
+    {"criticas", executaComandoCriticas, usoCriticas, "As críticas do diário, ou com --lista os lançamentos de uma."},
+};
+
+bool pedeAjuda(const QStringList &argumentos)
+{
+    return argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"));
+}
+
+QString ajuda(const Forma *so)
+{
+    QString texto;
+    if (!so)
+        texto += QStringLiteral("quadros: os Quadros da aplicação em saúde, sem janela.\n\n");
+    for (const Forma &f : kFormas) {
+        if (so && so != &f)
+            continue;
+        texto += f.uso() + u'\n';
+        texto += QStringLiteral("    ") + QString::fromUtf8(f.resumo) + QStringLiteral("\n\n");
+    }
+    if (!so)
+        texto += QStringLiteral("Uso: quadros --help | -h | --version\n"
+                                "    Esta ajuda; a versão do programa.\n\n");
+    texto += QStringLiteral("Códigos de saída: 0 sucesso; 2 uso inválido; 3 período recusado; 4 outra falha "
+                            "(base de dados,\nconfiguração, saída não gravada); 130 interrompido (SIGINT, SIGTERM "
+                            "ou SIGHUP).\n");
+    return texto;
+}
+
+} // namespace
+
+int executaComando(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
+{
+    if (argumentos == QStringList{QStringLiteral("--version")}) {
+        saida << QStringLiteral("quadros ") << VersaoExe() << '\n';
+        return SaidaOk;
+    }
+    const Forma *forma = &kFormas[0];
+    QStringList daForma = argumentos;
+    for (const Forma &f : kFormas)
+        if (f.nome && !argumentos.isEmpty() && argumentos.first() == QLatin1String(f.nome)) {
+            forma = &f;
+            daForma = argumentos.mid(1);
+        }
+    if (pedeAjuda(daForma)) {
+        saida << ajuda(forma == &kFormas[0] ? nullptr : forma);
+        return SaidaOk;
+    }
+    return forma->executa(daForma, saida, erros);
+}
