@@ -33,18 +33,20 @@ bool pedeAjuda(const QStringList &argumentos)
     return argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"));
 }
 
-QString ajuda(const Forma *so)
+// The usage of `forma`; the Quadro form's (no name) is the whole command's.
+QString ajuda(const Forma &forma)
 {
+    const bool todas = !forma.nome;
     QString texto;
-    if (!so)
+    if (todas)
         texto += QStringLiteral("quadros: os Quadros da aplicação em saúde, sem janela.\n\n");
     for (const Forma &f : kFormas) {
-        if (so && so != &f)
+        if (!todas && &f != &forma)
             continue;
         texto += f.uso() + u'\n';
         texto += QStringLiteral("    ") + QString::fromUtf8(f.resumo) + QStringLiteral("\n\n");
     }
-    if (!so)
+    if (todas)
         texto += QStringLiteral("Uso: quadros --help | -h | --version\n"
                                 "    Esta ajuda; a versão do programa.\n\n");
     texto += QStringLiteral("Códigos de saída: 0 sucesso; 2 uso inválido; 3 período recusado; 4 outra falha "
@@ -69,7 +71,7 @@ int executaComando(const QStringList &argumentos, QTextStream &saida, QTextStrea
             daForma = argumentos.mid(1);
         }
     if (pedeAjuda(daForma)) {
-        saida << ajuda(forma == &kFormas[0] ? nullptr : forma);
+        saida << ajuda(*forma);
         return SaidaOk;
     }
     return forma->executa(daForma, saida, erros);

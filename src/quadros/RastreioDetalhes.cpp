@@ -238,39 +238,13 @@ private:
     {
         const CabecaPassos &cabeca = *descritos.front().cabeca;
         const RamosPassos ramos(descritos);
-
-        // Terms on the line alone that every pass has hold for every line read: the others decide.
-        std::vector<Leitura> leituras;
-        for (const TermoWhere &t : ramos.comuns)
-            if (!SoDiario(t.leitura))
-                leituras.push_back(t.leitura);
+        const ValorDaLinha valorDaLinha = valorDe(transacao, cabeca, ramos);
         QStringList ramosDoDiario, marcas;
         for (const std::vector<TermoWhere> &ramo : ramos.proprios) {
             ramosDoDiario << Conjuncao(TextosDosTermos(ramo, SoDiario));
             marcas << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END")
                           .arg(Conjuncao(TextosDosTermos(ramos.comuns) << Conjuncao(TextosDosTermos(ramo))));
-            for (const TermoWhere &t : ramo)
-                leituras.push_back(t.leitura);
         }
-        for (const ItemConsulta &i : cabeca.itens)
-            leituras.push_back(i.leitura);
-        std::vector<const JuncaoPorChave *> porChave;
-        for (const Leitura l : cabeca.leituras) {
-            const JuncaoPorChave *juncao = juncaoUnicaPela(transacao, cabeca, l);
-            if (juncao && std::find(leituras.begin(), leituras.end(), l) == leituras.end())
-                porChave.push_back(juncao);
-            else
-                leituras.push_back(l);
-        }
-        std::vector<size_t> lugares;
-        for (const Leitura l : leituras) {
-            const QString c = ColunaDiario(l);
-            if (!c.isEmpty() && std::find(lugares.begin(), lugares.end(), lugarNaLinha(c)) == lugares.end())
-                lugares.push_back(lugarNaLinha(c));
-        }
-        std::vector<ValoresPorChave> lidosPorChave;
-        for (const JuncaoPorChave *j : porChave)
-            lidosPorChave.push_back(leValoresPorChave(transacao, *j));
 
         // The group items (one row per row the joins give) and the passes' marks of values
         // [inicio, fim), read off the lines that stand for them, by their DB_KEYs.
@@ -315,11 +289,7 @@ private:
         QString valor;
         while (cursor.next()) {
             const fb::Row &linha = cursor.row();
-            valor.clear();
-            for (size_t lugar : lugares)
-                acrescentaExato(valor, linha[lugar]);
-            for (const ValoresPorChave &lidos : lidosPorChave)
-                valor += lidos.daLinha(linha);
+            valorDaLinha.escreve(valor, linha);
             auto achado = valores.constFind(valor);
             if (achado == valores.constEnd()) {
                 achado = valores.insert(valor, representantes.size());
@@ -368,6 +338,57 @@ private:
             return achado == porTexto.cend() ? nulos : *achado;
         }
     };
+
+    // What a line's value is made of: the journal columns read, by their places in the line, then
+    // the columns read through each join by a unique key.
+    struct ValorDaLinha
+    {
+        std::vector<size_t> lugares;
+        std::vector<ValoresPorChave> porChave;
+
+        void escreve(QString &valor, const fb::Row &linha) const
+        {
+            valor.clear();
+            for (size_t lugar : lugares)
+                acrescentaExato(valor, linha[lugar]);
+            for (const ValoresPorChave &lidos : porChave)
+                valor += lidos.daLinha(linha);
+        }
+    };
+
+    // The value of the lines read for passes of `cabeca` split into `ramos`: what their joins,
+    // items and terms read, but the terms on the line alone that every pass has, which hold for
+    // every line read; a join's key is replaced by what is read of its row when the key is unique
+    // and read by nothing else.
+    ValorDaLinha valorDe(fb::Transaction &transacao, const CabecaPassos &cabeca, const RamosPassos &ramos)
+    {
+        std::vector<Leitura> leituras;
+        for (const TermoWhere &t : ramos.comuns)
+            if (!SoDiario(t.leitura))
+                leituras.push_back(t.leitura);
+        for (const std::vector<TermoWhere> &ramo : ramos.proprios)
+            for (const TermoWhere &t : ramo)
+                leituras.push_back(t.leitura);
+        for (const ItemConsulta &i : cabeca.itens)
+            leituras.push_back(i.leitura);
+        ValorDaLinha valor;
+        for (const Leitura l : cabeca.leituras) {
+            const JuncaoPorChave *juncao = juncaoUnicaPela(transacao, cabeca, l);
+            if (juncao && std::find(leituras.begin(), leituras.end(), l) == leituras.end())
+                valor.porChave.push_back(leValoresPorChave(transacao, *juncao));
+            else
+                leituras.push_back(l);
+        }
+        for (const Leitura l : leituras) {
+            const QString c = ColunaDiario(l);
+            if (c.isEmpty())
+                continue;
+            const size_t lugar = lugarNaLinha(c);
+            if (std::find(valor.lugares.begin(), valor.lugares.end(), lugar) == valor.lugares.end())
+                valor.lugares.push_back(lugar);
+        }
+        return valor;
+    }
 
     ValoresPorChave leValoresPorChave(fb::Transaction &transacao, const JuncaoPorChave &juncao)
     {

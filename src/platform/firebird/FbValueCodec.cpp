@@ -121,32 +121,28 @@ QVariant decodeValue(Transaction &transaction, const ColumnShape &shape, const u
 {
     if (*reinterpret_cast<const short *>(buffer + shape.nullOffset))
         return QVariant();
-    const unsigned type = shape.type;
-    const unsigned length = shape.length;
-    const int scale = shape.scale;
-    const unsigned charSet = shape.charSet;
     const unsigned char *p = buffer + shape.offset;
 
-    switch (type) {
+    switch (shape.type) {
     case SQL_TEXT:
-        if (charSet == kCharsetOctets)
-            return QByteArray(reinterpret_cast<const char *>(p), length);
-        return decodeWin1252(reinterpret_cast<const char *>(p), length);
+        if (shape.charSet == kCharsetOctets)
+            return QByteArray(reinterpret_cast<const char *>(p), shape.length);
+        return decodeWin1252(reinterpret_cast<const char *>(p), shape.length);
     case SQL_VARYING: {
         const auto len = *reinterpret_cast<const unsigned short *>(p);
         const char *text = reinterpret_cast<const char *>(p + sizeof(unsigned short));
-        if (charSet == kCharsetOctets)
+        if (shape.charSet == kCharsetOctets)
             return QByteArray(text, len);
         return decodeWin1252(text, len);
     }
     case SQL_SHORT: {
-        return scaled(*reinterpret_cast<const qint16 *>(p), scale);
+        return scaled(*reinterpret_cast<const qint16 *>(p), shape.scale);
     }
     case SQL_LONG: {
-        return scaled(*reinterpret_cast<const qint32 *>(p), scale);
+        return scaled(*reinterpret_cast<const qint32 *>(p), shape.scale);
     }
     case SQL_INT64: {
-        return scaled(*reinterpret_cast<const qint64 *>(p), scale);
+        return scaled(*reinterpret_cast<const qint64 *>(p), shape.scale);
     }
     case SQL_FLOAT:
         return double(*reinterpret_cast<const float *>(p));
@@ -166,11 +162,11 @@ QVariant decodeValue(Transaction &transaction, const ColumnShape &shape, const u
     case SQL_BLOB: {
         const QByteArray bytes = readBlob(transaction, *reinterpret_cast<const ISC_QUAD *>(p));
         if (shape.subType == kTextBlob)
-            return textOf(bytes, charSet);
+            return textOf(bytes, shape.charSet);
         return bytes;
     }
     default:
-        throw Error(QStringLiteral("Tipo de dado do Firebird não suportado (%1).").arg(type));
+        throw Error(QStringLiteral("Tipo de dado do Firebird não suportado (%1).").arg(shape.type));
     }
 }
 
