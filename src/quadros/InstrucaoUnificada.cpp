@@ -36,32 +36,6 @@ QString nomeDaColuna(Leitura leitura)
     return coluna.mid(coluna.indexOf(u'.') + 1);
 }
 
-// The journal columns read by the items, the joins, the common terms that need the joins and
-// every branch, by what reads them: a group of the derived table stands for lines they all treat
-// alike.
-std::vector<Leitura> colunasDoGrupo(const CabecaPassos &cabeca, const RamosPassos &ramos)
-{
-    std::vector<Leitura> leituras = cabeca.leituras;
-    for (const ItemConsulta &i : cabeca.itens)
-        leituras.push_back(i.leitura);
-    for (const TermoWhere &t : ramos.comuns)
-        if (!SoDiario(t.leitura))
-            leituras.push_back(t.leitura);
-    for (const std::vector<TermoWhere> &ramo : ramos.proprios)
-        for (const TermoWhere &t : ramo)
-            leituras.push_back(t.leitura);
-    std::vector<Leitura> colunas;
-    QStringList vistas;
-    for (const Leitura l : leituras) {
-        const QString c = ColunaDiario(l);
-        if (!c.isEmpty() && !vistas.contains(c)) {
-            vistas << c;
-            colunas.push_back(l);
-        }
-    }
-    return colunas;
-}
-
 // The group keys of the journal columns `lidas`: each column, and the lengths of those whose
 // trailing blanks count. Texts that differ only in trailing blanks compare equal, so the database
 // would put them in one group, while LIKE tells them apart.
@@ -313,7 +287,7 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
     if (todoRamoFiltra)
         filtroDiario << Disjuncao(filtrosRamos);
 
-    std::vector<Leitura> lidas = colunasDoGrupo(cabeca, ramos);
+    std::vector<Leitura> lidas = ColunasDoGrupo(cabeca, ramos);
     std::vector<const JuncaoPorChave *> reagrupadas;
     for (const JuncaoPorChave &j : cabeca.porChave)
         if (chavesUnicas.contains(j.chaveDaTabela()) && std::find(lidas.begin(), lidas.end(), j.leitura) != lidas.end())

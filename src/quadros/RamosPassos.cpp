@@ -48,3 +48,26 @@ QString Disjuncao(const QStringList &termos)
 {
     return QLatin1Char('(') + termos.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
+
+std::vector<Leitura> ColunasDoGrupo(const CabecaPassos &cabeca, const RamosPassos &ramos)
+{
+    std::vector<Leitura> leituras = cabeca.leituras;
+    for (const ItemConsulta &i : cabeca.itens)
+        leituras.push_back(i.leitura);
+    for (const TermoWhere &t : ramos.comuns)
+        if (!SoDiario(t.leitura))
+            leituras.push_back(t.leitura);
+    for (const std::vector<TermoWhere> &ramo : ramos.proprios)
+        for (const TermoWhere &t : ramo)
+            leituras.push_back(t.leitura);
+    std::vector<Leitura> colunas;
+    QStringList vistas;
+    for (const Leitura l : leituras) {
+        const QString c = ColunaDiario(l);
+        if (!c.isEmpty() && !vistas.contains(c)) {
+            vistas << c;
+            colunas.push_back(l);
+        }
+    }
+    return colunas;
+}

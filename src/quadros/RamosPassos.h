@@ -18,6 +18,11 @@ struct RamosPassos
     explicit RamosPassos(const std::vector<Passo> &passos);
 };
 
+// The journal columns read by the items, the joins, the common terms that need the joins and
+// every branch, each once, by what reads them: lines alike in them are treated alike by every
+// pass (the terms on the line alone that every pass has hold for all the lines read).
+std::vector<Leitura> ColunasDoGrupo(const CabecaPassos &cabeca, const RamosPassos &ramos);
+
 // The texts of `termos` (those whose reading `aceita`, or all), as written.
 QStringList TextosDosTermos(const std::vector<TermoWhere> &termos, bool (*aceita)(Leitura) = nullptr);
 // "((a) AND (b))"; "(1 = 1)" for no term.

@@ -356,36 +356,17 @@ private:
         }
     };
 
-    // The value of the lines read for passes of `cabeca` split into `ramos`: what their joins,
-    // items and terms read, but the terms on the line alone that every pass has, which hold for
-    // every line read; a join's key is replaced by what is read of its row when the key is unique
-    // and read by nothing else.
+    // The value of the lines read for passes of `cabeca` split into `ramos`: the columns their
+    // groups read (ColunasDoGrupo), a unique join's key replaced by what is read of its row (the
+    // key is read by its join alone, as the unified statement also takes it).
     ValorDaLinha valorDe(fb::Transaction &transacao, const CabecaPassos &cabeca, const RamosPassos &ramos)
     {
-        std::vector<Leitura> leituras;
-        for (const TermoWhere &t : ramos.comuns)
-            if (!SoDiario(t.leitura))
-                leituras.push_back(t.leitura);
-        for (const std::vector<TermoWhere> &ramo : ramos.proprios)
-            for (const TermoWhere &t : ramo)
-                leituras.push_back(t.leitura);
-        for (const ItemConsulta &i : cabeca.itens)
-            leituras.push_back(i.leitura);
         ValorDaLinha valor;
-        for (const Leitura l : cabeca.leituras) {
-            const JuncaoPorChave *juncao = juncaoUnicaPela(transacao, cabeca, l);
-            if (juncao && std::find(leituras.begin(), leituras.end(), l) == leituras.end())
+        for (const Leitura l : ColunasDoGrupo(cabeca, ramos)) {
+            if (const JuncaoPorChave *juncao = juncaoUnicaPela(transacao, cabeca, l))
                 valor.porChave.push_back(leValoresPorChave(transacao, *juncao));
             else
-                leituras.push_back(l);
-        }
-        for (const Leitura l : leituras) {
-            const QString c = ColunaDiario(l);
-            if (c.isEmpty())
-                continue;
-            const size_t lugar = lugarNaLinha(c);
-            if (std::find(valor.lugares.begin(), valor.lugares.end(), lugar) == valor.lugares.end())
-                valor.lugares.push_back(lugar);
+                valor.lugares.push_back(lugarNaLinha(ColunaDiario(l)));
         }
         return valor;
     }
