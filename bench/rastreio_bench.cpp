@@ -14,6 +14,7 @@
 #include "PageView.h"
 #include "PreviewDialog.h"
 #include "ProgramFolder.h"
+#include "RastreioDaPrevia.h"
 #include "RastreioQuadro.h"
 #include "ReportSink.h"
 #include "TEnsinoQ5.h"
@@ -118,8 +119,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<TdmRelatorioQuadro> modulo = CriaModuloRelatorio(1, dm);
     modulo->instrucoes = Instrucoes::Unificadas;
     SemMensagens mensagens;
-    modulo->mensagens = &mensagens;
-    modulo->esperaDoRastreio = &espera;
+    modulo->rastreio = RastreioDaPrevia(dm, mensagens, espera);
     Guarda guarda;
     modulo->imprime(QStringLiteral("01/01/2020"), QStringLiteral("31/12/2020"), QDate(2020, 1, 1), fim, espera, guarda);
     rpt::PreviewDialog previa(guarda.documento);

@@ -6,7 +6,6 @@
 #include "ParametroQuadro2.h"
 #include "InstrucoesConfiguradas.h"
 #include "PlanilhaRelatorio.h"
-#include "RastreioDaPrevia.h"
 #include "RelatorioQuadro.h"
 #include "ReportRenderer.h"
 #include "ReportSink.h"
@@ -69,14 +68,14 @@ std::optional<rpt::Document> TdmRelatorioQuadro::documentoDoPeriodo(const QStrin
     auto copias = std::make_shared<std::vector<mem::MemTable>>();
     for (const mem::MemTable *t : tabelas())
         copias->push_back(*t);
-    if (mensagens && esperaDoRastreio) {
-        std::vector<FonteNomeada> fontes;
-        for (size_t i = 0; i < m_nomes.size(); ++i)
-            fontes.push_back({m_fontes[i].get(), m_nomes[i]});
-        documento.traceValue = RastreioDaPrevia(
+    if (rastreio) {
+        FigurasDoDocumento figuras{
             m_diferencas.quadro,
             ParametrosExecucao::para(dataFimDate, pedido.escala, instrucoes ? *instrucoes : InstrucoesConfiguradas()),
-            std::move(fontes), copias, std::move(intermediarios), m_principal, *mensagens, *esperaDoRastreio);
+            {}, copias, std::move(intermediarios)};
+        for (size_t i = 0; i < m_nomes.size(); ++i)
+            figuras.fontes.push_back({m_fontes[i].get(), m_nomes[i]});
+        documento.traceValue = rastreio(std::move(figuras));
     }
     documento.exportSpreadsheet = [copias, quadro = m_diferencas.quadro,
                                    cabecalho = CabecalhoPlanilhaQuadro(m_diferencas.quadro, cliente, periodo,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DiferencasQuadro.h"
+#include "FigurasDoDocumento.h"
 #include "FonteTabela.h"
 #include "ListDataSource.h"
 #include "MemTable.h"
@@ -15,7 +16,6 @@
 #include <vector>
 
 class FabricaTelaEspera;
-class Mensagens;
 class Tdm;
 
 namespace rpt {
@@ -36,10 +36,9 @@ public:
     // The value-scale choice copied from the screen: 0 for "R$1", 1 for "R$1000".
     int grUnidIndex = 0;
     std::optional<Instrucoes> instrucoes; // the configured ones when absent
-    // Where the preview's drill-down reports, and what runs its screen's exports; without both the
-    // document offers no drill-down. They must outlive the documents.
-    Mensagens *mensagens = nullptr;
-    FabricaTelaEspera *esperaDoRastreio = nullptr;
+    // The drill-down given to each document (the screens make it); without it the document offers
+    // none.
+    RastreioDoDocumento rastreio;
 
     // The report run. False when the journal does not reach the month of `dataFimDate`: MsgErro
     // then holds the refusal and ComponenteFocus "evDataFim", the tables keep the previous run's

@@ -4,6 +4,7 @@
 #include "ModuloRelatorio.h"
 #include "PageView.h"
 #include "PreviewDialog.h"
+#include "RastreioDaPrevia.h"
 #include "TFrmLancamentosValor.h"
 #include "Tdm.h"
 #include "TfrmAppException.h"
@@ -48,8 +49,7 @@ protected:
     {
         modulo = CriaModuloRelatorio(quadro, principal);
         modulo->grUnidIndex = escala;
-        modulo->mensagens = &mensagens;
-        modulo->esperaDoRastreio = &espera;
+        modulo->rastreio = RastreioDaPrevia(principal, mensagens, espera);
         EXPECT_TRUE(modulo->imprime("01/01/2020", "31/03/2020", QDate(2020, 1, 1), QDate(2020, 3, 31), espera, saida));
         return saida.recebidos.back();
     }

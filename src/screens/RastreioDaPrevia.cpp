@@ -25,15 +25,14 @@ bool rastreavel(const QString &tabela, const QString &coluna)
            (tabela == QLatin1String("cdsQ5B") && ColunasDeValor(tabela).contains(coluna));
 }
 
-} // namespace
-
-rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao &parametros,
-                                           std::vector<FonteNomeada> fontes,
-                                           std::shared_ptr<const std::vector<mem::MemTable>> tabelas,
-                                           std::shared_ptr<const QuadrosIntermediarios> intermediarios, Tdm &principal,
-                                           Mensagens &mensagens, FabricaTelaEspera &espera)
+rpt::Document::ValueTrace rastreioDe(FigurasDoDocumento figuras, Tdm &principal, Mensagens &mensagens,
+                                     FabricaTelaEspera &espera)
 {
-    auto nomes = std::make_shared<const std::vector<FonteNomeada>>(std::move(fontes));
+    auto nomes = std::make_shared<const std::vector<FonteNomeada>>(std::move(figuras.fontes));
+    const int quadro = figuras.quadro;
+    const ParametrosExecucao parametros = figuras.parametros;
+    auto tabelas = std::move(figuras.tabelas);
+    auto intermediarios = std::move(figuras.intermediarios);
     rpt::Document::ValueTrace rastreio;
     rastreio.accepts = [nomes](const rpt::ValueOrigin &origem) {
         return rastreavel(nomeDa(*nomes, origem.data), origem.field);
@@ -71,4 +70,13 @@ rpt::Document::ValueTrace RastreioDaPrevia(int quadro, const ParametrosExecucao 
         }
     };
     return rastreio;
+}
+
+} // namespace
+
+RastreioDoDocumento RastreioDaPrevia(Tdm &principal, Mensagens &mensagens, FabricaTelaEspera &espera)
+{
+    return [&principal, &mensagens, &espera](FigurasDoDocumento figuras) {
+        return rastreioDe(std::move(figuras), principal, mensagens, espera);
+    };
 }

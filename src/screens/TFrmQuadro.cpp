@@ -10,6 +10,7 @@
 #include "MostraErro.h"
 #include "ModuloRelatorio.h"
 #include "ParametroQuadro2.h"
+#include "RastreioDaPrevia.h"
 #include "TEvDateEdit.h"
 #include "Tdm.h"
 #include "TelaEspera.h"
@@ -308,8 +309,7 @@ void TFrmQuadro::BtnImprimirClick()
     avisaHorarioNoUltimoDia(evDataFim->DateValue());
     preparaModulo();
     m_modulo->grUnidIndex = grUnid->checkedId();
-    m_modulo->mensagens = &m_servicos.mensagens;
-    m_modulo->esperaDoRastreio = &m_servicos.espera;
+    m_modulo->rastreio = RastreioDaPrevia(m_principal, m_servicos.mensagens, m_servicos.espera);
     if (m_modulo->imprime(evDataIni->DateText(), evDataFim->DateText(), evDataIni->DateValue(),
                           evDataFim->DateValue(), m_servicos.espera, m_servicos.saida))
         return;
