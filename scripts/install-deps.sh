@@ -13,6 +13,7 @@ packages=(
   qt6-translations-l10n
   libxlsxwriter-dev unzip
   qt6-charts-dev libqt6opengl6-dev  # Charts' CMake package needs the OpenGL one, which it does not pull in
+  dpkg-dev desktop-file-utils appstream groff-base  # the Debian packages and their checks
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #include "ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace
 {
@@ -16,7 +19,29 @@ bool endsWithSeparator(const QString &folder)
     return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
 }
 
+QString withSeparator(const QString &folder)
+{
+    return (folder.isEmpty() || endsWithSeparator(folder)) ? folder : folder + QLatin1Char('/');
+}
+
+// Through links (/bin is /usr/bin on Debian): a missing folder is compared by its clean path.
+QString canonical(const QString &folder)
+{
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(folder) : real;
+}
+
 } // namespace
+
+QString DefaultProgramFolder(const QString &executableFolder, const QString &installedBinFolder,
+                             const QString &configFolder)
+{
+    if (executableFolder.isEmpty())
+        return {};
+    if (!installedBinFolder.isEmpty() && canonical(executableFolder) == canonical(installedBinFolder))
+        return withSeparator(configFolder);
+    return withSeparator(executableFolder);
+}
 
 QString ProgramFolder()
 {
@@ -24,12 +49,12 @@ QString ProgramFolder()
         return chosenFolder();
     // Without an application object Qt knows no executable folder; the current one is the
     // only sensible stand-in (rather than the file system root).
-    const QString executableFolder = QCoreApplication::applicationDirPath();
-    return executableFolder.isEmpty() ? QString() : executableFolder + QLatin1Char('/');
+    return DefaultProgramFolder(
+        QCoreApplication::applicationDirPath(), QStringLiteral(HS_PASTA_BINARIOS_INSTALADOS),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/telv"));
 }
 
 void SetProgramFolder(const QString &folder)
 {
-    chosenFolder() =
-        (folder.isEmpty() || endsWithSeparator(folder)) ? folder : folder + QLatin1Char('/');
+    chosenFolder() = withSeparator(folder);
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -142,6 +143,31 @@ TEST_F(PastaConfiguracaoTest, FailedCopyFallsBackToProgramFolder)
     // A folder where the copy should go makes the copy fail, whatever the user's rights.
     ASSERT_TRUE(QDir().mkpath(appData() + "/Quorvane/TELV_8/TELV.INI"));
     EXPECT_EQ(PastaConfiguracao("TELV.INI"), programFolder());
+}
+
+// Installed, the executable's folder is not the user's to write: TELV.INI is then the user's own.
+TEST(ProgramFolderPadrao, InstalledExecutableUsesTheUsersConfigFolder)
+{
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString bin = raiz.path() + "/usr/bin";
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QFile::link(raiz.path() + "/usr/bin", raiz.path() + "/bin"));
+    const QString config = "/home/ana/.config/telv";
+    struct Caso {
+        const char *nome;
+        QString executavel, instalada, esperada;
+    } casos[] = {
+        {"installed", bin, bin, config + "/"},
+        {"installed, trailing separator", bin + "/", bin, config + "/"},
+        {"installed, reached through a link", raiz.path() + "/bin", bin, config + "/"},
+        {"portable layout", raiz.path() + "/demo", bin, raiz.path() + "/demo/"},
+        {"a folder inside the installed one", bin + "/sub", bin, bin + "/sub/"},
+        {"no install folder known", bin, "", bin + "/"},
+        {"no executable folder", "", bin, ""},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(DefaultProgramFolder(c.executavel, c.instalada, config), c.esperada) << c.nome;
 }
 
 } // namespace
