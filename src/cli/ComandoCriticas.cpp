@@ -8,7 +8,6 @@
 #include "EtapasExecucao.h"
 #include "Tdm.h"
 #include "TrabalhoComando.h"
-#include "ValoresOpcao.h"
 
 #include <optional>
 
@@ -22,43 +21,36 @@ struct OpcoesCriticas
     QString config;
 };
 
-
 std::optional<OpcoesCriticas> interpreta(const QStringList &argumentos, QString &erro)
 {
-    OpcoesCriticas o;
-    const bool lidas = PercorreOpcoes(argumentos, erro, [&](const QString &arg, const QString &valor) {
-        if (arg == QLatin1String("--fim")) {
-            const auto d = DataDaOpcao(arg, valor, erro);
-            if (d)
-                o.fim = *d;
-            return d.has_value();
-        }
-        if (arg == QLatin1String("--lista")) {
-            if (!CriticasDiario::Existe(valor)) {
-                erro = QStringLiteral("Crítica desconhecida: %1. As críticas são: %2.")
-                           .arg(valor, CriticasDiario::Nomes().join(QStringLiteral(", ")));
-                return false;
-            }
-            o.lista = valor;
-            return true;
-        }
-        return OpcaoComum(arg, valor, o.formato, o.config, erro);
-    });
-    if (!lidas)
+    const auto lidos = LeArgumentos(descricaoCriticas(), argumentos, erro);
+    if (!lidos)
         return std::nullopt;
-    if (!o.fim.isValid()) {
-        erro = QStringLiteral("Informe a data final: --fim DD/MM/AAAA.");
+    OpcoesCriticas o;
+    o.fim = lidos->data(QStringLiteral("--fim"));
+    o.lista = lidos->texto(QStringLiteral("--lista"));
+    if (lidos->tem(QStringLiteral("--lista")) && !CriticasDiario::Existe(o.lista)) {
+        erro = QStringLiteral("Crítica desconhecida: %1. As críticas são: %2.")
+                   .arg(o.lista, CriticasDiario::Nomes().join(QStringLiteral(", ")));
         return std::nullopt;
     }
+    o.formato = lidos->texto(QStringLiteral("--formato"), o.formato);
+    o.config = lidos->texto(QStringLiteral("--config"));
     return o;
 }
 
 } // namespace
 
-QString usoCriticas()
+const DescricaoForma &descricaoCriticas()
 {
-    return QStringLiteral(
-    "Uso: quadros criticas --fim DD/MM/AAAA [--lista NOME] [--formato csv|json] [--config PASTA]");
+    namespace c = OpcoesComuns;
+    static const DescricaoForma forma{
+        QStringLiteral("criticas"),
+        {},
+        {c::fim(),
+         {QStringLiteral("--lista"), QStringLiteral("NOME"), QStringLiteral("a crítica cujos lançamentos listar")},
+         c::formato(), c::config()}};
+    return forma;
 }
 
 int executaComandoCriticas(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
@@ -66,7 +58,7 @@ int executaComandoCriticas(const QStringList &argumentos, QTextStream &saida, QT
     QString erroUso;
     const auto opcoes = interpreta(argumentos, erroUso);
     if (!opcoes) {
-        erros << erroUso << '\n' << usoCriticas() << '\n';
+        erros << erroUso << '\n' << descricaoCriticas().uso() << '\n';
         return SaidaUsoInvalido;
     }
     return ExecutaTrabalho(opcoes->config, erros, [&]() -> int {

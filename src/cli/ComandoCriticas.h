@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DescricaoOpcoes.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -7,5 +9,5 @@
 // journal diagnostics (CriticasDiario) as the table "criticas", or with --lista the lines of one
 // check as the table "lancamentos". `argumentos` follow "criticas". Only reads. Exit codes as the
 // quadros command's; an unknown check is bad usage.
-QString usoCriticas();
+const DescricaoForma &descricaoCriticas();
 int executaComandoCriticas(const QStringList &argumentos, QTextStream &saida, QTextStream &erros);

@@ -8,7 +8,6 @@
 #include "MinimoSaude.h"
 #include "Tdm.h"
 #include "TrabalhoComando.h"
-#include "ValoresOpcao.h"
 
 #include <QDate>
 #include <optional>
@@ -22,28 +21,27 @@ struct OpcoesIndice
     QString config;
 };
 
-
 std::optional<OpcoesIndice> interpreta(const QStringList &argumentos, QString &erro)
 {
-    OpcoesIndice o;
-    const bool lidas = PercorreOpcoes(argumentos, erro, [&](const QString &arg, const QString &valor) {
-        if (arg != QLatin1String("--ate"))
-            return OpcaoComum(arg, valor, o.formato, o.config, erro);
-        const auto d = DataDaOpcao(arg, valor, erro);
-        if (d)
-            o.ate = *d;
-        return d.has_value();
-    });
-    if (!lidas)
+    const auto lidos = LeArgumentos(descricaoIndice(), argumentos, erro);
+    if (!lidos)
         return std::nullopt;
-    return o;
+    return OpcoesIndice{lidos->data(QStringLiteral("--ate")), lidos->texto(QStringLiteral("--formato"), QStringLiteral("csv")),
+                        lidos->texto(QStringLiteral("--config"))};
 }
 
 } // namespace
 
-QString usoIndice()
+const DescricaoForma &descricaoIndice()
 {
-    return QStringLiteral("Uso: quadros indice [--ate DD/MM/AAAA] [--formato csv|json] [--config PASTA]");
+    namespace c = OpcoesComuns;
+    static const DescricaoForma forma{
+        QStringLiteral("indice"),
+        {},
+        {{QStringLiteral("--ate"), QStringLiteral("DD/MM/AAAA"),
+          QStringLiteral("o último fim de trimestre considerado (31/12 do exercício)"), Opcao::Tipo::Data},
+         c::formato(), c::config()}};
+    return forma;
 }
 
 int executaComandoIndice(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
@@ -51,7 +49,7 @@ int executaComandoIndice(const QStringList &argumentos, QTextStream &saida, QTex
     QString erroUso;
     const auto opcoes = interpreta(argumentos, erroUso);
     if (!opcoes) {
-        erros << erroUso << '\n' << usoIndice() << '\n';
+        erros << erroUso << '\n' << descricaoIndice().uso() << '\n';
         return SaidaUsoInvalido;
     }
     return ExecutaTrabalho(opcoes->config, erros, [&]() -> int {

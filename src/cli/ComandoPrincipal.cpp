@@ -16,16 +16,16 @@ struct Forma
 {
     const char *nome; // the first argument that names it; null for the Quadro form
     int (*executa)(const QStringList &, QTextStream &, QTextStream &);
-    QString (*uso)();
+    const DescricaoForma &(*descricao)();
     const char *resumo;
 };
 
 const Forma kFormas[] = {
-    {nullptr, executaComandoQuadros, OpcoesQuadros::uso, "Calcula um Quadro e escreve suas tabelas (ou o PDF, a planilha)."},
-    {"consulta", executaComandoConsulta, OpcoesConsulta::uso, "Consulta os lançamentos do diário por conta e classificação."},
-    {"indice", executaComandoIndice, usoIndice, "Aplicação mínima em saúde em cada fim de trimestre."},
-    {"rastreio", executaComandoRastreio, OpcoesRastreio::uso, "Os lançamentos que compõem um valor de um Quadro."},
-    {"criticas", executaComandoCriticas, usoCriticas, "As críticas do diário, ou com --lista os lançamentos de uma."},
+    {nullptr, executaComandoQuadros, OpcoesQuadros::descricao, "Calcula um Quadro e escreve suas tabelas (ou o PDF, a planilha)."},
+    {"consulta", executaComandoConsulta, OpcoesConsulta::descricao, "Consulta os lançamentos do diário por conta e classificação."},
+    {"indice", executaComandoIndice, descricaoIndice, "Aplicação mínima em saúde em cada fim de trimestre."},
+    {"rastreio", executaComandoRastreio, OpcoesRastreio::descricao, "Os lançamentos que compõem um valor de um Quadro."},
+    {"criticas", executaComandoCriticas, descricaoCriticas, "As críticas do diário, ou com --lista os lançamentos de uma."},
 };
 
 bool pedeAjuda(const QStringList &argumentos)
@@ -33,7 +33,8 @@ bool pedeAjuda(const QStringList &argumentos)
     return argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"));
 }
 
-// The usage of `forma`; the Quadro form's (no name) is the whole command's.
+// The usage of `forma` with its options described; the Quadro form's (no name) is the whole
+// command's, each form's usage and what it does.
 QString ajuda(const Forma &forma)
 {
     const bool todas = !forma.nome;
@@ -43,8 +44,10 @@ QString ajuda(const Forma &forma)
     for (const Forma &f : kFormas) {
         if (!todas && &f != &forma)
             continue;
-        texto += f.uso() + u'\n';
+        texto += f.descricao().uso() + u'\n';
         texto += QStringLiteral("    ") + QString::fromUtf8(f.resumo) + QStringLiteral("\n\n");
+        if (!todas)
+            texto += f.descricao().opcoesDescritas() + u'\n';
     }
     if (todas)
         texto += QStringLiteral("Uso: quadros --help | -h | --version\n"

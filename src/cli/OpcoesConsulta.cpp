@@ -1,68 +1,67 @@
 #include "OpcoesConsulta.h"
 
-#include "ValoresOpcao.h"
-
-#include <QDate>
-
 namespace {
 
 // The options that take a typed text, and the filter each one fills.
 struct OpcaoTexto
 {
     const char *nome;
+    const char *valor;
+    const char *descricao;
     QString FiltrosConsulta::*campo;
 };
 
 const OpcaoTexto kTextos[] = {
-    {"--conta", &FiltrosConsulta::conta},       {"--catec", &FiltrosConsulta::catec},
-    {"--funcao", &FiltrosConsulta::funcao},     {"--sub1", &FiltrosConsulta::sub1},
-    {"--sub2", &FiltrosConsulta::sub2},         {"--fongrupo", &FiltrosConsulta::fongrupo},
-    {"--vingrupo", &FiltrosConsulta::vingrupo}, {"--vincodigo", &FiltrosConsulta::vincodigo},
+    {"--conta", "T", "o começo da conta", &FiltrosConsulta::conta},
+    {"--catec", "T", "o começo da categoria econômica", &FiltrosConsulta::catec},
+    {"--funcao", "N", "a função", &FiltrosConsulta::funcao},
+    {"--sub1", "N", "a subfunção, ou a primeira da faixa", &FiltrosConsulta::sub1},
+    {"--sub2", "N", "a última subfunção da faixa", &FiltrosConsulta::sub2},
+    {"--fongrupo", "T", "o começo do grupo de fonte", &FiltrosConsulta::fongrupo},
+    {"--vingrupo", "T", "o começo do grupo de vínculo", &FiltrosConsulta::vingrupo},
+    {"--vincodigo", "T", "o começo do código de vínculo", &FiltrosConsulta::vincodigo},
 };
 
-const OpcaoTexto *opcaoTexto(const QString &nome)
+Opcao opcaoTexto(const char *nome)
 {
     for (const OpcaoTexto &o : kTextos)
-        if (nome == QLatin1String(o.nome))
-            return &o;
-    return nullptr;
+        if (qstrcmp(o.nome, nome) == 0)
+            return {QLatin1String(o.nome), QLatin1String(o.valor), QString::fromUtf8(o.descricao)};
+    Q_UNREACHABLE();
+}
+
+Opcao data(const char *nome, const char *descricao)
+{
+    return {QLatin1String(nome), QStringLiteral("DD/MM/AAAA"), QString::fromUtf8(descricao), Opcao::Tipo::Data};
 }
 
 } // namespace
 
-QString OpcoesConsulta::uso()
+const DescricaoForma &OpcoesConsulta::descricao()
 {
-    return QStringLiteral(
-        "Uso: quadros consulta [--conta T] [--catec T] [--de DD/MM/AAAA] [--ate DD/MM/AAAA] [--funcao N]\n"
-        "                      [--sub1 N] [--sub2 N] [--fongrupo T] [--vingrupo T] [--vincodigo T]\n"
-        "                      [--formato csv|json] [--config PASTA]");
+    namespace c = OpcoesComuns;
+    static const DescricaoForma forma{
+        QStringLiteral("consulta"),
+        {},
+        {opcaoTexto("--conta"), opcaoTexto("--catec"), data("--de", "o início do período (com --ate)"),
+         data("--ate", "o fim do período (com --de)"), opcaoTexto("--funcao"), opcaoTexto("--sub1"),
+         opcaoTexto("--sub2"), opcaoTexto("--fongrupo"), opcaoTexto("--vingrupo"), opcaoTexto("--vincodigo"),
+         c::formato(), c::config()}};
+    return forma;
 }
 
 std::optional<OpcoesConsulta> OpcoesConsulta::interpreta(const QStringList &argumentos, QString &erro)
 {
+    const auto lidos = LeArgumentos(descricao(), argumentos, erro);
+    if (!lidos)
+        return std::nullopt;
     OpcoesConsulta o;
-    for (int i = 0; i < argumentos.size(); ++i) {
-        const QString &arg = argumentos[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
-            erro = QStringLiteral("Argumento inesperado: %1").arg(arg);
-            return std::nullopt;
-        }
-        if (i + 1 >= argumentos.size()) {
-            erro = QStringLiteral("Falta o valor de %1.").arg(arg);
-            return std::nullopt;
-        }
-        const QString valor = argumentos[++i];
-        if (const OpcaoTexto *texto = opcaoTexto(arg)) {
-            o.filtros.*texto->campo = valor;
-        } else if (arg == QLatin1String("--de") || arg == QLatin1String("--ate")) {
-            const auto d = DataDaOpcao(arg, valor, erro);
-            if (!d)
-                return std::nullopt;
-            (arg == QLatin1String("--de") ? o.filtros.dataInicio : o.filtros.dataFim) = *d;
-        } else if (!OpcaoComum(arg, valor, o.formato, o.config, erro)) {
-            return std::nullopt;
-        }
-    }
+    for (const OpcaoTexto &t : kTextos)
+        o.filtros.*t.campo = lidos->texto(QLatin1String(t.nome));
+    o.filtros.dataInicio = lidos->data(QStringLiteral("--de"));
+    o.filtros.dataFim = lidos->data(QStringLiteral("--ate"));
+    o.formato = lidos->texto(QStringLiteral("--formato"), o.formato);
+    o.config = lidos->texto(QStringLiteral("--config"));
     if (o.filtros.dataInicio.isValid() != o.filtros.dataFim.isValid()) {
         erro = QStringLiteral("O período precisa das duas datas: --de e --ate.");
         return std::nullopt;

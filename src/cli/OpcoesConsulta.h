@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DescricaoOpcoes.h"
 #include "FiltrosConsulta.h"
 
 #include <QString>
@@ -20,5 +21,6 @@ struct OpcoesConsulta
     // On bad usage returns nothing and sets `erro`. Whether the function and subfunctions are
     // numbers is the statement's check, made before connecting.
     static std::optional<OpcoesConsulta> interpreta(const QStringList &argumentos, QString &erro);
-    static QString uso();
+    static const DescricaoForma &descricao();
+    static QString uso() { return descricao().uso(); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DescricaoOpcoes.h"
 #include "ParametrosExecucao.h"
 
 #include <QDate>
@@ -25,5 +26,9 @@ struct OpcoesQuadros
 
     // Parses the arguments after the program name; on bad usage returns nothing and sets `erro`.
     static std::optional<OpcoesQuadros> interpreta(const QStringList &argumentos, QString &erro);
-    static QString uso();
+    // The run from arguments read by a description that holds this form's options (the trace's
+    // does, but for --pdf and --xlsx).
+    static std::optional<OpcoesQuadros> deArgumentos(const ArgumentosLidos &argumentos, QString &erro);
+    static const DescricaoForma &descricao();
+    static QString uso() { return descricao().uso(); }
 };

@@ -2,50 +2,37 @@
 
 #include "ErroRastreio.h"
 
-QString OpcoesRastreio::uso()
+const DescricaoForma &OpcoesRastreio::descricao()
 {
-    return QStringLiteral("Uso: quadros rastreio <1|2|3|5> --fim DD/MM/AAAA [--inicio DD/MM/AAAA] [--escala 1|1000]\n"
-                          "               --tabela NOME --linha N --coluna NOME [--formato csv|json] [--config PASTA]\n"
-                          "               [--instrucoes unificadas|especificadas]");
+    namespace c = OpcoesComuns;
+    static const DescricaoForma forma{
+        QStringLiteral("rastreio"),
+        QStringLiteral("<1|2|3|5>"),
+        {c::fim(), c::inicio(), c::escala(),
+         {QStringLiteral("--tabela"), QStringLiteral("NOME"), QStringLiteral("a tabela do valor (cdsQ1, cdsQ5A...)"),
+          Opcao::Tipo::Texto, true},
+         {QStringLiteral("--linha"), QStringLiteral("N"),
+          QStringLiteral("a linha do valor, a partir de 1"),
+          Opcao::Tipo::Texto, true},
+         {QStringLiteral("--coluna"), QStringLiteral("NOME"), QStringLiteral("a coluna de valor"), Opcao::Tipo::Texto,
+          true},
+         c::formato(), c::config(), c::instrucoes()}};
+    return forma;
 }
 
 std::optional<OpcoesRastreio> OpcoesRastreio::interpreta(const QStringList &argumentos, QString &erro)
 {
-    OpcoesRastreio o;
-    QString linha;
-    QStringList restantes; // the options of a Quadro's run
-    for (int i = 0; i < argumentos.size(); ++i) {
-        const QString &arg = argumentos[i];
-        QString *destino = arg == QLatin1String("--tabela")   ? &o.celula.tabela
-                           : arg == QLatin1String("--linha")  ? &linha
-                           : arg == QLatin1String("--coluna") ? &o.celula.coluna
-                                                              : nullptr;
-        if (!destino) {
-            if (arg == QLatin1String("--pdf") || arg == QLatin1String("--xlsx")) {
-                erro = QStringLiteral("Opção desconhecida: %1").arg(arg);
-                return std::nullopt;
-            }
-            restantes << arg;
-            continue;
-        }
-        if (i + 1 >= argumentos.size()) {
-            erro = QStringLiteral("Falta o valor de %1.").arg(arg);
-            return std::nullopt;
-        }
-        *destino = argumentos[++i];
-    }
-    const auto quadro = OpcoesQuadros::interpreta(restantes, erro);
+    const auto lidos = LeArgumentos(descricao(), argumentos, erro);
+    if (!lidos)
+        return std::nullopt;
+    const auto quadro = OpcoesQuadros::deArgumentos(*lidos, erro);
     if (!quadro)
         return std::nullopt;
+    OpcoesRastreio o;
     o.quadro = *quadro;
-    for (const auto &[opcao, valor] : {std::pair(QStringLiteral("--tabela"), o.celula.tabela),
-                                       std::pair(QStringLiteral("--linha"), linha),
-                                       std::pair(QStringLiteral("--coluna"), o.celula.coluna)}) {
-        if (valor.isEmpty()) {
-            erro = QStringLiteral("Informe %1.").arg(opcao);
-            return std::nullopt;
-        }
-    }
+    o.celula.tabela = lidos->texto(QStringLiteral("--tabela"));
+    o.celula.coluna = lidos->texto(QStringLiteral("--coluna"));
+    const QString linha = lidos->texto(QStringLiteral("--linha"));
     bool numero = false;
     const int n = linha.toInt(&numero);
     if (!numero || n < 1) {

@@ -18,5 +18,6 @@ struct OpcoesRastreio
     // On bad usage (including a table, column or kind of column the trace does not take) returns
     // nothing and sets `erro`. Whether the row exists is known only once the Quadro is computed.
     static std::optional<OpcoesRastreio> interpreta(const QStringList &argumentos, QString &erro);
-    static QString uso();
+    static const DescricaoForma &descricao();
+    static QString uso() { return descricao().uso(); }
 };

@@ -1,6 +1,11 @@
 #include "AnoFiscalTeste.h"
 #include "Diario.h"
+#include "ComandoCriticas.h"
+#include "ComandoIndice.h"
 #include "ExecucaoComando.h"
+#include "OpcoesConsulta.h"
+#include "OpcoesQuadros.h"
+#include "OpcoesRastreio.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,8 +69,12 @@ TEST(ComandoQuadrosUso, HelpAndVersionAnswerWithoutRunning)
                       "Uso: quadros criticas", "Códigos de saída", "130"}, {}},
         {{"-h"}, {"Uso: quadros <1|2|3|5>", "Uso: quadros criticas"}, {}},
         {{"5", "--fim", "31/03/2020", "--help"}, {"Uso: quadros <1|2|3|5>", "Uso: quadros consulta"}, {}},
-        {{"criticas", "--help"}, {"Uso: quadros criticas", "Códigos de saída"}, {"Uso: quadros consulta"}},
-        {{"rastreio", "-h"}, {"Uso: quadros rastreio"}, {"Uso: quadros indice"}},
+        {{"criticas", "--help"}, {"Uso: quadros criticas", "Códigos de saída", "    --lista NOME\n        A crítica",
+                                  "        A data final. Obrigatória."},
+         {"Uso: quadros consulta"}},
+        {{"rastreio", "-h"}, {"Uso: quadros rastreio", "    --linha N\n", "    --instrucoes unificadas|especificadas\n"},
+         {"Uso: quadros indice", "--pdf"}},
+        {{"consulta", "--help"}, {"    --sub2 N\n        A última subfunção da faixa."}, {"Obrigatória"}},
         {{"--version"}, {"quadros "}, {"Uso"}},
     };
     for (const auto &c : casos) {
@@ -79,6 +88,50 @@ TEST(ComandoQuadrosUso, HelpAndVersionAnswerWithoutRunning)
             EXPECT_FALSE(r.saida.contains(t)) << nome << " com " << t.toStdString();
     }
     EXPECT_TRUE(QRegularExpression("^quadros \\d+\\.\\d+\\.\\d+\\.\\d+\n$").match(executa({"--version"}).saida).hasMatch());
+}
+
+// Every form reads its arguments by one description: a choice in any case is taken as described,
+// and the usage written from it keeps to 100 columns.
+TEST(ComandoQuadrosUso, FormsReadTheirArgumentsByTheirDescription)
+{
+    QString erro;
+    const auto q = OpcoesQuadros::interpreta({"3", "--fim", "30/06/2020", "--formato", "JSON", "--escala", "1000",
+                                              "--instrucoes", "Especificadas"},
+                                             erro);
+    ASSERT_TRUE(q) << erro.toStdString();
+    EXPECT_EQ(q->quadro, 3);
+    EXPECT_EQ(q->formato, "json");
+    EXPECT_EQ(q->escala, 1000);
+    EXPECT_EQ(q->inicio, QDate(2020, 1, 1));
+    EXPECT_EQ(q->instrucoes, Instrucoes::Especificadas);
+
+    const struct
+    {
+        QStringList argumentos;
+        QString erro;
+    } recusas[] = {
+        {{"3"}, "Informe a data final: --fim DD/MM/AAAA."},
+        {{"--fim", "30/06/2020"}, "Informe o quadro (1, 2, 3 ou 5)."},
+        {{"4", "--fim", "30/06/2020"}, "Quadro inválido: 4 (use 1, 2, 3 ou 5)."},
+        {{"3", "3", "--fim", "30/06/2020"}, "Argumento inesperado: 3"},
+        {{"3", "--fim"}, "Falta o valor de --fim."},
+        {{"3", "--fim", "30/06/2020", "--tabela", "cdsQ3"}, "Opção desconhecida: --tabela"},
+        {{"3", "--fim", "30/06/2020", "--inicio", "01/07/2020"}, "A data inicial é posterior à data final."},
+        {{"3", "--fim", "30/06/2020", "--pdf", "/dev/null"}, ""},
+    };
+    for (const auto &c : recusas) {
+        QString mensagem;
+        EXPECT_FALSE(OpcoesQuadros::interpreta(c.argumentos, mensagem)) << c.argumentos.join(' ').toStdString();
+        if (c.erro.isEmpty())
+            EXPECT_FALSE(mensagem.isEmpty());
+        else
+            EXPECT_EQ(mensagem, c.erro);
+    }
+
+    for (const DescricaoForma *forma : {&OpcoesQuadros::descricao(), &OpcoesConsulta::descricao(), &descricaoIndice(),
+                                        &OpcoesRastreio::descricao(), &descricaoCriticas()})
+        for (const QString &linha : forma->uso().split('\n'))
+            EXPECT_LE(linha.size(), 100) << linha.toStdString();
 }
 
 TEST_F(ComandoQuadros, EmptyJournalRefusesThePeriod)

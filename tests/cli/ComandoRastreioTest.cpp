@@ -58,9 +58,9 @@ TEST(ComandoRastreioUso, BadUsageExitsWithTwoAndSaysWhatToAsk)
         QStringList argumentos;
         QString mensagem;
     } casos[] = {
-        {{"--linha", "1", "--coluna", "ACUMULADO"}, "Informe --tabela."},
-        {{"--tabela", "cdsQ1", "--coluna", "ACUMULADO"}, "Informe --linha."},
-        {{"--tabela", "cdsQ1", "--linha", "1"}, "Informe --coluna."},
+        {{"--linha", "1", "--coluna", "ACUMULADO"}, "Informe a tabela do valor (cdsQ1, cdsQ5A...): --tabela NOME."},
+        {{"--tabela", "cdsQ1", "--coluna", "ACUMULADO"}, "Informe a linha do valor, a partir de 1: --linha N."},
+        {{"--tabela", "cdsQ1", "--linha", "1"}, "Informe a coluna de valor: --coluna NOME."},
         {{"--tabela", "cdsQ1", "--linha", "0", "--coluna", "ACUMULADO"},
          "Linha inválida: 0 (use um número a partir de 1)."},
         {{"--tabela", "cdsQ1", "--linha", "x", "--coluna", "ACUMULADO"},

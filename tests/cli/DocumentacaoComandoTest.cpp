@@ -56,8 +56,8 @@ TEST(DocumentacaoComando, ManualAndCompletionNameEveryOptionCodeAndCheck)
 {
     const QString man = manual();
     const QString completacao = leDoc("quadros.bash");
-    for (const QString &uso : {OpcoesQuadros::uso(), OpcoesConsulta::uso(), usoIndice(), OpcoesRastreio::uso(),
-                               usoCriticas()})
+    for (const QString &uso : {OpcoesQuadros::uso(), OpcoesConsulta::uso(), descricaoIndice().uso(), OpcoesRastreio::uso(),
+                               descricaoCriticas().uso()})
         for (const QString &opcao : opcoesDoUso(uso)) {
             EXPECT_TRUE(man.contains(opcao)) << opcao.toStdString();
             EXPECT_TRUE(completacao.contains(opcao)) << opcao.toStdString();
