@@ -1,5 +1,7 @@
 #include "EscritaTabelas.h"
 
+#include "LinhaCsv.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,14 +28,7 @@ QString campoCsv(const QVariant &v, mem::ColumnType tipo)
 {
     if (v.isNull())
         return {};
-    if (tipo == mem::ColumnType::Money)
-        return Dinheiro::deValor(v).texto();
-    QString texto = v.toString();
-    if (tipo == mem::ColumnType::Text &&
-        (texto.contains(QLatin1Char(',')) || texto.contains(QLatin1Char('"')) || texto.contains(QLatin1Char('\n')) ||
-         texto.contains(QLatin1Char('\r')) || texto != texto.trimmed()))
-        texto = QLatin1Char('"') + texto.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    return texto;
+    return tipo == mem::ColumnType::Money ? Dinheiro::deValor(v).texto() : v.toString();
 }
 
 } // namespace
@@ -64,23 +59,23 @@ QJsonObject tabelasEmObjetoJson(const std::vector<TabelaNomeada> &tabelas)
 
 QByteArray tabelasEmCsv(const std::vector<TabelaNomeada> &tabelas)
 {
-    QStringList linhas;
+    QString texto;
     for (const auto &[nome, tabela] : tabelas) {
-        if (!linhas.isEmpty())
-            linhas << QString();
-        linhas << nome;
+        if (!texto.isEmpty())
+            texto += QLatin1String(kCsvDoComando.fimDeLinha);
+        texto += LinhaCsv({nome}, kCsvDoComando);
         QStringList colunas;
         for (const mem::ColumnDef &c : tabela->columns())
             colunas << c.name;
-        linhas << colunas.join(QLatin1Char(','));
+        texto += LinhaCsv(colunas, kCsvDoComando);
         for (int r = 0; r < tabela->rowCount(); ++r) {
             QStringList campos;
             for (int c = 0; c < int(tabela->columns().size()); ++c)
                 campos << campoCsv(tabela->value(r, c), tabela->columns()[size_t(c)].type);
-            linhas << campos.join(QLatin1Char(','));
+            texto += LinhaCsv(campos, kCsvDoComando);
         }
     }
-    return (linhas.join(QStringLiteral("\n")) + QLatin1Char('\n')).toUtf8();
+    return texto.toUtf8();
 }
 
 QByteArray tabelasNoFormato(const QString &formato, const std::vector<TabelaNomeada> &tabelas)

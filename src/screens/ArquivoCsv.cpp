@@ -1,18 +1,8 @@
 #include "ArquivoCsv.h"
 
+#include "LinhaCsv.h"
+
 #include <stdexcept>
-
-namespace {
-
-QString campoCsv(QString texto)
-{
-    if (texto.contains(QLatin1Char(';')) || texto.contains(QLatin1Char('"')) || texto.contains(QLatin1Char('\n')) ||
-        texto.contains(QLatin1Char('\r')) || texto != texto.trimmed())
-        texto = QLatin1Char('"') + texto.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    return texto;
-}
-
-} // namespace
 
 ArquivoCsv::ArquivoCsv(const QString &caminho) : m_caminho(caminho), m_arquivo(caminho)
 {
@@ -23,11 +13,7 @@ ArquivoCsv::ArquivoCsv(const QString &caminho) : m_caminho(caminho), m_arquivo(c
 
 void ArquivoCsv::linha(const QStringList &campos)
 {
-    QStringList citados;
-    citados.reserve(campos.size());
-    for (const QString &c : campos)
-        citados << campoCsv(c);
-    m_bloco += (citados.join(QLatin1Char(';')) + QLatin1String("\r\n")).toUtf8();
+    m_bloco += LinhaCsv(campos, kCsvDePlanilha).toUtf8();
     // Written in pieces, so a whole year never sits twice in memory.
     if (m_bloco.size() > (1 << 20))
         descarrega();

@@ -5,9 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// A CSV file that a spreadsheet opens as it is: UTF-8 with a byte-order mark, fields separated by
-// ';', a field quoted when it holds ';', '"', a line break or blanks at its ends, lines ending in
-// CR LF. Written beside its target and renamed into place by conclui() only when every byte got
+// A CSV file that a spreadsheet opens as it is: UTF-8 with a byte-order mark, lines of the
+// spreadsheet dialect (LinhaCsv: ';', CR LF). Written beside its target and renamed into place by conclui() only when every byte got
 // there (a full disk is a failure); a file never concluded leaves the target as it was. Every failure throws std::runtime_error with a Portuguese text.
 class ArquivoCsv
 {
