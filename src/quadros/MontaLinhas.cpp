@@ -147,6 +147,30 @@ Dinheiro valorConvertido(const QVariant &valor, int escala)
     return Arredonda(ValorExato(Dinheiro::deValor(valor)).divididoPor(escala));
 }
 
+EfeitoNaCelula EfeitoDoPasso(ModoPasso modo, bool umGrupoPorChave, size_t grupos, size_t ordinal)
+{
+    EfeitoNaCelula efeito;
+    if (grupos == 0)
+        return efeito;
+    switch (modo) {
+    case ModoPasso::Acrescenta:
+        efeito.substitui = true;
+        if (ordinal < (umGrupoPorChave ? 1 : grupos))
+            efeito.grupos = {ordinal};
+        break;
+    case ModoPasso::Substitui:
+        efeito.substitui = true;
+        efeito.grupos = {umGrupoPorChave ? 0 : grupos - 1};
+        break;
+    case ModoPasso::Subtrai:
+        efeito.sinal = -1;
+        for (size_t g = 0; g < (umGrupoPorChave ? 1 : grupos); ++g)
+            efeito.grupos.push_back(g);
+        break;
+    }
+    return efeito;
+}
+
 void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Secao &secao,
                  const Passo &passo, int escala, const NomesReceita *nomes)
 {

@@ -51,6 +51,20 @@ struct FormatoLinhas
 // two decimals by Arredonda.
 Dinheiro valorConvertido(const QVariant &valor, int escala);
 
+// What a pass leaves in the cell of a row whose key its statement gives `grupos` groups, in the
+// statement's order: the groups that count, with their sign, and whether they replace what the
+// earlier passes left there or add to it. The first pass makes a row of each group (the row is its
+// key's `ordinal`-th); a later pass leaves its last group, each having replaced the one before; a
+// deduction subtracts every group. The revenue Quadros take only a key's first group in a pass
+// (`umGrupoPorChave`). AplicaPasso follows this rule and the trace replays it.
+struct EfeitoNaCelula
+{
+    bool substitui = false;
+    std::vector<size_t> grupos;
+    int sinal = 1;
+};
+EfeitoNaCelula EfeitoDoPasso(ModoPasso modo, bool umGrupoPorChave, size_t grupos, size_t ordinal);
+
 // Turns the rows of one pass's statement into result rows. `nomes` names the revenue codes of a
 // format that asks for it (without them, the statement's names are kept).
 void AplicaPasso(mem::MemTable &CDS, const fb::ResultSet &rs, const FormatoLinhas &formato, const Secao &secao,

@@ -2,6 +2,7 @@
 
 #include "FbTransaction.h"
 #include "LinhasDiario.h"
+#include "MontaLinhas.h"
 #include "RamosPassos.h"
 
 #include <QHash>
@@ -475,9 +476,7 @@ private:
         }
     }
 
-    // The passes replayed in their order for the parcel's cell: the first pass puts in the group
-    // that made the row, a later one the last of its groups (each replaced the one before),
-    // deductions every group; the revenue Quadros take only a code's first group in each pass.
+    // The passes replayed in their order for the parcel's cell, each as EfeitoDoPasso says.
     void listaPedido(const Pedido &pedido)
     {
         struct Contado
@@ -500,18 +499,11 @@ private:
             std::vector<const LinhasGrupo *> ordem; // as the statement's grouping sorts them
             for (const auto &[grupo, linhas] : achados->second)
                 ordem.push_back(&linhas);
-            if (passo.modo == ModoPasso::Acrescenta) {
+            const EfeitoNaCelula efeito = EfeitoDoPasso(passo.modo, umGrupoPorChave, ordem.size(), size_t(pedido.ordinal));
+            if (efeito.substitui)
                 contados.clear();
-                if (size_t(pedido.ordinal) < ordem.size())
-                    contados.push_back({n, ordem[size_t(pedido.ordinal)], pedido.sinal});
-            } else if (passo.modo == ModoPasso::Substitui) {
-                contados = {{n, umGrupoPorChave ? ordem.front() : ordem.back(), pedido.sinal}};
-            } else if (umGrupoPorChave) {
-                contados.push_back({n, ordem.front(), -pedido.sinal});
-            } else {
-                for (const LinhasGrupo *g : ordem)
-                    contados.push_back({n, g, -pedido.sinal});
-            }
+            for (const size_t g : efeito.grupos)
+                contados.push_back({n, ordem[g], efeito.sinal * pedido.sinal});
         }
         for (const Contado &c : contados)
             listaGrupo(*c.grupo, *c.passo, c.sinal);

@@ -161,6 +161,69 @@ TEST(MontaLinhasReceitas, AKeyGivenAgainInThePassCountsNoMore)
     }
 }
 
+// EfeitoDoPasso states what AplicaPasso does to a key given by several groups, so that the trace
+// that replays it lists the lines of the groups the cell holds: every mode, with and without
+// revenue names, a key of one to three groups, on a new row and on one an earlier pass made.
+TEST(MontaLinhasRegra, AplicaPassoDoesWhatEfeitoDoPassoSays)
+{
+    const auto dinheiro = [](qint64 centavos) { return QVariant::fromValue(Dinheiro::deCentavos(centavos)); };
+    const qint64 valores[] = {1, 10, 100}; // each group's amount, in cents
+    const qint64 anterior = 1000;          // what an earlier pass left in the cell
+    for (const bool nomeia : {false, true})
+        for (const ModoPasso modo : {ModoPasso::Acrescenta, ModoPasso::Substitui, ModoPasso::Subtrai})
+            for (size_t grupos = 1; grupos <= 3; ++grupos)
+                for (const bool existe : {false, true}) {
+                    if (modo == ModoPasso::Acrescenta && existe)
+                        continue; // the first pass always makes its rows
+                    const std::string caso = std::string(nomeia ? "com nomes, " : "") + "modo " +
+                                             std::to_string(int(modo)) + ", " + std::to_string(grupos) +
+                                             " grupos" + (existe ? ", linha existente" : "");
+                    mem::MemTable t;
+                    t.define({{"QUADRO", mem::ColumnType::Integer},
+                              {"SEQ", mem::ColumnType::Integer},
+                              {"RECEITA", mem::ColumnType::Text, 13},
+                              {"TITULO", mem::ColumnType::Text, 255},
+                              {"VALOR", mem::ColumnType::Money}});
+                    FormatoLinhas formato;
+                    formato.chave = "QUADRO;RECEITA";
+                    formato.colunasChaveConsulta = {"CODRE"};
+                    formato.colunasValor = {"VALOR"};
+                    formato.copias = {{"RECEITA", "CODRE"}};
+                    if (nomeia) {
+                        formato.colunaCodigoReceita = "CODRE";
+                        formato.colunaNomeReceita = "NOMRE";
+                    }
+                    fb::ResultSet rs;
+                    rs.columns = {"CODRE", "NOMRE", "V"};
+                    if (existe) {
+                        rs.rows = {{"K", "nome", dinheiro(anterior)}};
+                        AplicaPasso(t, rs, formato, {1, 1, "sec"},
+                                    {nullptr, {Montante::Saldo::DebitoMenosCredito, false, "V"}, {}, "VALOR",
+                                     ModoPasso::Acrescenta},
+                                    1);
+                    }
+                    rs.rows.clear();
+                    for (size_t g = 0; g < grupos; ++g)
+                        rs.rows.push_back({"K", QStringLiteral("nome %1").arg(g), dinheiro(valores[g])});
+                    AplicaPasso(t, rs, formato, {1, 1, "sec"},
+                                {nullptr, {Montante::Saldo::DebitoMenosCredito, false, "V"}, {}, "VALOR", modo}, 1);
+
+                    // Each row of the key, in order, is what the rule says its cell holds.
+                    for (int r = 0; r < t.rowCount(); ++r) {
+                        const EfeitoNaCelula efeito = EfeitoDoPasso(modo, nomeia, grupos, size_t(r));
+                        qint64 esperado = (existe && !efeito.substitui) ? anterior : 0;
+                        for (const size_t g : efeito.grupos)
+                            esperado += efeito.sinal * valores[g];
+                        EXPECT_EQ(Dinheiro::deValor(t.value(r, "VALOR")).centavos(), esperado) << caso << ", linha " << r;
+                    }
+                    const size_t linhas = modo == ModoPasso::Acrescenta ? (nomeia ? 1 : grupos) : 1;
+                    EXPECT_EQ(size_t(t.rowCount()), linhas) << caso;
+                    EXPECT_TRUE(EfeitoDoPasso(modo, nomeia, grupos, linhas).grupos.empty() ||
+                                modo != ModoPasso::Acrescenta)
+                        << caso << ": a row the pass did not make";
+                }
+}
+
 INSTANTIATE_TEST_SUITE_P(Instrucoes, MontaLinhasMecanica,
                          ::testing::Values(Instrucoes::Especificadas, Instrucoes::Unificadas),
                          [](const auto &info) {
