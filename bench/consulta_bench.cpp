@@ -12,7 +12,8 @@
 #include "FormatoConsulta.h"
 #include "InstrucaoConsulta.h"
 #include "MedidasBench.h"
-#include "ModeloConsulta.h"
+#include "ColunaGrade.h"
+#include "ModeloGrade.h"
 #include "ProgramFolder.h"
 #include "Tdm.h"
 
@@ -53,8 +54,7 @@ int main(int argc, char *argv[])
     Tdm dm;
     const QString sql = InstrucaoConsulta::MontaInstrucao({});
 
-    mem::MemTable cdsConsulta;
-    ModeloConsulta modelo(cdsConsulta);
+    ModeloGrade modelo;
     QTableView grade;
     grade.setModel(&modelo);
     grade.verticalHeader()->hide();
@@ -74,9 +74,14 @@ int main(int argc, char *argv[])
             return;
         }
         tempoGrade.push_back(segundos([&] {
-            modelo.recarrega([&](mem::MemTable &cds) { CdsConsulta::Carrega(dm.Conexao(), sql, cds); });
-            contagem = QString::number(cdsConsulta.rowCount());
-            total = FormatoConsulta::moeda(CdsConsulta::Total(cdsConsulta));
+            // As the screen does: the grid emptied, the result read, then shown.
+            modelo.limpa();
+            mem::MemTable cds;
+            CdsConsulta::DefineColunas(cds);
+            CdsConsulta::Carrega(dm.Conexao(), sql, cds);
+            modelo.mostra(std::move(cds), ColunasConsulta());
+            contagem = QString::number(modelo.rowCount());
+            total = FormatoConsulta::moeda(CdsConsulta::Total(modelo.linhas()));
             grade.viewport()->repaint(); // the first rows on the screen
         }));
     };

@@ -1,5 +1,6 @@
 #include "ColunaGrade.h"
 
+#include "CdsConsulta.h"
 #include "LinhasDiario.h"
 
 std::vector<ColunaGrade> ColunasLancamentos(bool somaDebitoCredito)
@@ -25,6 +26,25 @@ std::vector<ColunaGrade> ColunasLancamentos(bool somaDebitoCredito)
         default:
             break;
         }
+        colunas.push_back(g);
+    }
+    return colunas;
+}
+
+std::vector<ColunaGrade> ColunasConsulta()
+{
+    mem::MemTable cds;
+    CdsConsulta::DefineColunas(cds);
+    std::vector<ColunaGrade> colunas;
+    for (int c = 0; c < CdsConsulta::kColunas; ++c) {
+        ColunaGrade g{cds.columns()[size_t(c)].name, c};
+        if (c == CdsConsulta::DATAE)
+            g.formato = FormatoColuna::Data;
+        if (c == CdsConsulta::EMPENHADO) {
+            g.formato = FormatoColuna::Moeda;
+            g.somada = true;
+        }
+        g.rotuloDoTotal = c == CdsConsulta::NOME;
         colunas.push_back(g);
     }
     return colunas;

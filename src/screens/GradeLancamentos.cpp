@@ -2,11 +2,11 @@
 
 #include "SavePath.h"
 
-#include "ExportaLancamentos.h"
+#include "ExportaGrade.h"
 #include "FormatoConsulta.h"
 #include "Mensagens.h"
 #include "TelaEspera.h"
-#include "ModeloLancamentos.h"
+#include "ModeloGrade.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ QString nomeDeArquivo(QString titulo)
 } // namespace
 
 GradeLancamentos::GradeLancamentos(Mensagens &mensagens, FabricaTelaEspera &espera, QWidget *parent)
-    : QWidget(parent), m_mensagens(mensagens), m_espera(espera), m_modelo(new ModeloLancamentos(this))
+    : QWidget(parent), m_mensagens(mensagens), m_espera(espera), m_modelo(new ModeloGrade(this))
 {
     m_tabela = new QTableView;
     m_tabela->setModel(m_modelo);
@@ -116,7 +116,7 @@ void GradeLancamentos::ajustaLarguras()
     const auto &colunas = m_modelo->colunas();
     for (size_t c = 0; c < colunas.size(); ++c) {
         QString exemplo = QStringLiteral("0000000000");
-        if (colunas[c].formato == FormatoColuna::Valor)
+        if (colunas[c].formato == FormatoColuna::Valor || colunas[c].formato == FormatoColuna::Moeda)
             exemplo = QStringLiteral("-0.000.000,00");
         else if (colunas[c].formato == FormatoColuna::Data)
             exemplo = QStringLiteral("00/00/0000 00:00:00");
@@ -135,7 +135,7 @@ void GradeLancamentos::exportaCsv()
 {
     exporta(QStringLiteral(".csv"), QStringLiteral("Arquivos CSV (*.csv)"),
             [this](const QString &caminho, proc::Andamento *andamento) {
-                ExportaLancamentosCsv(*m_modelo, caminho, andamento);
+                ExportaGradeCsv(*m_modelo, caminho, andamento);
             });
 }
 
@@ -144,7 +144,7 @@ void GradeLancamentos::exportaPlanilha()
     exporta(QStringLiteral(".xlsx"), QStringLiteral("Planilhas (*.xlsx)"),
             [this, cabecalho = QStringList{m_titulo, m_resumo->text()}](const QString &caminho,
                                                                           proc::Andamento *andamento) {
-                ExportaLancamentosXlsx(*m_modelo, QStringLiteral("Lançamentos"), cabecalho, caminho, andamento);
+                ExportaGradeXlsx(*m_modelo, QStringLiteral("Lançamentos"), cabecalho, caminho, andamento);
             });
 }
 

@@ -11,7 +11,7 @@
 
 class FabricaTelaEspera;
 class Mensagens;
-class ModeloLancamentos;
+class ModeloGrade;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -36,7 +36,7 @@ public:
     void mostra(mem::MemTable linhas, std::vector<ColunaGrade> colunas, const QString &titulo);
     void limpa();
 
-    const ModeloLancamentos &modelo() const { return *m_modelo; }
+    const ModeloGrade &modelo() const { return *m_modelo; }
     QTableView *tabela() const { return m_tabela; }
     QLabel *resumo() const { return m_resumo; }
     QPushButton *botaoCsv() const { return m_csv; }
@@ -58,7 +58,7 @@ private:
 
     Mensagens &m_mensagens;
     FabricaTelaEspera &m_espera;
-    ModeloLancamentos *m_modelo;
+    ModeloGrade *m_modelo;
     QTableView *m_tabela;
     QLabel *m_resumo;
     QPushButton *m_csv;

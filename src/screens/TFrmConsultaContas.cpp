@@ -3,11 +3,11 @@
 #include "MostraErro.h"
 
 #include "CdsConsulta.h"
-#include "ExportaConsulta.h"
+#include "ExportaGrade.h"
 #include "FormatoConsulta.h"
 #include "InstrucaoConsulta.h"
 #include "Mensagens.h"
-#include "ModeloConsulta.h"
+#include "ModeloGrade.h"
 #include "SavePath.h"
 #include "TEvDateEdit.h"
 #include "TelaEspera.h"
@@ -64,7 +64,10 @@ TFrmConsultaContas::TFrmConsultaContas(fb::Attachment &conexao, FabricaTelaEsper
     setWindowTitle(QStringLiteral("Consulta Contas do Plano de Contas"));
     setModal(true);
     resize(1040, 600);
-    m_modelo = new ModeloConsulta(m_cdsConsulta, this);
+    m_modelo = new ModeloGrade(this);
+    mem::MemTable vazia;
+    CdsConsulta::DefineColunas(vazia);
+    m_modelo->mostra(std::move(vazia), ColunasConsulta());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -81,7 +84,7 @@ TFrmConsultaContas::TFrmConsultaContas(fb::Attachment &conexao, FabricaTelaEsper
 
 TFrmConsultaContas::~TFrmConsultaContas()
 {
-    // The base class hides the grid after cdsConsulta is gone: the grid must not read it then.
+    // The base class hides the grid after the model is gone: the grid must not read it then.
     DBGrid1->setModel(nullptr);
 }
 
@@ -235,12 +238,15 @@ void TFrmConsultaContas::BitBtn1Click()
             return;
         }
         try {
-            m_modelo->recarrega([&](mem::MemTable &cds) {
-                m_espera.executa([&](FabricaTelaEspera &espera) {
-                    const std::unique_ptr<TelaEspera> tela = espera.abre();
-                    CdsConsulta::Carrega(m_conexao, instrucao, cds);
-                });
+            // The grid shows nothing while the next result is read, off the window's thread.
+            m_modelo->limpa();
+            mem::MemTable cds;
+            CdsConsulta::DefineColunas(cds);
+            m_espera.executa([&](FabricaTelaEspera &espera) {
+                const std::unique_ptr<TelaEspera> tela = espera.abre();
+                CdsConsulta::Carrega(m_conexao, instrucao, cds);
             });
+            m_modelo->mostra(std::move(cds), ColunasConsulta());
         } catch (const std::exception &) {
             mostraResultado(false);
             throw;
@@ -254,9 +260,9 @@ void TFrmConsultaContas::BitBtn1Click()
 
 void TFrmConsultaContas::mostraResultado(bool carregado)
 {
-    TOTAL->setText(FormatoConsulta::moeda(CdsConsulta::Total(m_cdsConsulta)));
+    TOTAL->setText(FormatoConsulta::moeda(CdsConsulta::Total(m_modelo->linhas())));
     StatusBar1->showMessage(carregado
-                                ? QStringLiteral("  %1  Registros Encontrados...").arg(m_cdsConsulta.rowCount())
+                                ? QStringLiteral("  %1  Registros Encontrados...").arg(m_modelo->rowCount())
                                 : kSemPesquisa);
     BtnExporta->setEnabled(carregado);
 }
@@ -269,10 +275,10 @@ void TFrmConsultaContas::BtnExportaClick()
             return;
         m_espera.executa([&](FabricaTelaEspera &espera) {
             const std::unique_ptr<TelaEspera> tela = espera.abre();
-            ExportaConsultaCsv(m_cdsConsulta, CdsConsulta::Total(m_cdsConsulta), caminho, espera.andamento());
+            ExportaGradeCsv(*m_modelo, caminho, espera.andamento());
         });
         m_mensagens.mostra(QStringLiteral("Exportar"),
-                           QStringLiteral("%1 registros gravados em %2.").arg(m_cdsConsulta.rowCount()).arg(caminho),
+                           QStringLiteral("%1 registros gravados em %2.").arg(m_modelo->rowCount()).arg(caminho),
                            IconeMensagem::Informacao);
     } catch (const std::exception &e) {
         mostraErro(e);

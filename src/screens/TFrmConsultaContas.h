@@ -8,7 +8,7 @@
 
 class FabricaTelaEspera;
 class Mensagens;
-class ModeloConsulta;
+class ModeloGrade;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -80,8 +80,8 @@ private:
     fb::Attachment &m_conexao;
     FabricaTelaEspera &m_espera;
     Mensagens &m_mensagens;
-    mem::MemTable m_cdsConsulta;
-    ModeloConsulta *m_modelo;
+    ModeloGrade *m_modelo; // holds cdsConsulta
+
     QList<QWidget *> m_campos;
 };
 

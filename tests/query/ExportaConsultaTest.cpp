@@ -1,12 +1,12 @@
 #include "CdsConsulta.h"
-#include "ExportaConsulta.h"
+#include "ExportaGrade.h"
+#include "ModeloGrade.h"
 #include "MontagemTemporaria.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include "DinheiroTeste.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -38,13 +38,21 @@ mem::MemTable tabela()
     return t;
 }
 
+// The query's grid over `t`, as its screen shows it.
+void exporta(const mem::MemTable &t, const QString &caminho)
+{
+    ModeloGrade grade;
+    grade.mostra(t, ColunasConsulta());
+    ExportaGradeCsv(grade, caminho);
+}
+
 } // namespace
 
 TEST(ExportaConsulta, WritesRowsAndTotalForASpreadsheet)
 {
     QTemporaryDir pasta;
     const QString caminho = pasta.filePath("consulta.csv");
-    ExportaConsultaCsv(tabela(), 1234.45_r, caminho);
+    exporta(tabela(), caminho);
     EXPECT_EQ(conteudo(caminho),
               QByteArray("\xEF\xBB\xBF") +
                   QString("BALCO;DATAE;FUNCAO;SUBFUNCAO;FONGRUPO;VINGRUPO;VINCODIGO;CATEC;NOME;EMPENHADO\r\n"
@@ -61,7 +69,7 @@ TEST(ExportaConsulta, AnEmptyResultStillHasItsHeadingAndTotal)
     const QString caminho = pasta.filePath("vazia.csv");
     mem::MemTable t;
     CdsConsulta::DefineColunas(t);
-    ExportaConsultaCsv(t, Dinheiro(), caminho);
+    exporta(t, caminho);
     EXPECT_TRUE(conteudo(caminho).endsWith("EMPENHADO\r\n;;;;;;;;TOTAL;0,00\r\n"));
 }
 
@@ -70,7 +78,7 @@ TEST(ExportaConsulta, AFailureSaysWhyAndLeavesTheTargetAsItWas)
     QTemporaryDir pasta;
     const QString semPasta = pasta.filePath("nao/existe/consulta.csv");
     try {
-        ExportaConsultaCsv(tabela(), Dinheiro(), semPasta);
+        exporta(tabela(), semPasta);
         ADD_FAILURE() << "gravou numa pasta que não existe";
     } catch (const std::runtime_error &e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith("Não foi possível gravar o arquivo " + semPasta + ": "))
@@ -81,7 +89,7 @@ TEST(ExportaConsulta, AFailureSaysWhyAndLeavesTheTargetAsItWas)
     // A folder in the target's place: the existing entry is not touched.
     const QString ocupado = pasta.filePath("ocupado.csv");
     ASSERT_TRUE(QDir().mkpath(ocupado));
-    EXPECT_THROW(ExportaConsultaCsv(tabela(), Dinheiro(), ocupado), std::runtime_error);
+    EXPECT_THROW(exporta(tabela(), ocupado), std::runtime_error);
     EXPECT_TRUE(QFileInfo(ocupado).isDir());
 }
 
@@ -102,7 +110,7 @@ TEST(ExportaConsulta, AFullDiskIsAFailureAndKeepsTheOlderFile)
         for (int c = 0; c < int(duas.columns().size()); ++c)
             muitas.setValue(r, c, duas.value(i % 2, c));
     }
-    EXPECT_THROW(ExportaConsultaCsv(muitas, Dinheiro(), caminho), std::runtime_error);
+    EXPECT_THROW(exporta(muitas, caminho), std::runtime_error);
     EXPECT_EQ(disco.arquivos(), QStringList{QStringLiteral("consulta.csv")});
     EXPECT_EQ(conteudo(caminho), QByteArray("anterior"));
 }

@@ -2,7 +2,7 @@
 #include "TelaEspera.h"
 #include "LinhasDiario.h"
 #include "MensagensAnotadas.h"
-#include "ModeloLancamentos.h"
+#include "ModeloGrade.h"
 #include "PlanilhaLida.h"
 
 #include <QApplication>

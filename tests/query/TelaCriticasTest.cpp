@@ -3,7 +3,7 @@
 #include "GradeLancamentos.h"
 #include "LinhasDiario.h"
 #include "MensagensAnotadas.h"
-#include "ModeloLancamentos.h"
+#include "ModeloGrade.h"
 #include "TEvDateEdit.h"
 #include "TFrmCriticasDiario.h"
 #include "TfrmAppException.h"
@@ -130,7 +130,7 @@ TEST_F(TelaCriticas, ChoosingACheckListsItsLinesAndAnotherEndDateRecomputes)
     auto tela = abre();
     tela->TabelaCriticas->setFocus();
     tela->TabelaCriticas->setCurrentCell(linhaDe(*tela, "sem_data"), 0);
-    const ModeloLancamentos &m = tela->Grade->modelo();
+    const ModeloGrade &m = tela->Grade->modelo();
     ASSERT_EQ(m.rowCount(), 2);
     EXPECT_EQ(Dinheiro::deValor(m.linhas().value(0, LinhasDiario::DEBIT)) +
                   Dinheiro::deValor(m.linhas().value(1, LinhasDiario::DEBIT)),

@@ -1,5 +1,6 @@
 #include "CdsConsulta.h"
-#include "ExportaConsulta.h"
+#include "ExportaGrade.h"
+#include "ModeloGrade.h"
 #include "EscritaXlsx.h"
 #include "PdfWriter.h"
 #include "PngWriter.h"
@@ -61,7 +62,9 @@ const std::vector<Gravador> &gravadores()
          [](const QString &a) {
              mem::MemTable t;
              CdsConsulta::DefineColunas(t);
-             ExportaConsultaCsv(t, Dinheiro(), a);
+             ModeloGrade grade;
+             grade.mostra(t, ColunasConsulta());
+             ExportaGradeCsv(grade, a);
          }},
     };
     return todos;

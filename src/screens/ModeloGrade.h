@@ -6,15 +6,15 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-// The journal-lines grid's view of its table: one column per ColunaGrade, over the table column
-// it names, read cell by cell as the view paints (a million lines cost no
-// object per cell). Owns the table it shows.
-class ModeloLancamentos : public QAbstractTableModel
+// A grid's view of its table (the query's, the journal lines'): one column per ColunaGrade, over
+// the table column it names, read cell by cell as the view paints (a million lines cost no object
+// per cell). Owns the table it shows.
+class ModeloGrade : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    explicit ModeloLancamentos(QObject *parent = nullptr);
+    explicit ModeloGrade(QObject *parent = nullptr);
 
     // Shows `linhas` with `colunas`; throws std::invalid_argument (and keeps what it showed) when
     // a ColunaGrade names a column the table does not have.

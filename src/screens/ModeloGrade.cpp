@@ -1,13 +1,13 @@
-#include "ModeloLancamentos.h"
+#include "ModeloGrade.h"
 
 #include "FormatoConsulta.h"
 
 #include <cmath>
 #include <stdexcept>
 
-ModeloLancamentos::ModeloLancamentos(QObject *parent) : QAbstractTableModel(parent) {}
+ModeloGrade::ModeloGrade(QObject *parent) : QAbstractTableModel(parent) {}
 
-void ModeloLancamentos::mostra(mem::MemTable linhas, std::vector<ColunaGrade> colunas)
+void ModeloGrade::mostra(mem::MemTable linhas, std::vector<ColunaGrade> colunas)
 {
     for (const ColunaGrade &c : colunas)
         if (c.campo < 0 || size_t(c.campo) >= linhas.columns().size())
@@ -18,24 +18,24 @@ void ModeloLancamentos::mostra(mem::MemTable linhas, std::vector<ColunaGrade> co
     endResetModel();
 }
 
-void ModeloLancamentos::limpa()
+void ModeloGrade::limpa()
 {
     beginResetModel();
     m_linhas.clear();
     endResetModel();
 }
 
-Dinheiro ModeloLancamentos::total(int coluna) const
+Dinheiro ModeloGrade::total(int coluna) const
 {
     return m_linhas.sum(m_linhas.columns()[size_t(m_colunas[size_t(coluna)].campo)].name);
 }
 
-QVariant ModeloLancamentos::valor(int linha, int coluna) const
+QVariant ModeloGrade::valor(int linha, int coluna) const
 {
     return m_linhas.value(linha, m_colunas[size_t(coluna)].campo);
 }
 
-QString ModeloLancamentos::texto(int linha, int coluna) const
+QString ModeloGrade::texto(int linha, int coluna) const
 {
     const QVariant valor = this->valor(linha, coluna);
     if (valor.isNull())
@@ -43,6 +43,8 @@ QString ModeloLancamentos::texto(int linha, int coluna) const
     switch (m_colunas[size_t(coluna)].formato) {
     case FormatoColuna::Valor:
         return FormatoConsulta::valor(Dinheiro::deValor(valor));
+    case FormatoColuna::Moeda:
+        return FormatoConsulta::moeda(Dinheiro::deValor(valor));
     case FormatoColuna::Data:
         return FormatoConsulta::data(valor.toString());
     case FormatoColuna::Inteiro:
@@ -52,23 +54,23 @@ QString ModeloLancamentos::texto(int linha, int coluna) const
     return valor.toString();
 }
 
-int ModeloLancamentos::rowCount(const QModelIndex &parent) const
+int ModeloGrade::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_linhas.rowCount();
 }
 
-int ModeloLancamentos::columnCount(const QModelIndex &parent) const
+int ModeloGrade::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_colunas.size());
 }
 
-QVariant ModeloLancamentos::data(const QModelIndex &index, int role) const
+QVariant ModeloGrade::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
     if (role == Qt::TextAlignmentRole) {
         const FormatoColuna f = m_colunas[size_t(index.column())].formato;
-        const bool direita = f == FormatoColuna::Valor || f == FormatoColuna::Inteiro;
+        const bool direita = f == FormatoColuna::Valor || f == FormatoColuna::Moeda || f == FormatoColuna::Inteiro;
         return QVariant(direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (role != Qt::DisplayRole)
@@ -76,7 +78,7 @@ QVariant ModeloLancamentos::data(const QModelIndex &index, int role) const
     return texto(index.row(), index.column());
 }
 
-QVariant ModeloLancamentos::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ModeloGrade::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= int(m_colunas.size()))
         return QAbstractTableModel::headerData(section, orientation, role);

@@ -1,9 +1,9 @@
-#include "ExportaLancamentos.h"
+#include "ExportaGrade.h"
 
 #include "ArquivoCsv.h"
 #include "EscritaXlsx.h"
 #include "FormatoConsulta.h"
-#include "ModeloLancamentos.h"
+#include "ModeloGrade.h"
 
 #include <QDateTime>
 
@@ -11,7 +11,7 @@ namespace {
 
 const QString kTotal = QStringLiteral("TOTAL");
 
-bool temSomas(const ModeloLancamentos &grade)
+bool temSomas(const ModeloGrade &grade)
 {
     for (const ColunaGrade &c : grade.colunas())
         if (c.somada)
@@ -19,21 +19,36 @@ bool temSomas(const ModeloLancamentos &grade)
     return false;
 }
 
-QString campoCsv(const ModeloLancamentos &grade, int linha, int coluna)
+bool deValor(const ColunaGrade &c)
 {
-    if (grade.colunas()[size_t(coluna)].formato != FormatoColuna::Valor)
+    return c.formato == FormatoColuna::Valor || c.formato == FormatoColuna::Moeda;
+}
+
+// The column whose cell of the total line says "TOTAL".
+size_t colunaDoRotulo(const ModeloGrade &grade)
+{
+    for (size_t c = 0; c < grade.colunas().size(); ++c)
+        if (grade.colunas()[c].rotuloDoTotal)
+            return c;
+    return 0;
+}
+
+QString campoCsv(const ModeloGrade &grade, int linha, int coluna)
+{
+    if (!deValor(grade.colunas()[size_t(coluna)]))
         return grade.texto(linha, coluna);
     const QVariant valor = grade.valor(linha, coluna);
     return valor.isNull() ? QString() : FormatoConsulta::decimal(Dinheiro::deValor(valor));
 }
 
-QVariant celulaXlsx(const ModeloLancamentos &grade, int linha, int coluna)
+QVariant celulaXlsx(const ModeloGrade &grade, int linha, int coluna)
 {
     const QVariant valor = grade.valor(linha, coluna);
     if (valor.isNull())
         return {};
     switch (grade.colunas()[size_t(coluna)].formato) {
     case FormatoColuna::Valor:
+    case FormatoColuna::Moeda:
     case FormatoColuna::Inteiro:
         return valor;
     case FormatoColuna::Data: {
@@ -53,7 +68,7 @@ const QString kExportacao = QStringLiteral("Exportação dos lançamentos");
 
 } // namespace
 
-void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminho, proc::Andamento *andamento)
+void ExportaGradeCsv(const ModeloGrade &grade, const QString &caminho, proc::Andamento *andamento)
 {
     ArquivoCsv arquivo(caminho);
     const int colunas = int(grade.colunas().size());
@@ -70,7 +85,7 @@ void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminh
     }
     if (temSomas(grade)) {
         QStringList ultima(colunas);
-        ultima[0] = kTotal;
+        ultima[qsizetype(colunaDoRotulo(grade))] = kTotal;
         for (int c = 0; c < colunas; ++c)
             if (grade.colunas()[size_t(c)].somada)
                 ultima[c] = FormatoConsulta::decimal(grade.total(c));
@@ -79,7 +94,7 @@ void ExportaLancamentosCsv(const ModeloLancamentos &grade, const QString &caminh
     arquivo.conclui();
 }
 
-void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha, const QStringList &cabecalho,
+void ExportaGradeXlsx(const ModeloGrade &grade, const QString &folha, const QStringList &cabecalho,
                             const QString &caminho, proc::Andamento *andamento)
 {
     FolhaMontada montada;
@@ -88,7 +103,7 @@ void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha
     for (const ColunaGrade &c : grade.colunas()) {
         ColunaFolha coluna;
         coluna.titulo = c.titulo;
-        coluna.tipo = c.formato == FormatoColuna::Valor  ? TipoColuna::Valor
+        coluna.tipo = deValor(c)                         ? TipoColuna::Valor
                       : c.formato == FormatoColuna::Data ? TipoColuna::Data
                                                          : TipoColuna::Texto;
         coluna.largura = c.formato == FormatoColuna::Data ? 19.0 : 14.0;
@@ -104,7 +119,7 @@ void ExportaLancamentosXlsx(const ModeloLancamentos &grade, const QString &folha
     }
     if (temSomas(grade)) {
         LinhaFolha total{true, std::vector<QVariant>(size_t(colunas))};
-        total.celulas[0] = kTotal;
+        total.celulas[colunaDoRotulo(grade)] = kTotal;
         for (int c = 0; c < colunas; ++c)
             if (grade.colunas()[size_t(c)].somada)
                 total.celulas[size_t(c)] = QVariant::fromValue(grade.total(c));
