@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
-// Text measuring needs a GUI application and the preview needs widgets. Listing the tests
-// (as test discovery does at build time) needs neither, so no display is required then.
+// The main of the tests of widgets (screens, controls, the preview): an application with widgets,
+// offscreen in the tests. Listing the tests, as the build does, needs none.
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
