@@ -98,7 +98,7 @@ CondicaoPasso CondicaoFixa::com(const QString &dataFimSQL) const
     CondicaoPasso c;
     for (const TermoFixo &t : termos)
         c.termos.push_back({QString::fromUtf8(t.antes), t.leitura,
-                            t.texto ? QString::fromUtf8(t.texto) : TermoDataFim(dataFimSQL)});
+                            t.texto ? QString::fromUtf8(t.texto) : TermoDataFim(dataFimSQL), !t.texto});
     c.fim = QString::fromUtf8(fim);
     return c;
 }

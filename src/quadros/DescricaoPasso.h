@@ -121,6 +121,7 @@ struct TermoWhere
     QString antes;
     Leitura leitura = Leitura::Conta;
     QString texto; // "(P.BALCO like '621200000')", the end date already in place
+    bool dataFinal = false; // the end-date term (TermoDataFim), which a reading of several ends moves
 };
 
 // A WHERE text as the AND of its terms. Two terms with the same text are the same condition.

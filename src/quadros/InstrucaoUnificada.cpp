@@ -1,6 +1,5 @@
 #include "InstrucaoUnificada.h"
 
-#include "ParametrosExecucao.h"
 #include "RamosPassos.h"
 
 #include <QStringList>
@@ -17,11 +16,6 @@ QString apelidoValor(size_t i)
 QString apelidoLinhas(size_t i)
 {
     return QStringLiteral("UNIF_LINHAS_%1").arg(i + 1);
-}
-
-bool tem(const std::vector<TermoWhere> &termos, const QString &texto)
-{
-    return std::any_of(termos.begin(), termos.end(), [&](const TermoWhere &t) { return t.texto == texto; });
 }
 
 bool juntado(Leitura leitura)
@@ -63,19 +57,16 @@ QStringList filtroDoRamo(const std::vector<TermoWhere> &ramo)
     return semReceita.isEmpty() ? TextosDosTermos(ramo, SoDiario) : semReceita;
 }
 
-// The period ends of a statement: the end-date term of the passes' own run, and what stands for it
-// in the summed journal and, with several ends, in each end's sums.
+// The period ends of a statement: what stands for the passes' end-date term in the summed journal
+// and, with several ends, in each end's sums.
 struct Periodos
 {
-    QString termoDosPassos;
     // Each end's bound, ascending: the same midnight as its term, as a typed literal. The text of a
     // term is converted to a timestamp on every line it is compared with, a typed literal once.
     QStringList limites;
 
-    Periodos(const std::vector<QDate> &fins, const QDate &fimDosPassos) : m_fins(fins)
+    explicit Periodos(const std::vector<QDate> &fins) : m_fins(fins)
     {
-        if (fimDosPassos.isValid())
-            termoDosPassos = TermoDataFim(ParametrosExecucao::dataSQL(fimDosPassos));
         for (const QDate &f : fins)
             limites << termo("<=", f);
     }
@@ -253,68 +244,127 @@ QString somaNoRamo(const QString &ramo, const QString &coluna)
     return QStringLiteral("SUM(CASE WHEN %1 THEN P.%2 END)").arg(ramo, coluna);
 }
 
-} // namespace
-
-QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<QDate> &fins, const QDate &fimDosPassos,
-                           const QStringList &chavesUnicas)
+bool daDataFinal(const TermoWhere &t)
 {
-    if (passos.empty())
-        throw std::invalid_argument("nenhuma instrução a unificar");
-    const CabecaPassos &cabeca = *passos.front().cabeca;
-    for (const Passo &p : passos)
-        if (p.cabeca != &cabeca)
-            throw std::invalid_argument("instruções de formas diferentes: " + p.texto().toStdString());
+    return t.dataFinal;
+}
 
-    const Periodos periodos(fins, fimDosPassos);
-    const RamosPassos ramos(passos);
-    if (periodos.varios() && !tem(ramos.comuns, periodos.termoDosPassos))
-        throw std::invalid_argument("instruções sem o termo da data final: " + passos.front().texto().toStdString());
-    QStringList filtroDiario = TextosDosTermos(ramos.comuns, SoDiario);
-    const qsizetype termoData = periodos.limites.isEmpty() ? -1 : filtroDiario.indexOf(periodos.termoDosPassos);
-    if (termoData >= 0)
-        filtroDiario.replace(termoData, periodos.limites.back());
-    const QStringList comunsJuntos = TextosDosTermos(ramos.comuns, juntado);
-    QStringList filtrosRamos, proprias;
-    bool todoRamoFiltra = true;
-    for (const std::vector<TermoWhere> &ramo : ramos.proprios) {
-        const QStringList filtro = filtroDoRamo(ramo);
-        todoRamoFiltra = todoRamoFiltra && !filtro.isEmpty();
-        const QString texto = Conjuncao(filtro);
-        if (!filtrosRamos.contains(texto))
-            filtrosRamos << texto;
-        proprias << Conjuncao(TextosDosTermos(ramo));
-    }
-    if (todoRamoFiltra)
-        filtroDiario << Disjuncao(filtrosRamos);
-
-    std::vector<Leitura> lidas = ColunasDoGrupo(cabeca, ramos);
+// What every shape of the statement is made of: the journal lines' filter, each pass's branch,
+// the journal columns the groups keep, the joins made on the groups, the sums.
+struct Unificacao
+{
+    const CabecaPassos &cabeca;
+    QStringList filtroDiario; // the terms every pass has on the line alone, then their branches'
+    QStringList comunsJuntos; // the terms every pass has on the joined tables
+    QStringList proprias;     // each pass's branch, in the passes' order
+    std::vector<Leitura> lidas;
     std::vector<const JuncaoPorChave *> reagrupadas;
-    for (const JuncaoPorChave &j : cabeca.porChave)
-        if (chavesUnicas.contains(j.chaveDaTabela()) && std::find(lidas.begin(), lidas.end(), j.leitura) != lidas.end())
-            reagrupadas.push_back(&j);
-    // Their keys lead the groups' order, so that joining the groups walks the key's index in order.
-    std::stable_partition(lidas.begin(), lidas.end(), [&](Leitura l) { return juncaoPela(reagrupadas, l) != nullptr; });
-    QStringList colunas;
-    for (const Leitura l : lidas)
-        colunas << ColunaDiario(l);
-    QStringList chavesGrupo = chavesDasColunas(lidas);
-    SomasDiario somas(colunas);
-    QStringList itens;
-    for (const ItemConsulta &i : cabeca.itens)
-        itens << i.texto();
-    // One end: each pass's amount and count over its branch. Several ends: the branches' sums
-    // per group and period first (level W), then each pass's amount and count over the periods up
-    // to each end, an end a row.
+    QStringList chavesGrupo;
+    SomasDiario somas;
+    QStringList itens; // the head's items
+
+    Unificacao(const std::vector<Passo> &passos, const Periodos &periodos, const QStringList &chavesUnicas)
+        : cabeca(*passos.front().cabeca), somas({})
+    {
+        const RamosPassos ramos(passos);
+        if (periodos.varios() && std::none_of(ramos.comuns.begin(), ramos.comuns.end(), daDataFinal))
+            throw std::invalid_argument("instruções sem o termo da data final: " + passos.front().texto().toStdString());
+        // The end-date term reads the journal up to the last end, as a typed literal.
+        for (const TermoWhere &t : ramos.comuns)
+            if (SoDiario(t.leitura))
+                filtroDiario << (t.dataFinal && !periodos.limites.isEmpty() ? periodos.limites.back() : t.texto);
+        comunsJuntos = TextosDosTermos(ramos.comuns, juntado);
+        QStringList filtrosRamos;
+        bool todoRamoFiltra = true;
+        for (const std::vector<TermoWhere> &ramo : ramos.proprios) {
+            const QStringList filtro = filtroDoRamo(ramo);
+            todoRamoFiltra = todoRamoFiltra && !filtro.isEmpty();
+            const QString texto = Conjuncao(filtro);
+            if (!filtrosRamos.contains(texto))
+                filtrosRamos << texto;
+            proprias << Conjuncao(TextosDosTermos(ramo));
+        }
+        if (todoRamoFiltra)
+            filtroDiario << Disjuncao(filtrosRamos);
+
+        lidas = ColunasDoGrupo(cabeca, ramos);
+        for (const JuncaoPorChave &j : cabeca.porChave)
+            if (chavesUnicas.contains(j.chaveDaTabela()) && std::find(lidas.begin(), lidas.end(), j.leitura) != lidas.end())
+                reagrupadas.push_back(&j);
+        // Their keys lead the groups' order, so that joining the groups walks the key's index in order.
+        std::stable_partition(lidas.begin(), lidas.end(), [&](Leitura l) { return juncaoPela(reagrupadas, l) != nullptr; });
+        QStringList colunas;
+        for (const Leitura l : lidas)
+            colunas << ColunaDiario(l);
+        chavesGrupo = chavesDasColunas(lidas);
+        somas = SomasDiario(colunas);
+        for (const ItemConsulta &i : cabeca.itens)
+            itens << i.texto();
+    }
+
+    // The journal's lines grouped: `internos` over the filtered lines, by `chaves`.
+    QString grupos(const QStringList &internos, const QStringList &chaves) const
+    {
+        QString g = QStringLiteral("SELECT ") + internos.join(QStringLiteral(", ")) + QStringLiteral(" FROM CONDIA_TCE P");
+        if (!filtroDiario.isEmpty())
+            g += QStringLiteral(" WHERE ") + Conjuncao(filtroDiario);
+        if (!chaves.isEmpty())
+            g += QStringLiteral(" GROUP BY ") + chaves.join(QStringLiteral(", "));
+        return g;
+    }
+    // The groups, summed again over the rows of the joins made on them (`periodos` sums per column).
+    QString reagrupa(const QString &grupos, qsizetype periodos) const
+    {
+        return reagrupadas.empty() ? grupos : somaPelosValoresLidos(grupos, lidas, reagrupadas, somas, periodos);
+    }
+    // The groups as P under the head's joins, every pass's common terms and its branch.
+    QString corpo(const QString &grupos) const
+    {
+        return QStringLiteral(" FROM (") + grupos + QStringLiteral(") P ") + cabeca.juncoes + QStringLiteral("WHERE ") +
+               Conjuncao(QStringList(comunsJuntos) << Disjuncao(proprias)) + QLatin1Char(' ');
+    }
+};
+
+// One end: each pass's amount and count over its branch.
+QString deUmFim(const std::vector<Passo> &passos, Unificacao &u)
+{
+    QStringList saidas;
+    for (size_t i = 0; i < passos.size(); ++i) {
+        const QString &ramo = u.proprias[qsizetype(i)];
+        const QString montante =
+            passos[i].montante.texto([&](const char *coluna) { return somaNoRamo(ramo, u.somas.soma(coluna)); });
+        saidas << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(i))
+               << QStringLiteral("%1 AS \"%2\"").arg(somaNoRamo(ramo, QStringLiteral("UNIF_CONTA")), apelidoLinhas(i));
+    }
+    const QString grupos = u.reagrupa(u.grupos(u.somas.itens(), u.chavesGrupo), 0);
+    return QStringLiteral("SELECT ") + (u.itens + saidas).join(QStringLiteral(", ")) + u.corpo(grupos) + u.cabeca.cauda();
+}
+
+// The lines split by the first end whose bound they meet, a key of the groups: judged once per line
+// rather than once per sum and period.
+QString gruposComPeriodoNaChave(const Unificacao &u, const Periodos &periodos)
+{
+    const QString periodo = periodos.primeiroFim();
+    return u.grupos(QStringList(u.somas.itens()) << periodo + QStringLiteral(" AS UNIF_PERIODO"),
+                    QStringList(u.chavesGrupo) << periodo);
+}
+
+// Split by period, a group of commitments would become a group per period of its lines, each
+// joined to its commitment; the groups summed again over the joined rows keep the periods as
+// columns up to that sum instead, so that each group is joined once, and are split after it.
+QString gruposComPeriodosEmColunas(const Unificacao &u, const Periodos &periodos)
+{
+    const QString grupos = u.reagrupa(u.grupos(u.somas.itens(periodos.faixas()), u.chavesGrupo), periodos.quantos());
+    return periodosEmLinhas(grupos, u.lidas, u.somas, periodos);
+}
+
+// Several ends: the branches' sums per group and period first (level W), then each pass's amount
+// and count over the periods up to each end, an end a row.
+QString deVariosFins(const std::vector<Passo> &passos, Unificacao &u, const Periodos &periodos)
+{
     QStringList saidas, porFim;
     for (size_t i = 0; i < passos.size(); ++i) {
-        const QString &ramo = proprias[qsizetype(i)];
-        if (!periodos.varios()) {
-            const QString montante =
-                passos[i].montante.texto([&](const char *coluna) { return somaNoRamo(ramo, somas.soma(coluna)); });
-            saidas << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(i))
-                   << QStringLiteral("%1 AS \"%2\"").arg(somaNoRamo(ramo, QStringLiteral("UNIF_CONTA")), apelidoLinhas(i));
-            continue;
-        }
+        const QString &ramo = u.proprias[qsizetype(i)];
         const auto doRamo = [&](const QString &somada, const QString &nome) {
             const QString item = somaNoRamo(ramo, somada) + QStringLiteral(" AS ") + nome;
             if (!porFim.contains(item))
@@ -322,7 +372,7 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
             return QStringLiteral("SUM(W.%1)").arg(nome);
         };
         const QString montante = passos[i].montante.texto([&](const char *coluna) {
-            const QString somada = somas.soma(coluna);
+            const QString somada = u.somas.soma(coluna);
             return doRamo(somada, QStringLiteral("UNIF_RAMO_%1_%2").arg(i + 1).arg(somada));
         });
         saidas << QStringLiteral("%1 AS \"%2\"").arg(montante, apelidoValor(i))
@@ -330,41 +380,18 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
                       .arg(doRamo(QStringLiteral("UNIF_CONTA"), QStringLiteral("UNIF_RAMO_%1_LINHAS").arg(i + 1)),
                            apelidoLinhas(i));
     }
-    // Split by period, a group of commitments becomes a group per period of its lines, each joined
-    // to its commitment; when the groups are summed again over the joined rows, the periods are
-    // columns up to that sum instead, so that each group is joined once. Otherwise the period is a
-    // key of the groups: judged once per line rather than once per sum and period.
-    const bool periodosEmColunas = periodos.varios() && !reagrupadas.empty();
-    QStringList internos = somas.itens(periodosEmColunas ? periodos.faixas() : QStringList());
-    if (periodos.varios() && !periodosEmColunas) {
-        internos << periodos.primeiroFim() + QStringLiteral(" AS UNIF_PERIODO");
-        chavesGrupo << periodos.primeiroFim();
-    }
-    QString grupos = QStringLiteral("SELECT ") + internos.join(QStringLiteral(", ")) +
-                     QStringLiteral(" FROM CONDIA_TCE P");
-    if (!filtroDiario.isEmpty())
-        grupos += QStringLiteral(" WHERE ") + Conjuncao(filtroDiario);
-    if (!chavesGrupo.isEmpty())
-        grupos += QStringLiteral(" GROUP BY ") + chavesGrupo.join(QStringLiteral(", "));
-    if (!reagrupadas.empty())
-        grupos = somaPelosValoresLidos(grupos, lidas, reagrupadas, somas, periodosEmColunas ? periodos.quantos() : 0);
-    if (periodosEmColunas)
-        grupos = periodosEmLinhas(grupos, lidas, somas, periodos);
-    const QString corpo = QStringLiteral(" FROM (") + grupos + QStringLiteral(") P ") + cabeca.juncoes +
-                          QStringLiteral("WHERE ") + Conjuncao(QStringList(comunsJuntos) << Disjuncao(proprias)) +
-                          QLatin1Char(' ');
-    if (!periodos.varios())
-        return QStringLiteral("SELECT ") + (itens + saidas).join(QStringLiteral(", ")) + corpo + cabeca.cauda();
+    const QString grupos =
+        u.reagrupadas.empty() ? gruposComPeriodoNaChave(u, periodos) : gruposComPeriodosEmColunas(u, periodos);
     QStringList externos, posicoes;
-    for (const ItemConsulta &i : cabeca.itens) {
+    for (const ItemConsulta &i : u.cabeca.itens) {
         externos << QStringLiteral("W.") + i.coluna;
         posicoes << QString::number(posicoes.size() + 1);
     }
     externos << QStringLiteral("F.UNIF_FIM");
     posicoes << QString::number(posicoes.size() + 1);
-    const QString nivelW = QStringLiteral("SELECT ") +
-                           (itens + porFim).join(QStringLiteral(", ")) + QStringLiteral(", P.UNIF_PERIODO") + corpo +
-                           QStringLiteral("GROUP BY ") + cabeca.agrupamento + QStringLiteral(", P.UNIF_PERIODO");
+    const QString nivelW = QStringLiteral("SELECT ") + (u.itens + porFim).join(QStringLiteral(", ")) +
+                           QStringLiteral(", P.UNIF_PERIODO") + u.corpo(grupos) + QStringLiteral("GROUP BY ") +
+                           u.cabeca.agrupamento + QStringLiteral(", P.UNIF_PERIODO");
     // The ends are rows joined to the periods up to each, so that every column of W is named once:
     // preparing the statement, the engine copies a derived column's whole expression wherever it
     // is named, and W's hold the branches.
@@ -372,6 +399,22 @@ QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<Q
            nivelW + QStringLiteral(") W JOIN (") + periodos.linhas() +
            QStringLiteral(") F ON W.UNIF_PERIODO <= F.UNIF_FIM GROUP BY ") + posicoes.join(u',');
 }
+
+} // namespace
+
+QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<QDate> &fins,
+                           const QStringList &chavesUnicas)
+{
+    if (passos.empty())
+        throw std::invalid_argument("nenhuma instrução a unificar");
+    for (const Passo &p : passos)
+        if (p.cabeca != passos.front().cabeca)
+            throw std::invalid_argument("instruções de formas diferentes: " + p.texto().toStdString());
+    const Periodos periodos(fins);
+    Unificacao u(passos, periodos, chavesUnicas);
+    return periodos.varios() ? deVariosFins(passos, u, periodos) : deUmFim(passos, u);
+}
+
 std::vector<std::vector<fb::ResultSet>> SeparaInstrucoes(const fb::ResultSet &unificado,
                                                          const std::vector<Passo> &passos, size_t fins)
 {

@@ -16,9 +16,9 @@
 // so a group keeps the NULL of a branch whose lines all carry NULL, and a count of the branch's
 // lines tells whether the group exists for it at all.
 //
-// `passos` are those of the run ending at `fimDosPassos`, one of the period ends `fins` (in
-// ascending order); the journal is read up to the last end, the end-date term (TermoDataFim) that
-// all the passes have written as the same midnight in a typed literal. With more than one end, one
+// `passos` are those of a run ending at one of the period ends `fins` (in ascending order); the
+// journal is read up to the last end: the end-date term (TermoWhere::dataFinal) that all the
+// passes have is written as that midnight in a typed literal. With more than one end, one
 // statement gives the passes at every end, and every pass must have that term: each group is also
 // split by the first end whose bound its lines meet, and every amount and count is written once
 // per end over the groups of that end and the ends before it, so each end keeps its own bound.
@@ -29,7 +29,7 @@
 // Throws std::invalid_argument for passes of different heads, or none, or several ends with
 // passes lacking the end-date term.
 QString InstrucaoUnificada(const std::vector<Passo> &passos, const std::vector<QDate> &fins = {},
-                           const QDate &fimDosPassos = {}, const QStringList &chavesUnicas = {});
+                           const QStringList &chavesUnicas = {});
 
 // The rows of each pass out of the unified statement's result, in its order: the item columns
 // and the branch's amount under the pass's own amount name, for the groups its branch has; one

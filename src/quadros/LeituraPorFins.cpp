@@ -26,7 +26,7 @@ const std::vector<fb::ResultSet> &LeituraPorFins::linhas(const std::vector<Passo
         for (const JuncaoPorChave &j : passos.front().cabeca->porChave)
             if (chaveUnica(j))
                 chavesUnicas << j.chaveDaTabela();
-    const QString texto = InstrucaoUnificada(passos, m_fins, fim, chavesUnicas);
+    const QString texto = InstrucaoUnificada(passos, m_fins, chavesUnicas);
     auto lida = m_lidas.find(texto);
     if (lida == m_lidas.end())
         lida = m_lidas.emplace(texto, SeparaInstrucoes(m_consulta.abre(texto), passos, size_t(m_fins.size()))).first;

@@ -404,7 +404,7 @@ TEST(InstrucaoUnificada, RefusesPassesOfDifferentHeads)
     EXPECT_THROW(InstrucaoUnificada({}), std::invalid_argument);
     EXPECT_THROW(InstrucaoUnificada({diario, outraCabeca}), std::invalid_argument);
     // Read for several ends, every pass needs the end-date term that each end replaces.
-    EXPECT_THROW(InstrucaoUnificada({diario, diario}, {QDate(2020, 3, 31), QDate(2020, 6, 30)}, QDate(2020, 3, 31)),
+    EXPECT_THROW(InstrucaoUnificada({diario, diario}, {QDate(2020, 3, 31), QDate(2020, 6, 30)}),
                  std::invalid_argument);
 }
 
