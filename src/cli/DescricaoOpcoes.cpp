@@ -11,6 +11,15 @@ QStringList escolhas(const Opcao &o)
     return o.valor.split(QLatin1Char('|'));
 }
 
+// The choice `valor` names in any case, as the option describes it; empty when none.
+QString escolhaDe(const Opcao &o, const QString &valor)
+{
+    for (const QString &e : escolhas(o))
+        if (e.compare(valor, Qt::CaseInsensitive) == 0)
+            return e;
+    return {};
+}
+
 // "1 ou 1000", "csv, json ou xlsx".
 QString alternativas(const QStringList &valores)
 {
@@ -36,7 +45,7 @@ QString recusaDoValor(const Opcao &o, const QString &valor)
                    ? QString()
                    : QStringLiteral("Data inválida em %1: %2 (use DD/MM/AAAA).").arg(o.nome, valor);
     case Opcao::Tipo::Escolha:
-        return escolhas(o).contains(valor, Qt::CaseInsensitive)
+        return !escolhaDe(o, valor).isEmpty()
                    ? QString()
                    : QStringLiteral("%1: %2 (use %3).").arg(o.recusa, valor, alternativas(escolhas(o)));
     case Opcao::Tipo::Arquivo:
@@ -158,12 +167,7 @@ std::optional<ArgumentosLidos> LeArgumentos(const DescricaoForma &forma, const Q
             return std::nullopt;
         }
         // A choice in any case, kept as described.
-        QString escolhida = valor;
-        if (opcao->tipo == Opcao::Tipo::Escolha)
-            for (const QString &e : escolhas(*opcao))
-                if (e.compare(valor, Qt::CaseInsensitive) == 0)
-                    escolhida = e;
-        lidos.m_valores.insert(arg, escolhida);
+        lidos.m_valores.insert(arg, opcao->tipo == Opcao::Tipo::Escolha ? escolhaDe(*opcao, valor) : valor);
     }
     for (const Opcao &o : forma.opcoes)
         if (o.obrigatoria && !lidos.tem(o.nome)) {

@@ -12,6 +12,12 @@ enum class FormatoColuna {
     Moeda    // an amount as currency, R$ 1.234,56, right-aligned; exported as Valor
 };
 
+// Whether a column of this format holds an amount (Valor or Moeda).
+inline bool DeValor(FormatoColuna formato)
+{
+    return formato == FormatoColuna::Valor || formato == FormatoColuna::Moeda;
+}
+
 struct ColunaGrade
 {
     QString titulo;

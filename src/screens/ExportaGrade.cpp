@@ -19,11 +19,6 @@ bool temSomas(const ModeloGrade &grade)
     return false;
 }
 
-bool deValor(const ColunaGrade &c)
-{
-    return c.formato == FormatoColuna::Valor || c.formato == FormatoColuna::Moeda;
-}
-
 // The column whose cell of the total line says "TOTAL".
 size_t colunaDoRotulo(const ModeloGrade &grade)
 {
@@ -35,7 +30,7 @@ size_t colunaDoRotulo(const ModeloGrade &grade)
 
 QString campoCsv(const ModeloGrade &grade, int linha, int coluna)
 {
-    if (!deValor(grade.colunas()[size_t(coluna)]))
+    if (!DeValor(grade.colunas()[size_t(coluna)].formato))
         return grade.texto(linha, coluna);
     const QVariant valor = grade.valor(linha, coluna);
     return valor.isNull() ? QString() : FormatoConsulta::decimal(Dinheiro::deValor(valor));
@@ -103,7 +98,7 @@ void ExportaGradeXlsx(const ModeloGrade &grade, const QString &folha, const QStr
     for (const ColunaGrade &c : grade.colunas()) {
         ColunaFolha coluna;
         coluna.titulo = c.titulo;
-        coluna.tipo = deValor(c)                         ? TipoColuna::Valor
+        coluna.tipo = DeValor(c.formato)                 ? TipoColuna::Valor
                       : c.formato == FormatoColuna::Data ? TipoColuna::Data
                                                          : TipoColuna::Texto;
         coluna.largura = c.formato == FormatoColuna::Data ? 19.0 : 14.0;

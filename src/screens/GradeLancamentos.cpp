@@ -116,7 +116,7 @@ void GradeLancamentos::ajustaLarguras()
     const auto &colunas = m_modelo->colunas();
     for (size_t c = 0; c < colunas.size(); ++c) {
         QString exemplo = QStringLiteral("0000000000");
-        if (colunas[c].formato == FormatoColuna::Valor || colunas[c].formato == FormatoColuna::Moeda)
+        if (DeValor(colunas[c].formato))
             exemplo = QStringLiteral("-0.000.000,00");
         else if (colunas[c].formato == FormatoColuna::Data)
             exemplo = QStringLiteral("00/00/0000 00:00:00");

@@ -70,7 +70,7 @@ QVariant ModeloGrade::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole) {
         const FormatoColuna f = m_colunas[size_t(index.column())].formato;
-        const bool direita = f == FormatoColuna::Valor || f == FormatoColuna::Moeda || f == FormatoColuna::Inteiro;
+        const bool direita = DeValor(f) || f == FormatoColuna::Inteiro;
         return QVariant(direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (role != Qt::DisplayRole)
