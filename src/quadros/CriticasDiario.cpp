@@ -28,21 +28,27 @@ const QString kNomesExatos = nomesDaReceita(QStringLiteral("(P.CODRE||'0000')"))
 const QString kNomesPreenchidos = QStringLiteral("(CASE WHEN CHAR_LENGTH(P.CODRE) <= 10 THEN %1 ELSE 0 END)")
                                       .arg(nomesDaReceita(QStringLiteral("RPAD(P.CODRE, 10, '0')")));
 
-const QString kLinhaDeReceita = QStringLiteral(
-    "(P.BALCO LIKE '521%' OR P.BALCO LIKE '6212%' OR P.BALCO LIKE '6213%') AND P.CODRE IS NOT NULL");
+// The Quadros' revenue lines (BALCO LIKE '521%' and so on): STARTING WITH picks the same lines at
+// a smaller cost per line, and reads them through BALCO's index as LIKE does.
+const QString kLinhaDeReceita = QStringLiteral("(P.BALCO STARTING WITH '521' OR P.BALCO STARTING WITH '6212' OR "
+                                               "P.BALCO STARTING WITH '6213') AND P.CODRE IS NOT NULL");
 
 // Firebird evaluates an expression each time a statement names it, even through a derived table.
 // So the checks run in a few passes over the journal, each naming a line's conditions once, in a
 // WHERE, and the conditional sums that name them again run over what the WHERE let through:
 // - a pass without key: the lines failing any of its checks, then per check its lines and sums;
-// - a pass with a key: the lines `filtro` picks (every line when empty) grouped by `chave`, with
-//   their count and sums, then per check the groups its condition holds for. The key holds every
-//   column the checks read on the groups (with the length of those whose trailing blanks matter,
-//   since a comparison ignores them), so a check true of a group is true of each of its lines.
+// - a pass with a key: the distinct keys of the lines `filtro` picks (every line when empty), then
+//   per check the keys its condition holds for. The key holds every column the checks read on the
+//   keys (with the length of those whose trailing blanks matter, since a comparison ignores them),
+//   so a check true of a key is true of each of its lines. A few such keys are then counted by the
+//   pass that reads every line, as conditions on the key items the check reads; many, by a second
+//   reading of the pass grouped by key with its sums.
+// DISTINCT drops repeated keys as it sorts, so it costs a fraction of grouping a million lines.
 struct Passo
 {
     QString filtro;
     QStringList chave;
+    bool leTodasAsLinhas = false;
 };
 
 // A check: which lines, as a condition on the line alone, and for the checks that look names up a
@@ -70,7 +76,7 @@ QString literalData(const QDate &data)
 
 // The date checks by themselves: where DATAE has an index, their pass reads only their lines.
 const Passo kDatas;
-const Passo kDemaisLinhas;
+const Passo kDemaisLinhas{{}, {}, true};
 // The revenue lines grouped by code: CODRE's length goes with it, since CODRE||'0000' keeps the
 // trailing blanks a comparison ignores.
 const Passo kPorReceita{kLinhaDeReceita, {QStringLiteral("P.CODRE"), QStringLiteral("CHAR_LENGTH(P.CODRE)")}};
@@ -131,44 +137,58 @@ QString condicaoCompleta(const Critica &c)
     return c.codigo.isEmpty() ? c.linha : QStringLiteral("%1 AND %2").arg(c.linha, c.codigo);
 }
 
-// Per check of a pass without key: its lines, debits and credits (null sums as 0).
-QString instrucaoDasLinhas(const std::vector<const Critica *> &doPasso)
+// A condition on the journal line P and the values of its marks, in their order.
+struct Filtro
+{
+    QString sql;
+    QVariantList valores;
+};
+
+// Per check: its lines, debits and credits (null sums as 0), read over the lines that fail any of
+// the checks' conditions. The sums come before the filter in the text, and so do their values.
+Filtro instrucaoDasLinhas(const std::vector<std::pair<const Critica *, Filtro>> &condicoes)
 {
     QStringList filtro, somas;
-    for (const Critica *c : doPasso) {
-        filtro << QStringLiteral("(%1)").arg(c->linha);
-        somas << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END)").arg(c->linha)
-              << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.DEBIT END), 0)").arg(c->linha)
-              << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.CREDI END), 0)").arg(c->linha);
+    QVariantList valoresDoFiltro, valoresDasSomas;
+    for (const auto &[c, f] : condicoes) {
+        filtro << QStringLiteral("(%1)").arg(f.sql);
+        valoresDoFiltro += f.valores;
+        somas << QStringLiteral("COUNT(CASE WHEN %1 THEN 1 END)").arg(f.sql)
+              << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.DEBIT END), 0)").arg(f.sql)
+              << QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN P.CREDI END), 0)").arg(f.sql);
+        for (int i = 0; i < 3; ++i)
+            valoresDasSomas += f.valores;
     }
-    return QStringLiteral("SELECT %1 FROM (SELECT P.* FROM CONDIA_TCE P WHERE %2) P")
-        .arg(somas.join(QStringLiteral(", ")), filtro.join(QStringLiteral(" OR ")));
+    return {QStringLiteral("SELECT %1 FROM (SELECT P.* FROM CONDIA_TCE P WHERE %2) P")
+                .arg(somas.join(QStringLiteral(", ")), filtro.join(QStringLiteral(" OR "))),
+            valoresDasSomas + valoresDoFiltro};
 }
 
-// A check's condition on the groups of its pass: the filter already holds for every group.
+// A check's condition on the keys of its pass: the filter already holds for every key.
 QString condicaoDoGrupo(const Passo &passo, const Critica &c)
 {
     return c.linha == passo.filtro ? c.codigo : condicaoCompleta(c);
 }
 
-// The name of the key's item `k` in the grouped table: a column by its own name, so that the
-// checks' conditions read it as they read a line; a length as K1, K2...
+// The name of the key's item `k` in the derived table of keys: a column by its own name, so that
+// the checks' conditions read it as they read a line; a length as K1, K2...
 QString nomeNaChave(const Passo &passo, int k)
 {
     const QString &expressao = passo.chave[k];
     return expressao.startsWith(QLatin1String("P.")) ? expressao.mid(2) : QStringLiteral("K%1").arg(k);
 }
 
-// The journal's lines grouped by the pass's key, as a derived table P whose columns are the key's
-// (nomeNaChave), followed by `somas`.
+// The journal's keys of the pass, as a derived table P whose columns are the key's items
+// (nomeNaChave): distinct keys, or with `somas` the lines grouped by key.
 QString grupos(const Passo &passo, const QString &somas = {})
 {
     QStringList colunas;
     for (int k = 0; k < int(passo.chave.size()); ++k)
         colunas << QStringLiteral("%1 AS %2").arg(passo.chave[k], nomeNaChave(passo, k));
-    if (!somas.isEmpty())
-        colunas << somas;
     const QString onde = passo.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE %1").arg(passo.filtro);
+    if (somas.isEmpty())
+        return QStringLiteral("(SELECT DISTINCT %1 FROM CONDIA_TCE P%2) P").arg(colunas.join(QStringLiteral(", ")), onde);
+    colunas << somas;
     return QStringLiteral("(SELECT %1 FROM CONDIA_TCE P%2 GROUP BY %3) P")
         .arg(colunas.join(QStringLiteral(", ")), onde, passo.chave.join(QStringLiteral(", ")));
 }
@@ -186,6 +206,28 @@ QString instrucaoDosGrupos(const Passo &passo, const std::vector<const Critica *
              grupos(passo, QStringLiteral("COUNT(*) AS N, SUM(P.DEBIT) AS D, SUM(P.CREDI) AS C")));
 }
 
+// Per check of a pass with a key, the keys (its items as read) the check holds for. Every key is
+// read with a flag per check: a WHERE on the distinct keys would be pushed down to each line.
+std::vector<std::vector<fb::Row>> chavesAchadas(fb::Transaction &transacao, const Passo &passo,
+                                                const std::vector<const Critica *> &doPasso)
+{
+    QStringList colunas;
+    for (int k = 0; k < int(passo.chave.size()); ++k)
+        colunas << QStringLiteral("P.") + nomeNaChave(passo, k);
+    for (const Critica *c : doPasso)
+        colunas << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(condicaoDoGrupo(passo, *c));
+    const auto itens = passo.chave.size();
+    std::vector<std::vector<fb::Row>> achadas(doPasso.size());
+    fb::Statement instrucao(transacao, QStringLiteral("SELECT %1 FROM %2").arg(colunas.join(QStringLiteral(", ")), grupos(passo)));
+    for (fb::Cursor cursor = instrucao.open(); cursor.next();) {
+        const fb::Row &g = cursor.row();
+        for (size_t k = 0; k < doPasso.size(); ++k)
+            if (g[size_t(itens) + k].toInt() == 1)
+                achadas[k].emplace_back(g.begin(), g.begin() + itens);
+    }
+    return achadas;
+}
+
 // A key's values as one text that tells a null from an empty text.
 QString textoDaChave(const fb::Row &linha, size_t primeira)
 {
@@ -195,24 +237,74 @@ QString textoDaChave(const fb::Row &linha, size_t primeira)
     return texto;
 }
 
-// The lines of a check with a key: first the groups its condition holds for, which the pass reads
-// as the table does, then the lines of those groups alone, chosen by their key as they are read.
+// The key items a check's condition on names reads: its columns and, where the key keeps it, their
+// length; with the distinct values `chaves` give them.
+struct ItensLidos
+{
+    std::vector<size_t> itens;
+    std::vector<fb::Row> valores;
+};
+
+ItensLidos itensLidos(const Passo &passo, const Critica &c, const std::vector<fb::Row> &chaves)
+{
+    ItensLidos lidos;
+    for (int k = 0; k < int(passo.chave.size()); ++k)
+        for (const QString &coluna : c.lidas)
+            if (passo.chave[k] == coluna || passo.chave[k] == QStringLiteral("CHAR_LENGTH(%1)").arg(coluna))
+                lidos.itens.push_back(size_t(k));
+    QSet<QString> vistos;
+    for (const fb::Row &chave : chaves) {
+        fb::Row valores;
+        for (size_t k : lidos.itens)
+            valores.push_back(chave[k]);
+        const QString texto = textoDaChave(valores, 0);
+        if (!vistos.contains(texto)) {
+            vistos.insert(texto);
+            lidos.valores.push_back(std::move(valores));
+        }
+    }
+    return lidos;
+}
+
+// The lines of check `c` whose read items take one of the values found: exactly its lines, since
+// its condition on names reads nothing else. The equalities come first: most lines fail the first.
+Filtro filtroDosItens(const Passo &passo, const Critica &c, const ItensLidos &lidos)
+{
+    QStringList alternativas;
+    QVariantList valores;
+    for (const fb::Row &v : lidos.valores) {
+        QStringList iguais;
+        for (size_t i = 0; i < lidos.itens.size(); ++i) {
+            const QString &item = passo.chave[lidos.itens[i]];
+            if (v[i].isNull()) {
+                iguais << QStringLiteral("%1 IS NULL").arg(item);
+            } else {
+                iguais << QStringLiteral("%1 = ?").arg(item);
+                valores << v[i];
+            }
+        }
+        alternativas << QStringLiteral("(%1)").arg(iguais.join(QStringLiteral(" AND ")));
+    }
+    return {QStringLiteral("(%1) AND %2").arg(alternativas.join(QStringLiteral(" OR ")), c.linha), valores};
+}
+
+// Each alternative costs the reading of every line a comparison or two; past this many in a pass,
+// its keys' lines are summed by a grouped reading of their own.
+constexpr qsizetype kAlternativasNaLeitura = 4;
+
+// The lines of a check with a key: first the keys its condition holds for, which the pass finds
+// as the table does, then the lines of those keys alone, chosen by their key as they are read.
 // The condition on names, per line, would be evaluated again for every line of a code: 40 s on a
-// million lines where the groups take one pass. Nothing more is read when no group is found.
+// million lines where the keys take one pass. Nothing more is read when no key is found.
 void listaPorGrupos(fb::Transaction &transacao, const Critica &c, mem::MemTable &linhas, proc::Andamento *andamento)
 {
     const Passo &passo = *c.passo;
-    QStringList chave;
-    for (int k = 0; k < int(passo.chave.size()); ++k)
-        chave << QStringLiteral("P.") + nomeNaChave(passo, k);
     proc::proximoPasso(andamento, QStringLiteral("Críticas do Diário: códigos com a crítica"), 1, 2);
     QSet<QString> achados;
     // The values of the columns the check reads, for a first cut of the lines in the statement.
     std::vector<QSet<QString>> valoresLidos(c.lidas.size());
-    for (const fb::Row &g : fb::query(transacao, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                                     .arg(chave.join(QStringLiteral(", ")), grupos(passo),
-                                                          condicaoDoGrupo(passo, c)))
-                                .rows) {
+    const std::vector<fb::Row> chaves = chavesAchadas(transacao, passo, {&c}).front();
+    for (const fb::Row &g : chaves) {
         achados.insert(textoDaChave(g, 0));
         for (qsizetype k = 0; k < c.lidas.size(); ++k)
             valoresLidos[size_t(k)].insert(g[size_t(passo.chave.indexOf(c.lidas[k]))].toString());
@@ -312,25 +404,60 @@ void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTabl
                 p = passos.insert(p, {c.passo, {}});
             p->second.push_back(&c);
         }
-        QHash<const Critica *, fb::Row> figuras;
+        // The passes with a key first: the few keys they find are counted by the pass that reads
+        // every line.
+        std::stable_partition(passos.begin(), passos.end(), [](const auto &par) { return !par.first->chave.isEmpty(); });
+        QHash<const Critica *, Contagem> figuras;
         fb::Transaction transacao(conexao, fb::Transaction::Access::ReadOnly);
+        const auto soma = [&](const Filtro &instrucao, const std::vector<const Critica *> &lidas) {
+            const fb::Row valores = fb::query(transacao, instrucao.sql, instrucao.valores).rows.front();
+            for (size_t k = 0; k < lidas.size(); ++k)
+                figuras.insert(lidas[k], {valores[3 * k].toLongLong(), Dinheiro::deValor(valores[3 * k + 1]),
+                                          Dinheiro::deValor(valores[3 * k + 2])});
+        };
+        std::vector<std::pair<const Critica *, Filtro>> dasChaves;
         for (size_t i = 0; i < passos.size(); ++i) {
             const auto &[passo, doPasso] = passos[i];
             proc::proximoPasso(andamento, QStringLiteral("Críticas do Diário: leitura do diário"), int(i) + 1, int(passos.size()));
-            const QString sql = passo->chave.isEmpty() ? instrucaoDasLinhas(doPasso) : instrucaoDosGrupos(*passo, doPasso);
-            const fb::Row valores = fb::query(transacao, sql).rows.front();
-            for (size_t k = 0; k < doPasso.size(); ++k)
-                figuras.insert(doPasso[k], fb::Row(valores.begin() + 3 * k, valores.begin() + 3 * k + 3));
+            if (passo->chave.isEmpty()) {
+                std::vector<std::pair<const Critica *, Filtro>> condicoes;
+                for (const Critica *c : doPasso)
+                    condicoes.push_back({c, {c->linha, {}}});
+                if (passo->leTodasAsLinhas)
+                    condicoes.insert(condicoes.end(), dasChaves.begin(), dasChaves.end());
+                std::vector<const Critica *> lidas;
+                for (const auto &condicao : condicoes)
+                    lidas.push_back(condicao.first);
+                soma(instrucaoDasLinhas(condicoes), lidas);
+                continue;
+            }
+            const std::vector<std::vector<fb::Row>> achadas = chavesAchadas(transacao, *passo, doPasso);
+            std::vector<ItensLidos> lidos;
+            qsizetype alternativas = 0;
+            for (size_t k = 0; k < doPasso.size(); ++k) {
+                lidos.push_back(itensLidos(*passo, *doPasso[k], achadas[k]));
+                alternativas += qsizetype(lidos.back().valores.size());
+            }
+            if (alternativas > kAlternativasNaLeitura) {
+                soma({instrucaoDosGrupos(*passo, doPasso), {}}, doPasso);
+                continue;
+            }
+            for (size_t k = 0; k < doPasso.size(); ++k) {
+                if (lidos[k].valores.empty())
+                    figuras.insert(doPasso[k], {});
+                else
+                    dasChaves.push_back({doPasso[k], filtroDosItens(*passo, *doPasso[k], lidos[k])});
+            }
         }
         transacao.commit();
         for (const Critica &c : todas) {
-            const fb::Row &valores = figuras.value(&c);
+            const Contagem contagem = figuras.value(&c);
             const int r = tabela.append();
             tabela.setValue(r, CRITICA, c.nome);
             tabela.setValue(r, DESCRICAO, Descricao(c.nome, parametros));
-            tabela.setValue(r, LINHAS, valores[0]);
-            tabela.setValue(r, DEBITO, valores[1]);
-            tabela.setValue(r, CREDITO, valores[2]);
+            tabela.setValue(r, LINHAS, contagem.linhas);
+            tabela.setMoney(r, DEBITO, contagem.debito);
+            tabela.setMoney(r, CREDITO, contagem.credito);
         }
     } catch (...) {
         tabela.clear();

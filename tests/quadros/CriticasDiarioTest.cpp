@@ -278,3 +278,52 @@ TEST_F(Criticas, EachListingHoldsTheLinesItsConditionPicksOneByOne)
         EXPECT_EQ(lista(nome), umaAUma);
     }
 }
+
+TEST_F(Criticas, TheTableCountsEveryCheckAsItsLinesAloneHoweverManyCodesFail)
+{
+    // The codes without a name are counted by the reading of every line when a pass finds a few,
+    // by a grouped reading when it finds more; both must give what each check's lines give alone.
+    // Each case: how many revenue codes, sources and earmarks have no register.
+    for (const int semCadastro : {1, 3, 5}) {
+        SCOPED_TRACE(semCadastro);
+        TempDatabase base{TempDatabase::Conteudo::TabelasDaSuite};
+        base.run("INSERT INTO FONGRUPO VALUES ('01', 'Tesouro');"
+                 "INSERT INTO VINCODIGO VALUES ('310', '001', 'Saúde');"
+                 "INSERT INTO RECTAB VALUES ('1112.01.00.00', 'IPTU', NULL)");
+        // Named, and beside them their forms with a trailing blank: a blank after a revenue code
+        // leaves it without a name, one after a source does not.
+        std::vector<Lancamento> l = {receita("rec_nome", "621200000", "111201", "1.00"),
+                                     receita("rec_branco", "621200000", "111201 ", "2.00"), linha("limpa", "3.00", ""),
+                                     linha("fonte_branco", "4.00", "")};
+        l.back().fongrupo = "01 ";
+        for (int i = 1; i < semCadastro; ++i) {
+            const std::string n = std::to_string(i);
+            l.push_back(receita(("rec_" + n).c_str(), "621310000", ("99990" + n).c_str(), "10.00"));
+            l.push_back(linha(("fonte_" + n).c_str(), "20.00", ""));
+            l.back().fongrupo = QString::fromStdString("9" + n);
+        }
+        for (int i = 0; i < semCadastro; ++i) {
+            l.push_back(linha(("vinculo_" + std::to_string(i)).c_str(), "", "30.00"));
+            l.back().vincodigo = QString::fromStdString("00" + std::to_string(i + 2));
+        }
+        l.push_back(linha("fonte_sem", "5.00", ""));
+        l.back().fongrupo = "77";
+        insereLancamentos(base, l);
+
+        mem::MemTable t;
+        CriticasDiario::Calcula(base.attachment(), kMarco2020, t);
+        ASSERT_EQ(t.rowCount(), CriticasDiario::Nomes().size());
+        for (int r = 0; r < t.rowCount(); ++r) {
+            const QString nome = t.value(r, CriticasDiario::CRITICA).toString();
+            SCOPED_TRACE(nome.toStdString());
+            const CriticasDiario::Contagem so = CriticasDiario::Conta(base.attachment(), nome, kMarco2020);
+            EXPECT_EQ(t.value(r, CriticasDiario::LINHAS).toLongLong(), so.linhas);
+            EXPECT_EQ(Dinheiro::deValor(t.value(r, CriticasDiario::DEBITO)), so.debito);
+            EXPECT_EQ(Dinheiro::deValor(t.value(r, CriticasDiario::CREDITO)), so.credito);
+        }
+        EXPECT_EQ(CriticasDiario::Conta(base.attachment(), "receita_sem_nome", kMarco2020).linhas, semCadastro);
+        EXPECT_EQ(CriticasDiario::Conta(base.attachment(), "fonte_sem_nome", kMarco2020).linhas, semCadastro);
+        EXPECT_EQ(CriticasDiario::Conta(base.attachment(), "vinculo_sem_nome", kMarco2020).linhas, semCadastro);
+        EXPECT_EQ(CriticasDiario::Conta(base.attachment(), "espacos_no_fim", kMarco2020).linhas, 2);
+    }
+}
