@@ -9,6 +9,7 @@ packages=(
   libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth imagemagick
+  tzdata  # the tests read timestamps under another zone than the machine's
   fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n
   libxlsxwriter-dev unzip

@@ -48,7 +48,7 @@ QVariant celulaXlsx(const ModeloGrade &grade, int linha, int coluna)
         return valor;
     case FormatoColuna::Data: {
         // A date cell, which the spreadsheet sorts and filters as a date.
-        const QDateTime quando = QDateTime::fromString(valor.toString(), Qt::ISODate);
+        const QDateTime quando = FormatoConsulta::momento(valor.toString());
         if (quando.isValid())
             return quando;
         break;

@@ -27,9 +27,18 @@ QString decimal(Dinheiro valor)
     return rpt::formatValue(QVariant::fromValue(valor), QStringLiteral("0.00"));
 }
 
+QDateTime momento(const QString &dataIso)
+{
+    const QDate dia = QDate::fromString(dataIso.left(10), Qt::ISODate);
+    const QTime hora = dataIso.size() > 10 && dataIso[10] == QLatin1Char('T')
+                           ? QTime::fromString(dataIso.mid(11), Qt::ISODate)
+                           : (dataIso.size() == 10 ? QTime(0, 0) : QTime());
+    return dia.isValid() && hora.isValid() ? QDateTime(dia, hora, Qt::UTC) : QDateTime();
+}
+
 QString data(const QString &dataIso)
 {
-    const QDateTime quando = QDateTime::fromString(dataIso, Qt::ISODate);
+    const QDateTime quando = momento(dataIso);
     return quando.time() == QTime(0, 0) ? quando.toString(QStringLiteral("dd/MM/yyyy"))
                                         : quando.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }

@@ -2,6 +2,7 @@
 
 #include "Dinheiro.h"
 
+#include <QDateTime>
 #include <QString>
 
 // Values of cdsConsulta as the screen and its export show them, with Brazilian separators
@@ -17,7 +18,10 @@ QString valor(Dinheiro valor);
 QString quantidade(qint64 n);
 // "1234,56": decimal comma, no grouping, for spreadsheets.
 QString decimal(Dinheiro valor);
-// A DATAE text ("yyyy-MM-ddTHH:mm:ss") as "dd/mm/yyyy", with the time when it is not midnight.
+// A DATAE text ("yyyy-MM-ddTHH:mm:ss", or a date alone) as the moment it stores, in UTC so that
+// no local zone moves it; invalid for any other text.
+QDateTime momento(const QString &dataIso);
+// A DATAE text as "dd/mm/yyyy", with the time when it is not midnight.
 QString data(const QString &dataIso);
 
 } // namespace FormatoConsulta

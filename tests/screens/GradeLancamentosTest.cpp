@@ -1,4 +1,5 @@
 #include "GradeLancamentos.h"
+#include "FusoHorario.h"
 #include "TelaEspera.h"
 #include "LinhasDiario.h"
 #include "MensagensAnotadas.h"
@@ -232,4 +233,24 @@ TEST_F(Grade, KeyboardReachesTheLinesAndTheExports)
     EXPECT_TRUE(QFile::exists(destino));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), grade.botaoPlanilha());
+}
+
+TEST_F(Grade, AMidnightThatDaylightSavingSkippedIsShownAndExportedAsStored)
+{
+    const FusoHorario fuso(FusoHorario::kSaoPaulo);
+    ASSERT_TRUE(FusoHorario::saoPauloEmVigor()) << "tzdata's America/Sao_Paulo is missing";
+    mem::MemTable t = duasLinhas();
+    t.setValue(0, LinhasDiario::DATAE, "2018-11-04T00:00:00");
+    grade.mostra(t, ColunasLancamentos(true), "Receita sem nome");
+    EXPECT_EQ(celula(0, LinhasDiario::DATAE), "04/11/2018");
+
+    destino = pasta.filePath("linhas.xlsx");
+    QTest::mouseClick(grade.botaoPlanilha(), Qt::LeftButton);
+    ASSERT_EQ(mensagens.mostradas.size(), 1u);
+    const std::vector<FolhaLida> folhas = LePlanilha(destino);
+    ASSERT_EQ(folhas.size(), 1u);
+    const CelulaLida *data = folhas[0].celula(4, LinhasDiario::DATAE);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->valor.toDouble(), double(QDate(1899, 12, 30).daysTo(FusoHorario::diaSemMeiaNoite())));
+    EXPECT_EQ(data->formato, "dd/mm/yyyy");
 }

@@ -46,13 +46,6 @@ Client &Client::load(const QString &libraryName)
 
     if (libraryName == defaultLibraryName() && clients.empty())
         SharedEmbeddedEngine::useForThisProcess();
-#ifndef Q_OS_WIN
-    // Timestamps are decoded into local QDateTimes. With TZ unset, glibc reads the zone file again
-    // on every conversion, which costs more than the rest of a journal line's decoding; naming the
-    // same zone file makes it read once.
-    if (clients.empty() && !qEnvironmentVariableIsSet("TZ"))
-        qputenv("TZ", ":/etc/localtime");
-#endif
     void *handle = dlopen(libraryName.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         throw Error(QStringLiteral("Biblioteca cliente do Firebird não encontrada (%1): %2")

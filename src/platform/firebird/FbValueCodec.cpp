@@ -157,7 +157,9 @@ QVariant decodeValue(Transaction &transaction, const ColumnShape &shape, const u
         return toTime(*reinterpret_cast<const ISC_TIME *>(p));
     case SQL_TIMESTAMP: {
         const auto *ts = reinterpret_cast<const ISC_TIMESTAMP *>(p);
-        return QDateTime(toDate(ts->timestamp_date), toTime(ts->timestamp_time));
+        // A TIMESTAMP has no zone: kept as UTC, its date and time are exactly the stored ones,
+        // where a local time would move a midnight that daylight saving skipped.
+        return QDateTime(toDate(ts->timestamp_date), toTime(ts->timestamp_time), Qt::UTC);
     }
     case SQL_BLOB: {
         const QByteArray bytes = readBlob(transaction, *reinterpret_cast<const ISC_QUAD *>(p));

@@ -1,6 +1,7 @@
 #include "FbClient.h"
 #include "FbError.h"
 #include "FbStatement.h"
+#include "FusoHorario.h"
 #include "MontagemTemporaria.h"
 #include "TempDatabase.h"
 #include "Win1252.h"
@@ -62,9 +63,25 @@ TEST_F(FirebirdLayer, ParametersRoundTripEveryKind)
     EXPECT_EQ(col("GRANDE").toLongLong(), Q_INT64_C(9000000000));
     EXPECT_EQ(col("REAL_").toDouble(), 0.1);
     EXPECT_EQ(col("DIA").toDate(), QDate(2020, 12, 31));
-    EXPECT_EQ(col("MOMENTO").toDateTime(), moment);
+    EXPECT_EQ(col("MOMENTO").toDateTime().date(), moment.date());
+    EXPECT_EQ(col("MOMENTO").toDateTime().time(), moment.time());
     EXPECT_EQ(col("TEXTO").toString(), QStringLiteral("Prefeitura de São João d’Aliança"));
     EXPECT_EQ(col("BIN").toByteArray(), binary);
+}
+
+TEST_F(FirebirdLayer, TimestampsAreReadAsStoredWhateverTheLocalZone)
+{
+    // A midnight that daylight saving skipped where the program runs is still the stored midnight.
+    const FusoHorario fuso(FusoHorario::kSaoPaulo);
+    ASSERT_TRUE(FusoHorario::saoPauloEmVigor()) << "tzdata's America/Sao_Paulo is missing";
+    db.run("INSERT INTO T (ID, MOMENTO) VALUES (1, TIMESTAMP '2018-11-04 00:00:00')");
+    const QDateTime lido = single("SELECT MOMENTO FROM T").toDateTime();
+    EXPECT_TRUE(lido.isValid());
+    EXPECT_EQ(lido.date(), FusoHorario::diaSemMeiaNoite());
+    EXPECT_EQ(lido.time(), QTime(0, 0));
+    EXPECT_EQ(lido.toString("yyyy-MM-ddTHH:mm:ss"), "2018-11-04T00:00:00");
+    // Given back as a parameter, it finds its own line.
+    EXPECT_EQ(single("SELECT COUNT(*) FROM T WHERE MOMENTO = ?", {lido}).toInt(), 1);
 }
 
 TEST_F(FirebirdLayer, NumericIsReadExactly)
