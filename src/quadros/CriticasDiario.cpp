@@ -300,17 +300,12 @@ void listaPorGrupos(fb::Transaction &transacao, const Critica &c, mem::MemTable 
 {
     const Passo &passo = *c.passo;
     proc::proximoPasso(andamento, QStringLiteral("Críticas do Diário: códigos com a crítica"), 1, 2);
-    QSet<QString> achados;
-    // The values of the columns the check reads, for a first cut of the lines in the statement.
-    std::vector<QSet<QString>> valoresLidos(c.lidas.size());
     const std::vector<fb::Row> chaves = chavesAchadas(transacao, passo, {&c}).front();
-    for (const fb::Row &g : chaves) {
-        achados.insert(textoDaChave(g, 0));
-        for (qsizetype k = 0; k < c.lidas.size(); ++k)
-            valoresLidos[size_t(k)].insert(g[size_t(passo.chave.indexOf(c.lidas[k]))].toString());
-    }
-    if (achados.isEmpty())
+    if (chaves.empty())
         return;
+    QSet<QString> achados;
+    for (const fb::Row &g : chaves)
+        achados.insert(textoDaChave(g, 0));
 
     proc::proximoPasso(andamento, QStringLiteral("Críticas do Diário: lançamentos desses códigos"), 2, 2);
     LinhasDiario::Selecao selecao;
@@ -318,9 +313,15 @@ void listaPorGrupos(fb::Transaction &transacao, const Critica &c, mem::MemTable 
     selecao.extras = passo.chave;
     // Only the lines whose read columns take one of the found values go through the sort and on to
     // the key test; the values go as parameters. Firebird takes at most 1500 values in a list.
+    const ItensLidos lidos = itensLidos(passo, c, chaves);
     QVariantList parametros;
-    for (qsizetype k = 0; k < c.lidas.size(); ++k) {
-        const QSet<QString> &valores = valoresLidos[size_t(k)];
+    for (size_t i = 0; i < lidos.itens.size(); ++i) {
+        const QString &coluna = passo.chave[lidos.itens[i]];
+        if (!c.lidas.contains(coluna))
+            continue; // a length
+        QSet<QString> valores;
+        for (const fb::Row &v : lidos.valores)
+            valores.insert(v[i].toString());
         if (valores.size() > 1000)
             continue;
         QStringList marcas;
@@ -328,7 +329,7 @@ void listaPorGrupos(fb::Transaction &transacao, const Critica &c, mem::MemTable 
             marcas << QStringLiteral("?");
             parametros << v;
         }
-        selecao.condicao += QStringLiteral(" AND %1 IN (%2)").arg(c.lidas[k], marcas.join(QStringLiteral(", ")));
+        selecao.condicao += QStringLiteral(" AND %1 IN (%2)").arg(coluna, marcas.join(QStringLiteral(", ")));
     }
     LinhasDiario::CopiaLinhas copia(linhas, LinhasDiario::kColunas);
     fb::Statement instrucao(transacao, LinhasDiario::Instrucao(selecao));
@@ -409,10 +410,10 @@ void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTabl
         std::stable_partition(passos.begin(), passos.end(), [](const auto &par) { return !par.first->chave.isEmpty(); });
         QHash<const Critica *, Contagem> figuras;
         fb::Transaction transacao(conexao, fb::Transaction::Access::ReadOnly);
-        const auto soma = [&](const Filtro &instrucao, const std::vector<const Critica *> &lidas) {
+        const auto soma = [&](const Filtro &instrucao, const std::vector<const Critica *> &contadas) {
             const fb::Row valores = fb::query(transacao, instrucao.sql, instrucao.valores).rows.front();
-            for (size_t k = 0; k < lidas.size(); ++k)
-                figuras.insert(lidas[k], {valores[3 * k].toLongLong(), Dinheiro::deValor(valores[3 * k + 1]),
+            for (size_t k = 0; k < contadas.size(); ++k)
+                figuras.insert(contadas[k], {valores[3 * k].toLongLong(), Dinheiro::deValor(valores[3 * k + 1]),
                                           Dinheiro::deValor(valores[3 * k + 2])});
         };
         std::vector<std::pair<const Critica *, Filtro>> dasChaves;
@@ -425,10 +426,10 @@ void Calcula(fb::Attachment &conexao, const Parametros &parametros, mem::MemTabl
                     condicoes.push_back({c, {c->linha, {}}});
                 if (passo->leTodasAsLinhas)
                     condicoes.insert(condicoes.end(), dasChaves.begin(), dasChaves.end());
-                std::vector<const Critica *> lidas;
+                std::vector<const Critica *> contadas;
                 for (const auto &condicao : condicoes)
-                    lidas.push_back(condicao.first);
-                soma(instrucaoDasLinhas(condicoes), lidas);
+                    contadas.push_back(condicao.first);
+                soma(instrucaoDasLinhas(condicoes), contadas);
                 continue;
             }
             const std::vector<std::vector<fb::Row>> achadas = chavesAchadas(transacao, *passo, doPasso);

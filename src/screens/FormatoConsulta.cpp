@@ -30,9 +30,9 @@ QString decimal(Dinheiro valor)
 QDateTime momento(const QString &dataIso)
 {
     const QDate dia = QDate::fromString(dataIso.left(10), Qt::ISODate);
-    const QTime hora = dataIso.size() > 10 && dataIso[10] == QLatin1Char('T')
-                           ? QTime::fromString(dataIso.mid(11), Qt::ISODate)
-                           : (dataIso.size() == 10 ? QTime(0, 0) : QTime());
+    QTime hora(0, 0); // a date alone is its midnight
+    if (dataIso.size() > 10)
+        hora = dataIso[10] == QLatin1Char('T') ? QTime::fromString(dataIso.mid(11), Qt::ISODate) : QTime();
     return dia.isValid() && hora.isValid() ? QDateTime(dia, hora, Qt::UTC) : QDateTime();
 }
 

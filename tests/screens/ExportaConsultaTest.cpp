@@ -98,11 +98,7 @@ TEST(ExportaConsulta, AFailureSaysWhyAndLeavesTheTargetAsItWas)
 TEST(ExportaConsulta, AFullDiskIsAFailureAndKeepsTheOlderFile)
 {
     MontagemTemporaria disco(QStringLiteral("64k"));
-    const QString caminho = disco.pasta() + QStringLiteral("consulta.csv");
-    QFile anterior(caminho);
-    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
-    anterior.write("anterior");
-    anterior.close();
+    const QString caminho = disco.gravaArquivo(QStringLiteral("consulta.csv"), "anterior");
     mem::MemTable muitas = tabela();
     const mem::MemTable duas = tabela();
     for (int i = 0; i < 2000; ++i) {

@@ -16,6 +16,7 @@
 #include "GradeLancamentos.h"
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -45,13 +46,17 @@ protected:
     }
     ~RastreioTela() override { frmAppException = nullptr; }
 
-    rpt::Document imprime(int quadro, int escala = 0)
+    // The preview of Quadro `quadro` for the first quarter at scale `escala`, shown.
+    std::unique_ptr<rpt::PreviewDialog> abrePrevia(int quadro, int escala = 0)
     {
         modulo = CriaModuloRelatorio(quadro, principal);
         modulo->grUnidIndex = escala;
         modulo->rastreio = RastreioDaPrevia(principal, mensagens, espera);
         EXPECT_TRUE(modulo->imprime("01/01/2020", "31/03/2020", QDate(2020, 1, 1), QDate(2020, 3, 31), espera, saida));
-        return saida.recebidos.back();
+        auto previa = std::make_unique<rpt::PreviewDialog>(saida.recebidos.back());
+        previa->resize(1280, 800);
+        previa->show();
+        return previa;
     }
 
     // Runs `acao` and reads the drill-down screen it opens, if any, closing it.
@@ -105,14 +110,12 @@ protected:
 
 TEST_F(RastreioTela, DoubleClickOnAnAmountListsItsLinesAndOnATitleNothing)
 {
-    rpt::PreviewDialog previa(imprime(1));
-    previa.resize(1280, 800);
-    previa.show();
-    const rpt::Page &pagina = previa.document().pages.front();
+    const auto previa = abrePrevia(1);
+    const rpt::Page &pagina = previa->document().pages.front();
 
     const rpt::TextItem *titulo = item(pagina, "           11130311 - ");
     ASSERT_NE(titulo, nullptr);
-    EXPECT_FALSE(ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *titulo)); }).aberta);
+    EXPECT_FALSE(ve([&] { QTest::mouseDClick(previa->pageView(), Qt::LeftButton, {}, centro(*previa, *titulo)); }).aberta);
 
     // 1.700,00: the detail row's collection net of its deduction, and the subtotals above it.
     const std::vector<const rpt::TextItem *> valores = itens(pagina, "1.700,00");
@@ -122,7 +125,7 @@ TEST_F(RastreioTela, DoubleClickOnAnAmountListsItsLinesAndOnATitleNothing)
         if (linhaDe(pagina, *v).first().contains("11130311"))
             detalhe = v;
     ASSERT_NE(detalhe, nullptr);
-    const TelaVista vista = ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *detalhe)); });
+    const TelaVista vista = ve([&] { QTest::mouseDClick(previa->pageView(), Qt::LeftButton, {}, centro(*previa, *detalhe)); });
     ASSERT_TRUE(vista.aberta);
     EXPECT_EQ(vista.titulo, "11130311 -");
     EXPECT_EQ(vista.valor, "Arrecadação até o Período: 1.700,00 (R$ 1)");
@@ -137,15 +140,13 @@ TEST_F(RastreioTela, DoubleClickOnAnAmountListsItsLinesAndOnATitleNothing)
 
 TEST_F(RastreioTela, TheKeyboardChoosesAnAmountAndEnterListsItsLines)
 {
-    rpt::PreviewDialog previa(imprime(1, 1));
-    previa.resize(1280, 800);
-    previa.show();
-    rpt::PageView *pagina = previa.pageView();
+    const auto previa = abrePrevia(1, 1);
+    rpt::PageView *pagina = previa->pageView();
     pagina->setFocus();
     // The first amounts are the headings' subtotals; the revenue total is the last line's.
     QTest::keyClick(pagina, Qt::Key_Left);
     ASSERT_NE(pagina->chosenValue(), nullptr);
-    const QStringList linha = linhaDe(previa.document().pages.front(), *pagina->chosenValue());
+    const QStringList linha = linhaDe(previa->document().pages.front(), *pagina->chosenValue());
     EXPECT_EQ(linha.first(), "TOTAL DE RECEITAS");
     const TelaVista vista = ve([&] { QTest::keyClick(pagina, Qt::Key_Return); });
     ASSERT_TRUE(vista.aberta);
@@ -158,14 +159,12 @@ TEST_F(RastreioTela, TheKeyboardChoosesAnAmountAndEnterListsItsLines)
 
 TEST_F(RastreioTela, TheMinimumOfQuadro5OpensTheRevenueTotalWithItsNote)
 {
-    rpt::PreviewDialog previa(imprime(5));
-    previa.resize(1280, 800);
-    previa.show();
-    const rpt::Page &pagina = previa.document().pages.front();
+    const auto previa = abrePrevia(5);
+    const rpt::Page &pagina = previa->document().pages.front();
     // 15% of 4.700,00 collected.
     const rpt::TextItem *minimo = item(pagina, "705,00");
     ASSERT_NE(minimo, nullptr);
-    const TelaVista vista = ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *minimo)); });
+    const TelaVista vista = ve([&] { QTest::mouseDClick(previa->pageView(), Qt::LeftButton, {}, centro(*previa, *minimo)); });
     ASSERT_TRUE(vista.aberta);
     EXPECT_TRUE(vista.nota.contains("15% do total das receitas")) << vista.nota.toStdString();
     EXPECT_EQ(vista.resumo, QStringLiteral("3 lançamentos    Valor: 4.700,00"));
@@ -176,15 +175,15 @@ TEST_F(RastreioTela, TheMinimumOfQuadro5OpensTheRevenueTotalWithItsNote)
         if (t->text.endsWith(" %"))
             percentual = t;
     ASSERT_NE(percentual, nullptr);
-    EXPECT_FALSE(ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *percentual)); }).aberta);
+    EXPECT_FALSE(ve([&] { QTest::mouseDClick(previa->pageView(), Qt::LeftButton, {}, centro(*previa, *percentual)); }).aberta);
     // ... and the status line says why.
-    const auto *status = previa.findChild<QLabel *>(QStringLiteral("lbStatus"));
+    const auto *status = previa->findChild<QLabel *>(QStringLiteral("lbStatus"));
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("O percentual (%) da coluna \"D")))
         << status->text().toStdString();
     EXPECT_TRUE(status->text().contains("não é uma soma de lançamentos"));
     // An amount that opens clears what was said.
-    ASSERT_TRUE(ve([&] { QTest::mouseDClick(previa.pageView(), Qt::LeftButton, {}, centro(previa, *minimo)); }).aberta);
+    ASSERT_TRUE(ve([&] { QTest::mouseDClick(previa->pageView(), Qt::LeftButton, {}, centro(*previa, *minimo)); }).aberta);
     EXPECT_TRUE(status->text().isEmpty());
 }
 

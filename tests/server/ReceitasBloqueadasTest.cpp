@@ -12,7 +12,6 @@
 #include "TfrmAppException.h"
 #include "Tdm.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,12 +158,3 @@ TEST_F(ReceitasBloqueadas, ScreenShowsTheMessageAndStaysUsable)
 
 } // namespace
 
-// The screen is a widget: an application with widgets (offscreen).
-int main(int argc, char **argv)
-{
-    testing::InitGoogleTest(&argc, argv);
-    std::unique_ptr<QApplication> app;
-    if (!testing::GTEST_FLAG(list_tests))
-        app = std::make_unique<QApplication>(argc, argv);
-    return RUN_ALL_TESTS();
-}

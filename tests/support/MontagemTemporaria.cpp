@@ -26,3 +26,12 @@ QStringList MontagemTemporaria::arquivos() const
 {
     return QDir(m_ponto.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
+
+QString MontagemTemporaria::gravaArquivo(const QString &nome, const QByteArray &conteudo) const
+{
+    const QString caminho = pasta() + nome;
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.flush())
+        throw std::runtime_error("não foi possível gravar " + caminho.toStdString());
+    return caminho;
+}

@@ -22,6 +22,9 @@ public:
     QString pasta() const { return m_ponto.path() + QLatin1Char('/'); }
     // The names in the folder (a file half-written and left behind shows here).
     QStringList arquivos() const;
+    // Writes file `nome` in the folder with `conteudo` (an older file that a save must keep when it
+    // fails) and returns its path; throws std::runtime_error when it cannot.
+    QString gravaArquivo(const QString &nome, const QByteArray &conteudo) const;
 
 private:
     QTemporaryDir m_ponto;

@@ -164,17 +164,14 @@ TEST(PdfOutput, ReplacesAnEarlierFileWholeWithoutLeavingATemporaryOne)
 TEST(PdfOutput, FullDiskIsReportedAndKeepsTheOlderFile)
 {
     MontagemTemporaria disco(QStringLiteral("24k"));
-    const QString path = disco.pasta() + QStringLiteral("relatorio.pdf");
-    QFile anterior(path);
-    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
-    anterior.write("%PDF anterior");
-    anterior.close();
+    const QString path = disco.gravaArquivo(QStringLiteral("relatorio.pdf"), "%PDF anterior");
     ListDataSource data({QStringLiteral("NOME")});
     for (int i = 1; i <= 400; ++i)
         data.addRow({QStringLiteral("Linha %1").arg(i)});
 
     EXPECT_THROW(writePdf(render(simpleReport(data)), path), ReportError);
     EXPECT_EQ(disco.arquivos(), QStringList{QStringLiteral("relatorio.pdf")});
+    QFile anterior(path);
     ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
     EXPECT_EQ(anterior.readAll(), QByteArray("%PDF anterior"));
 }
